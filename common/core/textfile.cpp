@@ -1,0 +1,168 @@
+#include "common/core/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "common/core/encoding.h"
+
+namespace suite {
+namespace fs = std::filesystem;
+
+std::optional<std::string> readTextFile(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return decodeText(bytes);
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    }
+    return lines;
+}
+
+namespace {
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Opens a new file beside the target with a name no other writer uses.
+// O_EXCL with mode 0666 lets the umask decide a new file's permissions.
+int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
+    static std::atomic<unsigned long> counter{0};
+    const auto stamp = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    // Leave room in the name for the suffix.
+    const std::string stem = "." + base.substr(0, 200) + "." + std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmp = dir / (stem + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++) + ".tmp");
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+void syncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // best effort: the rename itself already happened
+    ::close(fd);
+}
+
+}  // namespace
+
+bool writeFileAtomic(const fs::path& file, std::string_view bytes) {
+    const std::string base = file.filename().string();
+    if (base.empty() || base == "." || base == "..") return false;
+    fs::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+
+    fs::path tmp;
+    int fd = openTemp(dir, base, tmp);
+    if (fd < 0) return false;
+
+    bool ok = true;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode))
+            ::fchmod(fd, st.st_mode & 07777);  // keep the target's permissions if we may
+        else
+            ok = false;  // never replace a folder or a device
+    }
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tmp.c_str(), file.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    syncFolder(dir);
+    return true;
+}
+
+bool writeLinesAtomic(const fs::path& file, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += toCp1250(line);
+        bytes += "\r\n";
+    }
+    return writeFileAtomic(file, bytes);
+}
+
+namespace {
+
+std::u32string folded(std::string_view text) {
+    std::u32string cps = toCodePoints(text);
+    for (char32_t& c : cps) c = foldCase(c);
+    return cps;
+}
+
+}  // namespace
+
+fs::path findInFolder(const fs::path& folder, std::string_view name) {
+    fs::path exact = folder / fs::path(std::string(name));
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+
+    const std::u32string wanted = folded(name);
+    fs::path best;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (folded(p.filename().string()) != wanted) continue;
+        // Several case variants: take the same one every time.
+        if (best.empty() || p.filename() < best.filename()) best = p;
+    }
+    return best.empty() ? exact : best;
+}
+
+std::string saveFailureText(std::string_view path) {
+    std::string s = "Hiba a ";
+    s += path;
+    s += " mentésekor - sikertelen mentés !";
+    return s;
+}
+
+char32_t foldCase(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    if (c >= 0xC0 && c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
+    if (c < 0x100 || c > 0x17F) return c;
+    // Latin Extended-A: upper and lower pairs, the upper one first.
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    if (c == 0x178) return 0xFF;  // Ÿ pairs with Latin-1 ÿ
+    const bool upperIsOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    const bool odd = (c & 1u) != 0;
+    return odd == upperIsOdd ? c + 1 : c;
+}
+
+}  // namespace suite

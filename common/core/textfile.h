@@ -1,0 +1,39 @@
+#pragma once
+// Reading and writing whole text files.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suite {
+
+// Reads a whole file and decodes it (decodeText). No value when the file
+// cannot be opened or is not a regular file.
+std::optional<std::string> readTextFile(const std::filesystem::path& file);
+
+// Splits a text into lines. CR LF, LF and a lone CR each end a line; the
+// line end is never kept. A final line end adds no empty line; an empty
+// text has no lines.
+std::vector<std::string> splitLines(std::string_view text);
+
+// Writes bytes to a temporary file beside the target, flushes it to disk
+// and renames it over the target in one step. On any failure the target is
+// left as it was, the temporary file is removed and false is returned.
+bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+// Lines in Windows-1250, each ended by CR LF, written atomically.
+bool writeLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Looks a file name up in a folder regardless of letter case. Returns the
+// existing entry when there is one (an exact match wins), otherwise
+// folder / name as given.
+std::filesystem::path findInFolder(const std::filesystem::path& folder, std::string_view name);
+
+// The text of the save failure message for a path.
+std::string saveFailureText(std::string_view path);
+
+// Case folding of one code point (ASCII, Latin-1 and Latin Extended-A).
+char32_t foldCase(char32_t c);
+
+}  // namespace suite

@@ -1,0 +1,178 @@
+#include "common/ui/listbox.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <optional>
+
+#include "common/core/listorder.h"
+
+namespace suite::ui {
+
+namespace {
+
+bool itemLess(const std::string& a, const std::string& b) { return suite::listTextLess(a, b); }
+
+// With uniform item sizes the view takes every row's size from the first
+// row. This delegate widens that size to the widest row, so a long row
+// further down is neither cut short nor out of reach of the horizontal
+// scroll bar. Added rows are measured as they come; after a reset or a
+// removal all rows are measured again at the next layout.
+class WidestRowDelegate : public QStyledItemDelegate {
+public:
+    WidestRowDelegate(ListModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { widest_ = -1; });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { widest_ = -1; });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+            if (widest_ < 0 || !metrics_)
+                return;
+            for (int row = first; row <= last; ++row)
+                widest_ = std::max(widest_, textWidth(row));
+        });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!metrics_ || font_ != option.font)
+            widest_ = -1;
+        if (widest_ < 0) {
+            font_ = option.font;
+            metrics_.emplace(font_);
+            widest_ = 0;
+            for (int row = 0; row < model_->rowCount(); ++row)
+                widest_ = std::max(widest_, textWidth(row));
+        }
+        // The style's margins around the text stay as it measured them.
+        const int margins = size.width() - textWidth(index.row());
+        size.setWidth(std::max(size.width(), widest_ + margins));
+        return size;
+    }
+
+private:
+    int textWidth(int row) const {
+        if (row < 0 || row >= model_->rowCount())
+            return 0;
+        return metrics_->horizontalAdvance(QString::fromStdString(model_->items()[row]));
+    }
+
+    ListModel* model_;
+    mutable QFont font_;
+    mutable std::optional<QFontMetrics> metrics_;
+    mutable int widest_ = -1;
+};
+
+}  // namespace
+
+ListModel::ListModel(bool sorted, QObject* parent) : QAbstractListModel(parent), sorted_(sorted) {}
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(items_.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return {};
+    return QString::fromStdString(items_[index.row()]);
+}
+
+bool ListModel::add(std::string item) {
+    if (items_.size() >= static_cast<std::size_t>(kListCapacity))
+        return false;
+    // After its equals: equal items keep the order they came in.
+    const auto at = sorted_ ? std::upper_bound(items_.begin(), items_.end(), item, itemLess) : items_.end();
+    const int row = static_cast<int>(at - items_.begin());
+    beginInsertRows({}, row, row);
+    items_.insert(at, std::move(item));
+    endInsertRows();
+    return true;
+}
+
+int ListModel::addMany(std::vector<std::string> items) {
+    const std::size_t room = static_cast<std::size_t>(kListCapacity) - items_.size();
+    if (items.size() > room)
+        items.resize(room);
+    if (items.empty())
+        return 0;
+    const int count = static_cast<int>(items.size());
+    if (!sorted_) {
+        const int first = rowCount();
+        beginInsertRows({}, first, first + count - 1);
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        endInsertRows();
+        return count;
+    }
+    // The same order as adding them one by one: the new items sorted
+    // stably among themselves, then merged after the equal ones already in.
+    beginResetModel();
+    const auto oldEnd = static_cast<std::ptrdiff_t>(items_.size());
+    items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    std::stable_sort(items_.begin() + oldEnd, items_.end(), itemLess);
+    std::inplace_merge(items_.begin(), items_.begin() + oldEnd, items_.end(), itemLess);
+    endResetModel();
+    return count;
+}
+
+void ListModel::insert(int index, std::string item) {
+    if (items_.size() >= static_cast<std::size_t>(kListCapacity))
+        return;
+    index = std::clamp(index, 0, rowCount());
+    beginInsertRows({}, index, index);
+    items_.insert(items_.begin() + index, std::move(item));
+    endInsertRows();
+}
+
+void ListModel::remove(int index) {
+    if (index < 0 || index >= rowCount())
+        return;
+    beginRemoveRows({}, index, index);
+    items_.erase(items_.begin() + index);
+    endRemoveRows();
+}
+
+void ListModel::clear() {
+    beginResetModel();
+    items_.clear();
+    endResetModel();
+}
+
+ListBox::ListBox(bool sorted, QWidget* parent) : QListView(parent), model_(new ListModel(sorted, this)) {
+    setModel(model_);
+    setItemDelegate(new WidestRowDelegate(model_, this));
+    // One row height for all rows: laying out tens of thousands of rows stays fast.
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // One column of rows; rows wider than the list scroll sideways.
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A row is shown as it is held, never shortened with "...".
+    setTextElideMode(Qt::ElideNone);
+}
+
+int ListBox::currentIndexRow() const {
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void ListBox::setCurrentIndexRow(int row) {
+    if (row < 0 || row >= count()) {
+        setCurrentIndex({});
+        clearSelection();
+        return;
+    }
+    const QModelIndex index = model_->index(row);
+    setCurrentIndex(index);
+    scrollTo(index);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+    if (!e->text().isEmpty())
+        emit keyPressed(e->text().at(0));
+    QListView::keyPressEvent(e);
+}
+
+}  // namespace suite::ui

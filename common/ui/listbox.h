@@ -1,0 +1,68 @@
+#pragma once
+// List boxes: plain or sorted, model-backed so that many rows fill fast,
+// with the capacity the programs count on.
+#include <QAbstractListModel>
+#include <QListView>
+#include <string>
+#include <vector>
+
+#include "common/core/listorder.h"
+
+namespace suite::ui {
+
+inline constexpr int kListCapacity = suite::kListCapacity;
+
+class ListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit ListModel(bool sorted, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    bool sorted() const { return sorted_; }
+    // Adds one item (UTF-8): a sorted list places it after its equals. False
+    // when the list is full (kListCapacity).
+    bool add(std::string item);
+    // Adds many at once (one reset); returns how many fitted.
+    int addMany(std::vector<std::string> items);
+    void insert(int index, std::string item);
+    void remove(int index);
+    void clear();
+    const std::vector<std::string>& items() const { return items_; }
+
+private:
+    std::vector<std::string> items_;
+    bool sorted_;
+};
+
+class ListBox : public QListView {
+    Q_OBJECT
+public:
+    explicit ListBox(bool sorted = false, QWidget* parent = nullptr);
+
+    bool addItem(const std::string& item) { return model_->add(item); }
+    bool addItem(const QString& item) { return model_->add(item.toStdString()); }
+    int addItems(std::vector<std::string> items) { return model_->addMany(std::move(items)); }
+    void removeItem(int index) { model_->remove(index); }
+    void clear() { model_->clear(); }
+    int count() const { return model_->rowCount(); }
+    const std::string& item(int index) const { return model_->items().at(index); }
+    QString itemText(int index) const { return QString::fromStdString(item(index)); }
+    const std::vector<std::string>& items() const { return model_->items(); }
+    ListModel* listModel() const { return model_; }
+
+    int currentIndexRow() const;  // -1 when none
+    void setCurrentIndexRow(int row);
+
+signals:
+    // A typed character (the KeyPress event of the design).
+    void keyPressed(QChar c);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ListModel* model_;
+};
+
+}  // namespace suite::ui

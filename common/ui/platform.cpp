@@ -1,0 +1,128 @@
+#include "common/ui/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "common/ui/dialogs.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace suite::ui {
+
+namespace {
+
+std::optional<std::filesystem::path>& folderOverride() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+// The lock of the single running copy; released when the program ends.
+std::unique_ptr<QLockFile>& instanceLock() {
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+QString userId() {
+#ifdef Q_OS_UNIX
+    return QString::number(::getuid());
+#else
+    QString user = qEnvironmentVariable("USERNAME");
+    return user.isEmpty() ? QStringLiteral("user") : user;
+#endif
+}
+
+int logicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchX() : 0.0;
+    return dpi > 0 ? static_cast<int>(std::lround(dpi)) : 96;
+}
+
+}  // namespace
+
+void initApplication(QApplication& app) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font = app.font();
+    font.setPointSize(8);
+    app.setFont(font);
+}
+
+std::filesystem::path programFolder() {
+    if (folderOverride())
+        return *folderOverride();
+    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+QString programFolderText() {
+    return QFile::decodeName(QByteArray::fromStdString(programFolder().string()));
+}
+
+void setProgramFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        folderOverride().reset();
+    else
+        folderOverride() = folder;
+}
+
+QString programName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
+
+int twipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * logicalDpi() / 1440.0));
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+void moveTwips(QWidget* w, int left, int top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
+
+void setClientSizeTwips(QWidget* window, int width, int height) {
+    window->setFixedSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Before the first show there is no frame yet; the client size is the
+    // best measure then.
+    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size();
+    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+bool acquireSingleInstance() {
+    auto& lock = instanceLock();
+    if (lock && lock->isLocked())
+        return true;
+    const QString file = QDir(QDir::tempPath()).filePath(programName() + QLatin1Char('-') + userId() + QStringLiteral(".lock"));
+    auto candidate = std::make_unique<QLockFile>(file);
+    // A running copy may hold the lock for days; only a lock left by a dead
+    // process counts as stale.
+    candidate->setStaleLockTime(0);
+    if (candidate->tryLock(0)) {
+        lock = std::move(candidate);
+        return true;
+    }
+    messageBox(nullptr, programName() + QStringLiteral(" márt fut ! "), QString(), MsgIcon::Exclamation);
+    return false;
+}
+
+}  // namespace suite::ui

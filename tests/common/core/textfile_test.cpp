@@ -1,0 +1,172 @@
+#include "common/core/textfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "common/core/encoding.h"
+#include "temp_folder.h"
+
+namespace suite {
+namespace {
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+TEST(SplitLines, EveryLineEndEndsALine) {
+    const struct {
+        const char* text;
+        Strings expected;
+    } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
+        {"\r\n\r\n", {"", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(FoldCase, FoldsLatinLetters) {
+    const struct {
+        char32_t c, folded;
+    } cases[] = {
+        {U'A', U'a'},   {U'Z', U'z'},   {U'a', U'a'},   {U'@', U'@'},   {U'[', U'['},
+        {0xC0, 0xE0},   {0xC1, 0xE1},   {0xD6, 0xF6},   {0xD7, 0xD7},   {0xDE, 0xFE},
+        {0xDF, 0xDF},   {0xE1, 0xE1},   {0x100, 0x101}, {0x101, 0x101}, {0x136, 0x137},
+        {0x150, 0x151}, {0x151, 0x151}, {0x170, 0x171}, {0x139, 0x13A}, {0x13A, 0x13A},
+        {0x141, 0x142}, {0x147, 0x148}, {0x14A, 0x14B}, {0x160, 0x161}, {0x176, 0x177},
+        {0x178, 0xFF},  {0x179, 0x17A}, {0x17D, 0x17E}, {0x17E, 0x17E}, {0x130, 0x130},
+        {0x131, 0x131}, {0x138, 0x138}, {0x149, 0x149}, {0x17F, 0x17F}, {0x410, 0x410},
+    };
+    for (const auto& c : cases) EXPECT_EQ(foldCase(c.c), c.folded) << std::hex << uint32_t(c.c);
+}
+
+TEST(FoldCase, IsStableAndAgreesWithTheCodePageLetters) {
+    for (char32_t c = 0; c < 0x200; ++c) EXPECT_EQ(foldCase(foldCase(c)), foldCase(c)) << std::hex << uint32_t(c);
+    // Every upper case letter of the code page folds onto its lower case pair.
+    const std::string upper = "ŠŚŤŽŹŁĄŞŻĽŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖŘŮÚŰÜÝŢ";
+    const std::string lower = "šśťžźłąşżľŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ";
+    const std::u32string up = toCodePoints(upper), low = toCodePoints(lower);
+    ASSERT_EQ(up.size(), low.size());
+    for (std::size_t i = 0; i < up.size(); ++i) {
+        EXPECT_EQ(foldCase(up[i]), low[i]) << i;
+        EXPECT_EQ(foldCase(low[i]), low[i]) << i;
+    }
+}
+
+TEST(SaveFailureText, NamesThePath) {
+    EXPECT_EQ(saveFailureText("/x/lotto.txt"), "Hiba a /x/lotto.txt mentésekor - sikertelen mentés !");
+}
+
+using ReadTextFile = test::TempFolder;
+
+TEST_F(ReadTextFile, DecodesFilesAndRefusesWhatIsNoFile) {
+    put("empty.txt", "");
+    put("cp.txt", "\xD5sz\r\n");
+    put("utf.txt", "\xEF\xBB\xBF" "ősz\r\n");
+    put("binary.bin", allBytes());
+    fs::create_directory(path("sub"));
+
+    EXPECT_EQ(readTextFile(path("empty.txt")), "");
+    EXPECT_EQ(readTextFile(path("cp.txt")), "Ősz\r\n");
+    EXPECT_EQ(readTextFile(path("utf.txt")), "ősz\r\n");
+    EXPECT_EQ(readTextFile(path("binary.bin")), fromCp1250(allBytes()));
+    EXPECT_FALSE(readTextFile(path("missing.txt")).has_value());
+    EXPECT_FALSE(readTextFile(path("sub")).has_value());
+    EXPECT_FALSE(readTextFile(path("missing/x.txt")).has_value());
+}
+
+using WriteFileAtomic = test::TempFolder;
+
+TEST_F(WriteFileAtomic, WritesAndReplacesLeavingNoTemporaryFile) {
+    const std::string bytes = allBytes();
+    ASSERT_TRUE(writeFileAtomic(path("t.bin"), bytes));
+    EXPECT_EQ(bytesOf(path("t.bin")), bytes);
+    ASSERT_TRUE(writeFileAtomic(path("t.bin"), "short"));
+    EXPECT_EQ(bytesOf(path("t.bin")), "short");
+    ASSERT_TRUE(writeFileAtomic(path("empty"), ""));
+    EXPECT_EQ(fs::file_size(path("empty")), 0u);
+    EXPECT_EQ(entries(), (Strings{"empty", "t.bin"}));
+}
+
+TEST_F(WriteFileAtomic, KeepsThePermissionsOfTheTarget) {
+    put("t.txt", "old");
+    fs::permissions(path("t.txt"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(writeFileAtomic(path("t.txt"), "new"));
+    EXPECT_EQ(fs::status(path("t.txt")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(WriteFileAtomic, FailsWhereNoFileCanBe) {
+    put("plain", "x");
+    fs::create_directory(path("folder"));
+    put("folder/inside", "keep");
+
+    EXPECT_FALSE(writeFileAtomic(path("missing/t.txt"), "x"));
+    EXPECT_FALSE(writeFileAtomic(path("plain/t.txt"), "x"));  // parent is a file
+    EXPECT_FALSE(writeFileAtomic(path("folder"), "x"));       // target is a folder
+    EXPECT_EQ(bytesOf(path("plain")), "x");
+    EXPECT_EQ(bytesOf(path("folder/inside")), "keep");
+    EXPECT_EQ(entries(), (Strings{"folder", "plain"}));
+}
+
+TEST_F(WriteFileAtomic, AFailedWriteLeavesTheTargetAsItWas) {
+    const std::string old = "01 02 03\r\n04 05 06\r\n";
+    put("t.txt", old);
+    // A file size limit makes the write itself fail half way.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeFileAtomic(path("t.txt"), std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(bytesOf(path("t.txt")), old);
+    EXPECT_EQ(entries(), (Strings{"t.txt"}));
+}
+
+TEST_F(WriteFileAtomic, LinesGoOutInTheCodePageWithCrLf) {
+    ASSERT_TRUE(writeLinesAtomic(path("l.txt"), {"őű", "", "a€"}));
+    EXPECT_EQ(bytesOf(path("l.txt")), "\xF5\xFB\r\n\r\na\x80\r\n");
+    ASSERT_TRUE(writeLinesAtomic(path("none.txt"), {}));
+    EXPECT_EQ(bytesOf(path("none.txt")), "");
+}
+
+using FindInFolder = test::TempFolder;
+
+TEST_F(FindInFolder, MatchesNamesRegardlessOfCase) {
+    put("lotto5.txt", "");
+    put("ősz.txt", "");
+    put("A.txt", "");
+    put("a.txt", "");
+    const struct {
+        const char* name;
+        const char* found;
+    } cases[] = {
+        {"lotto5.txt", "lotto5.txt"}, {"LOTTO5.TXT", "lotto5.txt"}, {"Lotto5.Txt", "lotto5.txt"},
+        {"ŐSZ.TXT", "ősz.txt"},       {"A.txt", "A.txt"},           {"a.txt", "a.txt"},
+        {"none.txt", "none.txt"},     {"lotto5.tx", "lotto5.tx"},   {"OSZ.TXT", "OSZ.TXT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(findInFolder(dir_, c.name), path(c.found)) << c.name;
+}
+
+TEST_F(FindInFolder, MissingFolderGivesThePathAsGiven) {
+    EXPECT_EQ(findInFolder(path("nowhere"), "X.TXT"), path("nowhere") / "X.TXT");
+    put("file", "");
+    EXPECT_EQ(findInFolder(path("file"), "X.TXT"), path("file") / "X.TXT");
+}
+
+}  // namespace
+}  // namespace suite

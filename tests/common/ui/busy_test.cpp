@@ -1,0 +1,65 @@
+#include "common/ui/busy.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace suite::ui {
+namespace {
+
+class BusyStateTest : public ::testing::Test {
+protected:
+    QWidget window;
+    QPushButton* stop = new QPushButton("Állj", &window);
+    QPushButton* other = new QPushButton("Generálás", &window);
+    BusyState busy{&window, stop};
+};
+
+TEST_F(BusyStateTest, HourglassOverTheWindowNormalPointerOverTheStopButton) {
+    EXPECT_FALSE(busy.isBusy());
+    busy.begin();
+    EXPECT_TRUE(busy.isBusy());
+    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(other->cursor().shape(), Qt::WaitCursor);  // the controls show it too
+    EXPECT_EQ(stop->cursor().shape(), Qt::ArrowCursor);
+    // No override cursor: it would cover the stop button as well.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    busy.end();
+    EXPECT_FALSE(busy.isBusy());
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(other->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(BusyStateTest, ScopeEndsTheBusyStateWhenLeft) {
+    {
+        BusyScope scope(busy);
+        EXPECT_TRUE(busy.isBusy());
+        EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
+    }
+    EXPECT_FALSE(busy.isBusy());
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(TimeSlice, LetsTheEventLoopRunOnlyOnceTheSliceHasPassed) {
+    bool delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    TimeSlice longSlice(60 * 60 * 1000);
+    for (int step = 0; step < 100000; ++step)
+        ASSERT_FALSE(longSlice.poll());
+    EXPECT_FALSE(delivered);
+    longSlice.yieldNow();
+    EXPECT_TRUE(delivered);
+
+    delivered = false;
+    QTimer::singleShot(0, [&] { delivered = true; });
+    TimeSlice shortSlice(1);
+    while (!shortSlice.poll())
+        ASSERT_FALSE(delivered);
+    EXPECT_TRUE(delivered);
+}
+
+}  // namespace
+}  // namespace suite::ui

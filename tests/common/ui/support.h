@@ -1,0 +1,51 @@
+#pragma once
+// Helpers shared by the window tests: answered dialogs, a program folder of
+// the test's own, and file bytes.
+#include <QString>
+#include <QTemporaryDir>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/ui/dialogs.h"
+
+namespace suite::ui::test {
+
+// Answers every message box and file dialog while it lives and records
+// what was asked.
+class DialogAnswers {
+public:
+    DialogAnswers();
+    ~DialogAnswers();
+    DialogAnswers(const DialogAnswers&) = delete;
+    DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+    std::vector<MessageRequest> messages;
+    std::vector<FileRequest> fileRequests;
+    MsgResult messageAnswer = MsgResult::Ok;
+    // Answers of the next file dialogs, in turn; cancel when none is left.
+    std::deque<std::optional<QString>> fileAnswers;
+};
+
+// A fresh folder made the program folder while it lives.
+class ProgramFolderScope {
+public:
+    explicit ProgramFolderScope(const QString& subfolder = {});
+    ~ProgramFolderScope();
+    ProgramFolderScope(const ProgramFolderScope&) = delete;
+    ProgramFolderScope& operator=(const ProgramFolderScope&) = delete;
+
+    QString path() const { return path_; }
+    QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+void writeBytes(const QString& file, const std::string& bytes);
+std::string readBytes(const QString& file);
+
+}  // namespace suite::ui::test

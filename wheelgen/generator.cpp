@@ -1,0 +1,131 @@
+#include "wheelgen/generator.h"
+
+#include "common/core/numtext.h"
+
+namespace wheelgen {
+
+using suite::NumberSet;
+
+GroupRun::GroupRun(const MarkingState& marking, const RunSettings& settings, suite::UniformSource& rng)
+    : m_(marking), s_(settings), rng_(rng) {
+    for (int g = 1; g <= kGroups; ++g)
+        for (int n = 1; n <= kMaxNumber; ++n)
+            if (m_.member[g][n] == 1) groupSets_[g].set(n);
+    for (int g = 1; g <= kGroups; ++g) {
+        if (g > 1 && m_.groupSize[g] == 0) break;
+        testedGroups_.push_back(g);
+        groupRules_.push_back({groupSets_[g], m_.groupIdentity[g]});
+    }
+}
+
+GroupRun::Draw GroupRun::drawRow(RunHooks& hooks, NumberSet& row, std::array<int, kGroups + 1>& inGroup) {
+    int draws = 0;
+    int held = 0;
+    while (held < s_.rowSize) {
+        if (hooks.stopRequested()) return Draw::Stopped;
+        if (++draws > kDrawLimit) return Draw::Limit;
+        const int n = suite::drawNumber(rng_.next(), kMaxNumber);
+        if (m_.marked[n] != 1 || row.test(n)) continue;
+        // A number may sit in more than one group (a loaded wheel, then a
+        // click): a group that refuses it undoes the counts of the groups
+        // before it.
+        bool refused = false;
+        for (int g = 1; g <= kGroups; ++g) {
+            if (m_.member[g][n] != 1) continue;
+            if (inGroup[g] + 1 > m_.groupMax[g]) {
+                for (int e = 1; e < g; ++e)
+                    if (m_.member[e][n] == 1) --inGroup[e];
+                refused = true;
+                break;
+            }
+            ++inGroup[g];
+        }
+        if (refused) continue;
+        row.set(n);
+        ++held;
+    }
+    return Draw::Complete;
+}
+
+namespace {
+
+// Longest run of consecutive numbers in a set.
+int longestRun(NumberSet s) {
+    int best = 0;
+    int run = 0;
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        run = s.test(n) ? run + 1 : 0;
+        if (run > best) best = run;
+    }
+    return best;
+}
+
+}  // namespace
+
+bool GroupRun::passesLimits(NumberSet row, const std::array<int, kGroups + 1>& inGroup) const {
+    for (int g = 1; g <= kGroups; ++g)
+        if (inGroup[g] < m_.groupMin[g]) return false;
+    // A run starts at one, so a limit of 0 acts as 1: only runs of two or
+    // more are ever measured.
+    for (const int g : testedGroups_) {
+        const int run = longestRun(row & groupSets_[g]);
+        if (run >= 2 && run > m_.adjacency[g]) return false;
+    }
+    if (s_.fileMode) return true;
+    if (suite::rowIdentityExceeded(wheel_, row, s_.identityLimit)) return false;
+    return !suite::groupIdentityExceeded(wheel_, row, groupRules_);
+}
+
+RunEnd GroupRun::run(RunHooks& hooks) {
+    const std::int64_t slots = 5 * static_cast<std::int64_t>(s_.tickets);
+    for (std::int64_t slot = 1; slot <= slots; ++slot) {
+        for (int candidate = 1; candidate <= kCandidatesPerSlot; ++candidate) {
+            NumberSet row;
+            std::array<int, kGroups + 1> inGroup{};
+            const Draw d = drawRow(hooks, row, inGroup);
+            if (d == Draw::Limit) return RunEnd::DrawLimit;
+            if (d == Draw::Stopped) break;
+            if (!passesLimits(row, inGroup)) continue;
+            for (int n = 1; n <= kMaxNumber; ++n)
+                if (row.test(n)) ++occurrences_[n];
+            if (!s_.fileMode) wheel_.push_back(row);
+            ++rows_;
+            hooks.accepted(candidateRowText(row));
+            break;
+        }
+        hooks.slotFinished(slot, rows_);
+        if (rows_ == s_.tickets) return RunEnd::Full;
+        if (hooks.stopRequested()) return RunEnd::Stopped;
+    }
+    return RunEnd::SlotsTried;
+}
+
+std::string candidateRowText(NumberSet row) {
+    std::string text = " ";
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        if (!row.test(n)) continue;
+        text += static_cast<char>('0' + n / 10);
+        text += static_cast<char>('0' + n % 10);
+        text += ' ';
+    }
+    return text;
+}
+
+double evenness(const Counts& counts) {
+    double sum = 0;
+    for (int n = 1; n <= kMaxNumber; ++n) sum += static_cast<double>(counts[n]) * static_cast<double>(counts[n]);
+    return sum;
+}
+
+std::vector<std::string> occurrenceLines(const Counts& counts) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= kMaxNumber; ++n)
+        if (counts[n] != 0) lines.push_back(suite::format(n, "00") + "  " + suite::str(static_cast<long long>(counts[n])));
+    return lines;
+}
+
+bool becomesBest(std::int64_t runRows, std::int64_t bestRows, double runEvenness, double bestEvenness) {
+    return runRows > bestRows || bestEvenness == 0 || runEvenness < bestEvenness;
+}
+
+}  // namespace wheelgen

@@ -1,0 +1,89 @@
+#pragma once
+// One generation run of the grouped generator: fills the wheel by
+// constrained random search over the marked numbers.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/core/identity.h"
+#include "common/core/numberset.h"
+#include "common/core/random.h"
+#include "wheelgen/marking.h"
+
+namespace wheelgen {
+
+inline constexpr int kCandidatesPerSlot = 100;
+inline constexpr int kDrawLimit = 1000;
+
+using Counts = std::array<std::int64_t, kMaxNumber + 1>;
+
+struct RunSettings {
+    std::int32_t tickets = 0;  // T
+    int rowSize = 0;           // k
+    int identityLimit = 0;     // a; list mode only
+    bool fileMode = false;     // no identity checks
+};
+
+enum class RunEnd { SlotsTried, Full, DrawLimit, Stopped };
+
+// What a run needs of the window.
+class RunHooks {
+public:
+    virtual ~RunHooks() = default;
+    // Polled before every draw and at the end of a slot; the window lets its
+    // event loop run here on a time slice. True when a stop was asked for.
+    virtual bool stopRequested() = 0;
+    // An accepted row, as its candidate row text.
+    virtual void accepted(const std::string& rowText) = 0;
+    // Slot s is finished with `rows` rows accepted so far.
+    virtual void slotFinished(std::int64_t slot, std::int64_t rows) = 0;
+};
+
+class GroupRun {
+public:
+    GroupRun(const MarkingState& marking, const RunSettings& settings, suite::UniformSource& rng);
+
+    RunEnd run(RunHooks& hooks);
+
+    // How many accepted rows hold each number.
+    const Counts& occurrences() const { return occurrences_; }
+    std::int64_t rows() const { return rows_; }
+    // The accepted rows (list mode only), in order of acceptance.
+    const std::vector<suite::NumberSet>& wheel() const { return wheel_; }
+
+private:
+    enum class Draw { Complete, Stopped, Limit };
+    Draw drawRow(RunHooks& hooks, suite::NumberSet& row, std::array<int, kGroups + 1>& inGroup);
+    bool passesLimits(suite::NumberSet row, const std::array<int, kGroups + 1>& inGroup) const;
+
+    const MarkingState& m_;
+    RunSettings s_;
+    suite::UniformSource& rng_;
+    std::array<suite::NumberSet, kGroups + 1> groupSets_{};
+    // Groups under the adjacency and group identity tests: group 1, then
+    // the next ones up to the first empty group.
+    std::vector<int> testedGroups_;
+    std::vector<suite::GroupRule> groupRules_;
+    Counts occurrences_{};
+    std::vector<suite::NumberSet> wheel_;
+    std::int64_t rows_ = 0;
+};
+
+// The candidate row text: a blank, then every number as two digits followed
+// by a blank (" 03 17 45 ").
+std::string candidateRowText(suite::NumberSet row);
+
+// Sum of the squared occurrence counts: of two wheels with as many rows,
+// the smaller is the more even.
+double evenness(const Counts& counts);
+
+// Lines of the occurrence list: "07   3" for number 7 held by 3 rows; only
+// numbers with a count.
+std::vector<std::string> occurrenceLines(const Counts& counts);
+
+// The best-wheel step: whether the run's wheel replaces the kept one.
+// Only asked when the run has rows and at least as many as the kept wheel.
+bool becomesBest(std::int64_t runRows, std::int64_t bestRows, double runEvenness, double bestEvenness);
+
+}  // namespace wheelgen
