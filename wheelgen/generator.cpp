@@ -1,5 +1,7 @@
 #include "wheelgen/generator.h"
 
+#include <algorithm>
+
 #include "common/core/numtext.h"
 
 namespace wheelgen {
@@ -16,6 +18,8 @@ GroupRun::GroupRun(const MarkingState& marking, const RunSettings& settings, sui
         testedGroups_.push_back(g);
         groupRules_.push_back({groupSets_[g], m_.groupIdentity[g]});
     }
+    if (!s_.fileMode && suite::IdentityIndex::worthwhile(s_.rowSize, s_.identityLimit))
+        index_.emplace(s_.identityLimit);
 }
 
 GroupRun::Draw GroupRun::drawRow(RunHooks& hooks, NumberSet& row, std::array<int, kGroups + 1>& inGroup) {
@@ -49,15 +53,16 @@ GroupRun::Draw GroupRun::drawRow(RunHooks& hooks, NumberSet& row, std::array<int
 
 namespace {
 
-// Longest run of consecutive numbers in a set.
-int longestRun(NumberSet s) {
-    int best = 0;
-    int run = 0;
-    for (int n = 1; n <= kMaxNumber; ++n) {
-        run = s.test(n) ? run + 1 : 0;
-        if (run > best) best = run;
+// Whether the set holds more than `limit` consecutive numbers. A run starts
+// at one, so a limit below one acts as one. Each step keeps the numbers
+// whose successor is also in: after `limit` steps some are left exactly when
+// a longer run exists.
+bool hasRunLongerThan(NumberSet s, int limit) {
+    for (int i = 0; i < std::max(limit, 1) && !s.empty(); ++i) {
+        const NumberSet next{(s.lo >> 1) | (s.hi << 63), s.hi >> 1};
+        s = s & next;
     }
-    return best;
+    return !s.empty();
 }
 
 }  // namespace
@@ -65,15 +70,19 @@ int longestRun(NumberSet s) {
 bool GroupRun::passesLimits(NumberSet row, const std::array<int, kGroups + 1>& inGroup) const {
     for (int g = 1; g <= kGroups; ++g)
         if (inGroup[g] < m_.groupMin[g]) return false;
-    // A run starts at one, so a limit of 0 acts as 1: only runs of two or
-    // more are ever measured.
-    for (const int g : testedGroups_) {
-        const int run = longestRun(row & groupSets_[g]);
-        if (run >= 2 && run > m_.adjacency[g]) return false;
-    }
+    for (const int g : testedGroups_)
+        if (hasRunLongerThan(row & groupSets_[g], m_.adjacency[g])) return false;
     if (s_.fileMode) return true;
-    if (suite::rowIdentityExceeded(wheel_, row, s_.identityLimit)) return false;
-    return !suite::groupIdentityExceeded(wheel_, row, groupRules_);
+    // A group whose limit is not below the candidate's own count in it can
+    // never be exceeded: blank boxes put no limit, and the scan skips them.
+    std::array<suite::GroupRule, kGroups> active;
+    std::size_t count = 0;
+    for (const suite::GroupRule& g : groupRules_)
+        if (suite::shared(row, g.members) > g.limit) active[count++] = g;
+    const std::span<const suite::GroupRule> groups(active.data(), count);
+    if (index_) return !index_->exceeded(row) && (count == 0 || !suite::groupIdentityExceeded(wheel_, row, groups));
+    if (count == 0) return !suite::rowIdentityExceeded(wheel_, row, s_.identityLimit);
+    return !suite::identityExceeded(wheel_, row, s_.identityLimit, groups);
 }
 
 RunEnd GroupRun::run(RunHooks& hooks) {
@@ -89,6 +98,7 @@ RunEnd GroupRun::run(RunHooks& hooks) {
             for (int n = 1; n <= kMaxNumber; ++n)
                 if (row.test(n)) ++occurrences_[n];
             if (!s_.fileMode) wheel_.push_back(row);
+            if (index_) index_->add(row);
             ++rows_;
             hooks.accepted(candidateRowText(row));
             break;

@@ -3,6 +3,7 @@
 // constrained random search over the marked numbers.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     std::vector<suite::GroupRule> groupRules_;
     Counts occurrences_{};
     std::vector<suite::NumberSet> wheel_;
+    // The row check without a scan, where it pays.
+    std::optional<suite::IdentityIndex> index_;
     std::int64_t rows_ = 0;
 };
 

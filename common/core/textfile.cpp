@@ -63,7 +63,11 @@ int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
     const auto stamp = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     // Leave room in the name for the suffix.
-    const std::string stem = "." + base.substr(0, 200) + "." + std::to_string(::getpid()) + ".";
+    std::string stem(1, '.');
+    stem.append(base, 0, 200);
+    stem += '.';
+    stem += std::to_string(::getpid());
+    stem += '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = dir / (stem + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++) + ".tmp");
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -81,33 +85,65 @@ void syncFolder(const fs::path& dir) {
 
 }  // namespace
 
-bool writeFileAtomic(const fs::path& file, std::string_view bytes) {
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+bool AtomicFileWriter::open(const fs::path& file) {
+    discard();
     const std::string base = file.filename().string();
     if (base.empty() || base == "." || base == "..") return false;
     fs::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
-
-    fs::path tmp;
-    int fd = openTemp(dir, base, tmp);
-    if (fd < 0) return false;
-
-    bool ok = true;
     struct stat st {};
-    if (::stat(file.c_str(), &st) == 0) {
-        if (S_ISREG(st.st_mode))
-            ::fchmod(fd, st.st_mode & 07777);  // keep the target's permissions if we may
-        else
-            ok = false;  // never replace a folder or a device
-    }
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), file.c_str()) == 0;
+    const bool exists = ::stat(file.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return false;  // never replace a folder or a device
+    fd_ = openTemp(dir, base, tmp_);
+    if (fd_ < 0) return false;
+    if (exists) ::fchmod(fd_, st.st_mode & 07777);  // keep the target's permissions if we may
+    file_ = file;
+    ok_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::flush() {
+    if (ok_ && !buffer_.empty()) ok_ = writeAll(fd_, buffer_);
+    buffer_.clear();
+    return ok_;
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    if (fd_ < 0) return;
+    buffer_ += bytes;
+    if (buffer_.size() >= (1u << 16)) flush();
+}
+
+bool AtomicFileWriter::commit() {
+    if (fd_ < 0) return false;
+    bool ok = flush() && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    ok = ok && ::rename(tmp_.c_str(), file_.c_str()) == 0;
     if (!ok) {
-        ::unlink(tmp.c_str());
+        ::unlink(tmp_.c_str());
         return false;
     }
-    syncFolder(dir);
+    fs::path dir = file_.parent_path();
+    syncFolder(dir.empty() ? fs::path(".") : dir);
     return true;
+}
+
+void AtomicFileWriter::discard() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+    fd_ = -1;
+    buffer_.clear();
+}
+
+bool writeFileAtomic(const fs::path& file, std::string_view bytes) {
+    AtomicFileWriter w;
+    if (!w.open(file)) return false;
+    w.write(bytes);
+    return w.commit();
 }
 
 bool writeLinesAtomic(const fs::path& file, const std::vector<std::string>& lines) {

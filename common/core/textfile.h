@@ -22,6 +22,37 @@ std::vector<std::string> splitLines(std::string_view text);
 // left as it was, the temporary file is removed and false is returned.
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// A file written piece by piece into a temporary file beside the target and
+// put in place by commit(). Until then the target is untouched; a writer
+// dropped without a commit removes its temporary file.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file; false when the target cannot be written
+    // there (missing folder, a folder in the way, no permission).
+    bool open(const std::filesystem::path& file);
+    bool isOpen() const { return fd_ >= 0; }
+    // Buffered; a failed write is remembered and reported by commit().
+    void write(std::string_view bytes);
+    // Flushes to disk and renames over the target. False on any failure,
+    // with the target as it was.
+    bool commit();
+    // Drops the temporary file.
+    void discard();
+
+private:
+    bool flush();
+    std::filesystem::path file_;
+    std::filesystem::path tmp_;
+    std::string buffer_;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
 // Lines in Windows-1250, each ended by CR LF, written atomically.
 bool writeLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);
 

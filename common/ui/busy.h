@@ -42,6 +42,8 @@ public:
     explicit TimeSlice(int milliseconds = 30);
     // True when it let the event loop run.
     bool poll();
+    // Whether the slice has passed (to update the window before yielding).
+    bool due() const { return timer_.hasExpired(ms_); }
     // Lets the event loop run now.
     void yieldNow();
 

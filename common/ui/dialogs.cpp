@@ -70,6 +70,8 @@ std::optional<QString> realFileDialog(const FileRequest& r) {
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.overwritePrompt);
+    if (!r.defaultExt.isEmpty())
+        dlg.setDefaultSuffix(r.defaultExt);
 
     const QStringList filters = qtNameFilters(r.filter);
     if (!filters.isEmpty()) {
@@ -150,6 +152,7 @@ void FileDialog::presetSave(const QString& defaultName) {
     fileName_ = defaultName;
     filter_ = kAllFilter;
     filterIndex_ = 1;
+    defaultExt_.clear();
     overwritePrompt_ = true;
 }
 
@@ -157,6 +160,7 @@ void FileDialog::presetOpen() {
     initDir_ = programFolderText();
     filter_ = kAllFilter;
     filterIndex_ = 1;
+    defaultExt_.clear();
     overwritePrompt_ = false;
 }
 
@@ -175,7 +179,8 @@ std::optional<QString> FileDialog::showOpen(QWidget* parent) { return show(paren
 
 std::optional<QString> FileDialog::show(QWidget* parent, bool save) {
     // An open dialog never asks about replacing a file.
-    const FileRequest request{parent, save, initDir_, fileName_, filter_, filterIndex_, save && overwritePrompt_, title_};
+    const FileRequest request{parent, save, initDir_, fileName_, filter_, filterIndex_,
+                              save && overwritePrompt_, title_, defaultExt_};
     auto chosen = fileHook() ? fileHook()(request) : realFileDialog(request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;

@@ -31,6 +31,7 @@ struct FileRequest {
     int filterIndex = 1;     // 1-based
     bool overwritePrompt = false;
     QString title;
+    QString defaultExt;      // added to a name typed without one; empty: none
 };
 
 using MessageHook = std::function<MsgResult(const MessageRequest&)>;
@@ -73,6 +74,9 @@ public:
     void setInitDir(const QString& d) { initDir_ = d; }
     void setFileName(const QString& n) { fileName_ = n; }
     void setTitle(const QString& t) { title_ = t; }
+    // Extension without the dot ("txt"). The presets reset it: their "*.*"
+    // adds nothing.
+    void setDefaultExt(const QString& e) { defaultExt_ = e; }
     const QString& fileName() const { return fileName_; }
     const QString& initDir() const { return initDir_; }
 
@@ -87,6 +91,7 @@ private:
     QString fileName_;
     QString filter_ = kAllFilter;
     QString title_;
+    QString defaultExt_;
     int filterIndex_ = 1;
     bool overwritePrompt_ = false;
 };

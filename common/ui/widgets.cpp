@@ -19,6 +19,19 @@ void Button3D::setTextColor(const QColor& c) {
     setPalette(p);
 }
 
+Option3D::Option3D(const QString& caption, const QColor& textColor, QWidget* parent) : QRadioButton(caption, parent) {
+    setTextColor(textColor);
+}
+
+void Option3D::setTextColor(const QColor& c) {
+    color_ = c;
+    // An option button's caption is drawn in WindowText.
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, c);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, c);
+    setPalette(p);
+}
+
 CheckBox3D::CheckBox3D(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 namespace suite::ui {
@@ -15,6 +16,18 @@ class Button3D : public QPushButton {
     Q_OBJECT
 public:
     Button3D(const QString& caption, const QColor& textColor, QWidget* parent = nullptr);
+    void setTextColor(const QColor& c);
+    QColor textColor() const { return color_; }
+
+private:
+    QColor color_;
+};
+
+// 3-D option button with a coloured caption.
+class Option3D : public QRadioButton {
+    Q_OBJECT
+public:
+    Option3D(const QString& caption, const QColor& textColor, QWidget* parent = nullptr);
     void setTextColor(const QColor& c);
     QColor textColor() const { return color_; }
 

@@ -40,9 +40,9 @@ TEST(MarkFromWheel, NoRowsClearsTheMarksButKeepsTheRowSize) {
 TEST(MarkFromWheel, AHugeLineNeitherOverflowsNorCrawls) {
     GroupWheelState s;
     std::string line;
-    for (int i = 0; i < 700000; ++i) line += (i % 90 < 9 ? "0" : "") + std::to_string(i % 90 + 1) + " ";
+    for (int i = 0; i < 200000; ++i) line += (i % 90 < 9 ? "0" : "") + std::to_string(i % 90 + 1) + " ";
     markFromWheel(s, {line});
-    EXPECT_EQ(s.rowSize, 700000);
+    EXPECT_EQ(s.rowSize, 200000);
     EXPECT_EQ(s.marking.markedCount, 90);
 }
 

@@ -3,15 +3,21 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
+#include <climits>
+#include <utility>
 
 #include "common/core/lastpath.h"
 #include "common/core/numtext.h"
+#include "common/core/randomtest.h"
+#include "common/core/textfile.h"
 #include "common/core/wheelfile.h"
 #include "common/ui/hintline.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/seged.h"
 #include "common/ui/spreadsheet.h"
 #include "common/ui/widgets.h"
+#include "wheelgen/groupwheel/valaszt.h"
 
 namespace wheelgen {
 
@@ -20,6 +26,15 @@ using namespace suite::ui;
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kCheckTitle = QStringLiteral("LOTTO");
+
+// A real number written back as plain text: " 2.5" without its blank.
+QString plainReal(double v) {
+    std::string s = suite::str(v);
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return q(s);
+}
 
 TextBox* textBox(QWidget* parent, int left, int top, int width) {
     auto* t = new TextBox(parent);
@@ -148,16 +163,210 @@ void Kiertekel::Form_Load() {
     stopFlag = 1;
 }
 
+Kiertekel::~Kiertekel() { delete valaszt_.data(); }
+
+Valaszt* Kiertekel::markingForm() const { return valaszt_.data(); }
+
 void Kiertekel::Command3D4_Click() {
     if (busy.isBusy()) return;
+    if (!valaszt_) {
+        // Loaded afresh the first time and after its close box unloaded it.
+        valaszt_ = new Valaszt(state_, this, Label6, [this] { showViewer(); });
+        valaszt_->Form_Load();
+    }
+    valaszt_->show();
+    valaszt_->raise();
+    valaszt_->activateWindow();
+    setEnabled(false);
+}
+
+void Kiertekel::showViewer() {
+    if (!seged_) seged_ = std::make_unique<Seged>();
+    seged_->showViewer();
+}
+
+// One run seen from the window: rows go into the wheel list (or the output
+// file), and the window is brought up to date and lets its event loop run
+// once a time slice has passed, not at every draw.
+class Kiertekel::Run final : public RunHooks {
+public:
+    Run(Kiertekel& w, suite::AtomicFileWriter* file) : w_(w), file_(file) {}
+
+    bool stopRequested() override {
+        if (slice_.due()) {
+            show();
+            slice_.yieldNow();
+        }
+        return w_.stopFlag == 1;
+    }
+    void accepted(const std::string& row) override {
+        if (file_) {
+            file_->write(row);
+            file_->write("\r\n");
+        } else {
+            pending_.push_back(row);
+        }
+    }
+    void slotFinished(std::int64_t slot, std::int64_t rows) override {
+        slot_ = slot;
+        rows_ = rows;
+    }
+    // Shows what the run has done so far.
+    void show() {
+        if (!pending_.empty()) w_.List1->addItems(std::exchange(pending_, {}));
+        if (slot_ > 0) {
+            w_.Label1->setText(q(suite::str(static_cast<long long>(rows_))));
+            w_.Label7->setText(q(suite::str(static_cast<long long>(slot_))));
+        }
+    }
+
+private:
+    Kiertekel& w_;
+    suite::AtomicFileWriter* file_;
+    suite::ui::TimeSlice slice_;
+    std::vector<std::string> pending_;
+    std::int64_t slot_ = 0;
+    std::int64_t rows_ = 0;
+};
+
+void Kiertekel::fail(const QString& text) {
+    // The checks pass again at every later run of a click (the boxes are
+    // locked then), but a refusal must never leave the window busy.
+    if (busy.isBusy()) endGeneration();
+    messageBox(this, text, kCheckTitle, MsgIcon::Critical);
+}
+
+void Kiertekel::reseed() {
+    if (random_ == &clock_) clock_.reseedFromClock();
+}
+
+void Kiertekel::endGeneration() {
+    stopFlag = 1;
+    for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5, Text7, Check1, Check3D1})
+        c->setEnabled(true);
+    busy.end();
 }
 
 void Kiertekel::Command3D3_Click() {
     if (busy.isBusy()) return;
+    if (suite::val(Label6->text().toStdString()) == 0) {
+        fail(QStringLiteral("Először a *kijelöl* gombot válassza !"));
+        return;
+    }
+    double runs = suite::val(Text3->text().toStdString());
+    std::int64_t runsDone = 0;
+    List3->clear();
+    bestCounts_ = {};
+    const MarkingState& m = state_.marking;
+
+    for (;;) {
+        List1->clear();
+        const double ticketValue = suite::val(Text1->text().toStdString());
+        const std::optional<std::int32_t> tickets = suite::toInt32(ticketValue);
+        // A count past 32 bits: far too many for the list (refused below), no
+        // slot at all when negative; file mode refuses it.
+        const std::int32_t T = tickets.value_or(ticketValue < 0 ? INT32_MIN : INT32_MAX);
+        const std::optional<std::int16_t> k = suite::toInt16(suite::val(Text2->text().toStdString()));
+        if (!k || *k < 1 || *k > 45) return fail(QStringLiteral("A játéktipus 1-45 közötti lehet !"));
+        state_.rowSize = *k;
+        if (m.markedCount == 0) return fail(QStringLiteral("Nincs szám kiválasztva !"));
+        if (*k > m.markedCount) return fail(QStringLiteral("Játéktipus, kiválasztott számsor hiba !"));
+        if (T == 0) return fail(QStringLiteral("Nincs szelvényszám megadva !"));
+        const std::optional<std::int16_t> a = suite::toInt16(suite::val(Text7->text().toStdString()));
+        if (!a || *a > 44 || (!Check3D1->isChecked() && *a < 1))
+            return fail(QStringLiteral("A kulcs sorai közötti maximális azonosság 1 <-> 44 !"));
+        state_.identityLimit = *a;
+        if (*k <= *a) return fail(QStringLiteral("A játéktipus és az  azonosság különbsége minimum 1 !"));
+
+        const bool fileMode = Check3D1->isChecked();
+        suite::AtomicFileWriter file;
+        QString filePath;
+        if (fileMode) {
+            // Beyond 32 bits no count of slots could be kept.
+            if (!tickets) return fail(QStringLiteral("Maximum 2147483647 sor adható meg !"));
+            CMDialog1.presetSave(QStringLiteral("cskulcs.txt"));
+            const std::optional<QString> chosen = CMDialog1.showSave(this);
+            if (!chosen) return;
+            filePath = *chosen;
+            if (!file.open(filePath.toStdString())) {
+                showSaveFailure(this, filePath, kFileTitle);
+                return;
+            }
+            runs = 0;
+        } else if (ticketValue > kListCapacity) {
+            return fail(QStringLiteral("Maximum 32736 sor adható meg !"));
+        }
+
+        busy.begin();
+        stopFlag = 0;
+        for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5, Text7, Check1, Check3D1})
+            c->setEnabled(false);
+        SSCommand1->setFocus();
+        Label4->setText(q(suite::str(static_cast<long long>(*k) * T / m.markedCount)));
+        reseed();
+
+        GroupRun run(m, RunSettings{T, *k, *a, fileMode}, *random_);
+        Run view(*this, fileMode ? &file : nullptr);
+        const RunEnd end = run.run(view);
+        view.show();
+        if (end == RunEnd::Stopped) runs = 0;
+
+        if (fileMode && !file.commit()) showSaveFailure(this, filePath, kFileTitle);
+        List2->clear();
+        std::vector<std::string> occurrences = occurrenceLines(run.occurrences());
+        List2->addItems(occurrences);
+        Label7->setText(q(suite::str(static_cast<long long>(fileMode ? run.rows() : List1->count()))));
+        if (runs == 0) return endGeneration();
+
+        ++runsDone;
+        Text3->setText(q(suite::plain(runsDone)));
+        if (runsDone < runs && (List1->count() < T || Check1->isChecked())) {
+            if (List1->count() > 0 && List1->count() >= List3->count() &&
+                becomesBest(List1->count(), List3->count(), evenness(run.occurrences()), evenness(bestCounts_))) {
+                List3->clear();
+                List3->addItems(List1->items());
+                bestCounts_ = run.occurrences();
+            }
+            continue;
+        }
+
+        if (List3->count() > List1->count()) {
+            List1->clear();
+            List1->addItems(List3->items());
+            List2->clear();
+            List2->addItems(occurrenceLines(bestCounts_));
+        }
+        Text3->setText(plainReal(runs));
+        Label7->setText(q(suite::str(List1->count())));
+        return endGeneration();
+    }
 }
 
 void Kiertekel::Command3D2_Click() {
     if (busy.isBusy()) return;
+    const double hits = suite::val(Text4->text().toStdString());
+    const double tests = suite::val(Text5->text().toStdString());
+    if (List1->count() == 0) return fail(QStringLiteral("Nincs kombináció generálva !"));
+    if (hits == 0) return fail(QStringLiteral("Nincs megadva, hogy hány számot találtam el !"));
+    if (hits > state_.marking.markedCount)
+        return fail(QStringLiteral("A találat nem lehet nagyobb a kiválasztott számok számától !"));
+    if (tests == 0) return fail(QStringLiteral("Nincs megadva, hogy hányszor teszteljem !"));
+
+    List4->clear();
+    BusyScope scope(busy);
+    reseed();
+    suite::RandomTestSetup setup;
+    setup.rowSize = state_.rowSize;
+    for (int n = 1; n <= kMaxNumber; ++n)
+        if (state_.marking.marked[n] == 1) setup.marked.set(n);
+    setup.hits = hits;
+    // The test counter is 32 bits wide: a larger count is cut to its top.
+    setup.tests = suite::toInt32(tests).value_or(tests > 0 ? INT32_MAX : 0);
+    setup.maxLines = kListCapacity;
+    suite::RandomTestResult result = suite::runRandomTest(List1->items(), setup, *random_);
+    List4->addItems(std::move(result.lines));
+    List5->clear();
+    List5->addItems(suite::randomTestSummary(result.tally));
 }
 
 void Kiertekel::Command3D5_Click() {
@@ -234,7 +443,10 @@ bool Kiertekel::event(QEvent* e) {
 }
 
 void Kiertekel::closeEvent(QCloseEvent* e) {
-    // Closing ends the program, also with hidden secondary windows loaded.
+    // Closing ends the program, also with hidden secondary windows loaded;
+    // a running generation stops at its next poll and the click returns
+    // before the window goes.
+    stopFlag = 1;
     e->accept();
     emit endProgram();
 }

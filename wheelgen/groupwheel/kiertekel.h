@@ -1,10 +1,14 @@
 #pragma once
 // `kiertekel`: the main window of the grouped wheel generator.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
+#include "common/core/random.h"
 #include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
+#include "wheelgen/generator.h"
 #include "wheelgen/marking.h"
 
 class QCheckBox;
@@ -16,10 +20,13 @@ class HintLine;
 class Label;
 class ListBox;
 class Panel3D;
+class Seged;
 class TextBox;
 }  // namespace suite::ui
 
 namespace wheelgen {
+
+class Valaszt;
 
 class Kiertekel : public QWidget {
     Q_OBJECT
@@ -28,6 +35,14 @@ public:
     inline static const QString kFileTitle = QStringLiteral("Velmoro-Soft/99");
 
     explicit Kiertekel(GroupWheelState& state, QWidget* parent = nullptr);
+    ~Kiertekel() override;
+
+    // Draws come from the clock-seeded generator unless a test scripts them.
+    void setRandomSource(suite::UniformSource* source) { random_ = source ? source : &clock_; }
+    // The marking form while it is loaded.
+    Valaszt* markingForm() const;
+    // Shows the list viewer (the marking form's "Segít").
+    void showViewer();
 
     // Settings boxes.
     suite::ui::TextBox* Text1;  // ticket count
@@ -93,8 +108,20 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    class Run;
+    // End of a click of "Generálás": normal pointer, boxes usable again.
+    void endGeneration();
+    void fail(const QString& text);
+    void reseed();
+
     GroupWheelState& state_;
     suite::ui::HintLine* hints_;
+    suite::ClockRandom clock_;
+    suite::UniformSource* random_ = &clock_;
+    // Occurrence counts of the kept best wheel.
+    Counts bestCounts_{};
+    QPointer<Valaszt> valaszt_;
+    std::unique_ptr<suite::ui::Seged> seged_;
 };
 
 }  // namespace wheelgen
