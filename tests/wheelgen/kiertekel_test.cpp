@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../support/window_support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,34 +27,14 @@ namespace {
 using namespace suite::ui;
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using suite::ui::test::readBytes;
+using suite::ui::test::writeBytes;
 
 // A window on a program folder of its own, with every dialog answered by
 // the test.
 class KiertekelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        folder = fs::path(dir.path().toStdString());
-        setProgramFolder(folder);
-        setMessageHook([this](const MessageRequest& r) {
-            messages.push_back(r);
-            return MsgResult::Ok;
-        });
-        setFileHook([this](const FileRequest& r) -> std::optional<QString> {
-            fileRequests.push_back(r);
-            return answer;
-        });
         setProgramStarter([this](const QString& program, const QStringList& args) {
             started.push_back(QStringList{program} + args);
             return true;
@@ -62,20 +44,19 @@ protected:
     }
     void TearDown() override {
         w.reset();
-        setMessageHook({});
-        setFileHook({});
         setProgramStarter({});
     }
     QString path(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
-    QTemporaryDir dir;
-    fs::path folder;
+    suite::ui::test::DialogAnswers dialogs;
+    suite::ui::test::ProgramFolderScope folderScope;
+    const fs::path folder = programFolder();
+    std::vector<MessageRequest>& messages = dialogs.messages;
+    std::vector<FileRequest>& fileRequests = dialogs.fileRequests;
+    std::optional<QString>& answer = dialogs.fileAnswer;  // what the file dialog returns
     GroupWheelState state;
     std::unique_ptr<Kiertekel> w;
-    std::vector<MessageRequest> messages;
-    std::vector<FileRequest> fileRequests;
     std::vector<QStringList> started;
-    std::optional<QString> answer;  // what the file dialog returns
 };
 
 TEST_F(KiertekelTest, WindowHasTheDesignedCaptionControlsAndLayout) {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "../support/window_support.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,17 +24,8 @@ namespace {
 using namespace suite::ui;
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using suite::ui::test::readBytes;
+using suite::ui::test::writeBytes;
 
 int pixelsNear(const QImage& image, const QColor& colour) {
     int count = 0;
@@ -56,26 +49,10 @@ const QColor kGroup3(255, 0, 0);
 class ValasztTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        folder = fs::path(dir.path().toStdString());
-        setProgramFolder(folder);
-        setMessageHook([this](const MessageRequest& r) {
-            messages.push_back(r);
-            return MsgResult::Ok;
-        });
-        setFileHook([this](const FileRequest& r) -> std::optional<QString> {
-            fileRequests.push_back(r);
-            return answer;
-        });
         mainLabel6 = new QLabel(&mainWindow);
         w = open();
     }
-    void TearDown() override {
-        delete w.data();
-        setMessageHook({});
-        setFileHook({});
-        setProgramFolder({});
-    }
+    void TearDown() override { delete w.data(); }
 
     QPointer<Valaszt> open() {
         auto* form = new Valaszt(state, &mainWindow, mainLabel6, [this] { ++viewerShown; });
@@ -113,16 +90,17 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
-    fs::path folder;
+    suite::ui::test::DialogAnswers dialogs;
+    suite::ui::test::ProgramFolderScope folderScope;
+    const fs::path folder = programFolder();
+    std::vector<MessageRequest>& messages = dialogs.messages;
+    std::vector<FileRequest>& fileRequests = dialogs.fileRequests;
+    std::optional<QString>& answer = dialogs.fileAnswer;  // what the file dialog returns
     GroupWheelState state;
     QWidget mainWindow;
     QLabel* mainLabel6 = nullptr;
     QPointer<Valaszt> w;
     int viewerShown = 0;
-    std::vector<MessageRequest> messages;
-    std::vector<FileRequest> fileRequests;
-    std::optional<QString> answer;
 };
 
 TEST_F(ValasztTest, LoadStepBuildsTheDesignedForm) {

@@ -240,10 +240,14 @@ void Kiertekel::reseed() {
     if (random_ == &clock_) clock_.reseedFromClock();
 }
 
+void Kiertekel::setSettingsEnabled(bool enabled) {
+    for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5, Text7, Check1, Check3D1})
+        c->setEnabled(enabled);
+}
+
 void Kiertekel::endGeneration() {
     stopFlag = 1;
-    for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5, Text7, Check1, Check3D1})
-        c->setEnabled(true);
+    setSettingsEnabled(true);
     busy.end();
 }
 
@@ -299,8 +303,7 @@ void Kiertekel::Command3D3_Click() {
 
         busy.begin();
         stopFlag = 0;
-        for (QWidget* c : std::initializer_list<QWidget*>{Text1, Text2, Text3, Text4, Text5, Text7, Check1, Check3D1})
-            c->setEnabled(false);
+        setSettingsEnabled(false);
         SSCommand1->setFocus();
         Label4->setText(q(suite::str(static_cast<long long>(*k) * T / m.markedCount)));
         reseed();

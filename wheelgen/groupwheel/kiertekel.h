@@ -109,6 +109,8 @@ protected:
 
 private:
     class Run;
+    // The settings boxes and check boxes, locked while a generation runs.
+    void setSettingsEnabled(bool enabled);
     // End of a click of "Generálás": normal pointer, boxes usable again.
     void endGeneration();
     void fail(const QString& text);

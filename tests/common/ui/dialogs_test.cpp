@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "support.h"
+#include "../../support/window_support.h"
 
 namespace suite::ui {
 namespace {

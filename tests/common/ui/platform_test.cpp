@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support.h"
+#include "../../support/window_support.h"
 
 namespace suite::ui {
 namespace {

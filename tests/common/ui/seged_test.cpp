@@ -4,7 +4,7 @@
 
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
-#include "support.h"
+#include "../../support/window_support.h"
 
 namespace suite::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "support.h"
+#include "../../support/window_support.h"
 
 namespace suite::ui {
 namespace {

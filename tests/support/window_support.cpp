@@ -1,4 +1,4 @@
-#include "support.h"
+#include "window_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ DialogAnswers::DialogAnswers() {
     setFileHook([this](const FileRequest& r) -> std::optional<QString> {
         fileRequests.push_back(r);
         if (fileAnswers.empty())
-            return std::nullopt;
+            return fileAnswer;
         auto answer = fileAnswers.front();
         fileAnswers.pop_front();
         return answer;
@@ -50,6 +50,14 @@ std::string readBytes(const QString& file) {
     if (!f.open(QIODevice::ReadOnly))
         return "<missing>";
     return f.readAll().toStdString();
+}
+
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+    writeBytes(QFile::decodeName(QByteArray::fromStdString(file.string())), bytes);
+}
+
+std::string readBytes(const std::filesystem::path& file) {
+    return readBytes(QFile::decodeName(QByteArray::fromStdString(file.string())));
 }
 
 }  // namespace suite::ui::test

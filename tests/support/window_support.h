@@ -25,8 +25,10 @@ public:
     std::vector<MessageRequest> messages;
     std::vector<FileRequest> fileRequests;
     MsgResult messageAnswer = MsgResult::Ok;
-    // Answers of the next file dialogs, in turn; cancel when none is left.
+    // Answers of the next file dialogs, in turn; when none is left, the
+    // standing answer (cancel unless set).
     std::deque<std::optional<QString>> fileAnswers;
+    std::optional<QString> fileAnswer;
 };
 
 // A fresh folder made the program folder while it lives.
@@ -47,5 +49,7 @@ private:
 
 void writeBytes(const QString& file, const std::string& bytes);
 std::string readBytes(const QString& file);
+void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+std::string readBytes(const std::filesystem::path& file);
 
 }  // namespace suite::ui::test
