@@ -69,11 +69,11 @@ const Wheel& wheel30000() {
         };
         for (int i = 0; i < 30000; ++i) {
             out.sets.push_back(row());
-            out.texts.push_back(candidateRowText(out.sets.back()));
+            out.texts.push_back(suite::candidateRowText(out.sets.back()));
         }
         // A candidate equal to no row passes: the whole wheel is compared.
         out.candidate = row();
-        out.candidateText = candidateRowText(out.candidate);
+        out.candidateText = suite::candidateRowText(out.candidate);
         return out;
     }();
     return w;

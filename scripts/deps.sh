@@ -1,5 +1,5 @@
 # Installs the Debian packages the suite needs, only those that are absent.
-suite_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev)
+suite_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 ensure_packages() {
     local missing=()

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/core/numtext.h"
-
 namespace wheelgen {
 
 using suite::NumberSet;
@@ -100,7 +98,7 @@ RunEnd GroupRun::run(RunHooks& hooks) {
             if (!s_.fileMode) wheel_.push_back(row);
             if (index_) index_->add(row);
             ++rows_;
-            hooks.accepted(candidateRowText(row));
+            hooks.accepted(suite::candidateRowText(row));
             break;
         }
         hooks.slotFinished(slot, rows_);
@@ -108,34 +106,6 @@ RunEnd GroupRun::run(RunHooks& hooks) {
         if (hooks.stopRequested()) return RunEnd::Stopped;
     }
     return RunEnd::SlotsTried;
-}
-
-std::string candidateRowText(NumberSet row) {
-    std::string text = " ";
-    for (int n = 1; n <= kMaxNumber; ++n) {
-        if (!row.test(n)) continue;
-        text += static_cast<char>('0' + n / 10);
-        text += static_cast<char>('0' + n % 10);
-        text += ' ';
-    }
-    return text;
-}
-
-double evenness(const Counts& counts) {
-    double sum = 0;
-    for (int n = 1; n <= kMaxNumber; ++n) sum += static_cast<double>(counts[n]) * static_cast<double>(counts[n]);
-    return sum;
-}
-
-std::vector<std::string> occurrenceLines(const Counts& counts) {
-    std::vector<std::string> lines;
-    for (int n = 1; n <= kMaxNumber; ++n)
-        if (counts[n] != 0) lines.push_back(suite::format(n, "00") + "  " + suite::str(static_cast<long long>(counts[n])));
-    return lines;
-}
-
-bool becomesBest(std::int64_t runRows, std::int64_t bestRows, double runEvenness, double bestEvenness) {
-    return runRows > bestRows || bestEvenness == 0 || runEvenness < bestEvenness;
 }
 
 }  // namespace wheelgen

@@ -10,6 +10,7 @@
 #include "common/core/identity.h"
 #include "common/core/numberset.h"
 #include "common/core/random.h"
+#include "common/core/wheelbuild.h"
 #include "wheelgen/marking.h"
 
 namespace wheelgen {
@@ -17,7 +18,7 @@ namespace wheelgen {
 inline constexpr int kCandidatesPerSlot = 100;
 inline constexpr int kDrawLimit = 1000;
 
-using Counts = std::array<std::int64_t, kMaxNumber + 1>;
+using Counts = suite::OccurrenceCounts;
 
 struct RunSettings {
     std::int32_t tickets = 0;  // T
@@ -72,21 +73,5 @@ private:
     std::optional<suite::IdentityIndex> index_;
     std::int64_t rows_ = 0;
 };
-
-// The candidate row text: a blank, then every number as two digits followed
-// by a blank (" 03 17 45 ").
-std::string candidateRowText(suite::NumberSet row);
-
-// Sum of the squared occurrence counts: of two wheels with as many rows,
-// the smaller is the more even.
-double evenness(const Counts& counts);
-
-// Lines of the occurrence list: "07   3" for number 7 held by 3 rows; only
-// numbers with a count.
-std::vector<std::string> occurrenceLines(const Counts& counts);
-
-// The best-wheel step: whether the run's wheel replaces the kept one.
-// Only asked when the run has rows and at least as many as the kept wheel.
-bool becomesBest(std::int64_t runRows, std::int64_t bestRows, double runEvenness, double bestEvenness);
 
 }  // namespace wheelgen

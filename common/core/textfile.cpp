@@ -116,12 +116,23 @@ void AtomicFileWriter::write(std::string_view bytes) {
     if (buffer_.size() >= (1u << 16)) flush();
 }
 
-bool AtomicFileWriter::commit() {
+bool AtomicFileWriter::prepare() {
     if (fd_ < 0) return false;
     bool ok = flush() && ::fsync(fd_) == 0;
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
-    ok = ok && ::rename(tmp_.c_str(), file_.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp_.c_str());
+        return false;
+    }
+    prepared_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::commit() {
+    if (!prepared_ && !prepare()) return false;
+    prepared_ = false;
+    const bool ok = ::rename(tmp_.c_str(), file_.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp_.c_str());
         return false;
@@ -132,6 +143,10 @@ bool AtomicFileWriter::commit() {
 }
 
 void AtomicFileWriter::discard() {
+    if (prepared_) {
+        prepared_ = false;
+        ::unlink(tmp_.c_str());
+    }
     if (fd_ < 0) return;
     ::close(fd_);
     ::unlink(tmp_.c_str());

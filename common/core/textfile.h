@@ -41,6 +41,11 @@ public:
     // Flushes to disk and renames over the target. False on any failure,
     // with the target as it was.
     bool commit();
+    // Flushes the temporary file to disk and closes it, so that commit()
+    // has only the rename left: files replaced together are all prepared
+    // before any is renamed. False on a failed write (the temporary file is
+    // then gone and commit() fails too).
+    bool prepare();
     // Drops the temporary file.
     void discard();
 
@@ -51,6 +56,7 @@ private:
     std::string buffer_;
     int fd_ = -1;
     bool ok_ = false;
+    bool prepared_ = false;  // written and closed, waiting for the rename
 };
 
 // Lines in Windows-1250, each ended by CR LF, written atomically.

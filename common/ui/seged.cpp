@@ -37,10 +37,17 @@ void Seged::showViewer() {
     activateWindow();
 }
 
+void Seged::setOpenFilter(const QString& filter, const QString& defaultExt) {
+    filter_ = filter;
+    defaultExt_ = defaultExt;
+}
+
 void Seged::Command3D1_Click() {
     // Cleared before the dialog: a cancelled load leaves an empty list.
     List1->clear();
     CMDialog1.presetOpen();
+    CMDialog1.setFilter(filter_);
+    CMDialog1.setDefaultExt(defaultExt_);
     const auto chosen = CMDialog1.showOpen(this);
     if (!chosen)
         return;

@@ -21,12 +21,17 @@ public:
 
     // Shows it modeless; the first showing loads (centres) it.
     void showViewer();
+    // The filter and default extension of its open dialog, where a program
+    // offers more than "Minden(*.*)|*.*".
+    void setOpenFilter(const QString& filter, const QString& defaultExt);
 
     void Command3D1_Click();
     void Command3D2_Click();
 
 private:
     bool loaded_ = false;
+    QString filter_ = FileDialog::kAllFilter;
+    QString defaultExt_;
 };
 
 }  // namespace suite::ui

@@ -62,7 +62,7 @@ TEST(GroupRun, ScriptedDrawsBuildTheRowTexts) {
     EXPECT_EQ(rec.rows, (std::vector<std::string>{" 03 17 45 "}));
     EXPECT_EQ(rec.slots, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 1}}));
     EXPECT_EQ(run.occurrences()[17], 1);
-    EXPECT_EQ(occurrenceLines(run.occurrences()), (std::vector<std::string>{"03   1", "17   1", "45   1"}));
+    EXPECT_EQ(suite::occurrenceLines(run.occurrences()), (std::vector<std::string>{"03   1", "17   1", "45   1"}));
 }
 
 TEST(GroupRun, AdjacencyLimitsRunsWithinAGroupOnly) {
@@ -221,19 +221,6 @@ TEST(GroupRun, EveryAcceptedRowKeepsEveryLimit) {
             earlier.push_back(row);
         }
     }
-}
-
-TEST(BestWheel, MoreRowsThenMoreEven) {
-    Counts even{}, uneven{};
-    even[1] = even[2] = 2;  // 8
-    uneven[1] = 3;
-    uneven[2] = 1;  // 10
-    EXPECT_EQ(evenness(even), 8.0);
-    EXPECT_TRUE(becomesBest(5, 4, evenness(uneven), evenness(even)));   // more rows win
-    EXPECT_TRUE(becomesBest(4, 4, evenness(even), evenness(uneven)));   // as many, more even
-    EXPECT_FALSE(becomesBest(4, 4, evenness(uneven), evenness(even)));
-    EXPECT_FALSE(becomesBest(4, 4, 8.0, 8.0));                          // a tie keeps the old one
-    EXPECT_TRUE(becomesBest(4, 0, 8.0, 0.0));                           // nothing kept yet
 }
 
 }  // namespace

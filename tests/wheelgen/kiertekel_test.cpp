@@ -387,7 +387,7 @@ TEST_F(GenerationTest, OneRunFillsTheWheelAndShowsTheOccurrences) {
         ASSERT_EQ(r.size(), 10u) << r;  // " 01 02 03 "
         for (int n : suite::rowNumbers(r.substr(1))) ++counts[n];
     }
-    const auto lines = occurrenceLines(counts);
+    const auto lines = suite::occurrenceLines(counts);
     EXPECT_EQ(w->List2->items(), lines);
     EXPECT_EQ(w->Label7->text().toStdString(), suite::str(static_cast<int>(rows.size())));
     EXPECT_EQ(w->Label1->text(), w->Label7->text());
@@ -458,7 +458,7 @@ TEST_F(GenerationTest, StopEndsTheClickWithTheRowsSoFar) {
     Counts counts{};
     for (const auto& r : wheel())
         for (int n : suite::rowNumbers(r.substr(1))) ++counts[n];
-    EXPECT_EQ(w->List2->items(), occurrenceLines(counts));
+    EXPECT_EQ(w->List2->items(), suite::occurrenceLines(counts));
     EXPECT_EQ(w->Text3->text(), "5");  // stopped in the first run: nothing written back
     EXPECT_EQ(w->List3->count(), 0);
     expectIdle();

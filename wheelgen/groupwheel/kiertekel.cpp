@@ -10,12 +10,12 @@
 #include "common/core/numtext.h"
 #include "common/core/randomtest.h"
 #include "common/core/textfile.h"
-#include "common/core/wheelfile.h"
 #include "common/ui/hintline.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
 #include "common/ui/seged.h"
 #include "common/ui/spreadsheet.h"
+#include "common/ui/wheellist.h"
 #include "common/ui/widgets.h"
 #include "wheelgen/groupwheel/valaszt.h"
 
@@ -316,7 +316,7 @@ void Kiertekel::Command3D3_Click() {
 
         if (fileMode && !file.commit()) showSaveFailure(this, filePath, kFileTitle);
         List2->clear();
-        std::vector<std::string> occurrences = occurrenceLines(run.occurrences());
+        std::vector<std::string> occurrences = suite::occurrenceLines(run.occurrences());
         List2->addItems(occurrences);
         Label7->setText(q(suite::str(static_cast<long long>(fileMode ? run.rows() : List1->count()))));
         if (runs == 0) return endGeneration();
@@ -325,7 +325,7 @@ void Kiertekel::Command3D3_Click() {
         Text3->setText(q(suite::plain(runsDone)));
         if (runsDone < runs && (List1->count() < T || Check1->isChecked())) {
             if (List1->count() > 0 && List1->count() >= List3->count() &&
-                becomesBest(List1->count(), List3->count(), evenness(run.occurrences()), evenness(bestCounts_))) {
+                suite::becomesBest(List1->count(), List3->count(), suite::evenness(run.occurrences()), suite::evenness(bestCounts_))) {
                 List3->clear();
                 List3->addItems(List1->items());
                 bestCounts_ = run.occurrences();
@@ -337,7 +337,7 @@ void Kiertekel::Command3D3_Click() {
             List1->clear();
             List1->addItems(List3->items());
             List2->clear();
-            List2->addItems(occurrenceLines(bestCounts_));
+            List2->addItems(suite::occurrenceLines(bestCounts_));
         }
         Text3->setText(plainReal(runs));
         Label7->setText(q(suite::str(List1->count())));
@@ -349,11 +349,8 @@ void Kiertekel::Command3D2_Click() {
     if (busy.isBusy()) return;
     const double hits = suite::val(Text4->text().toStdString());
     const double tests = suite::val(Text5->text().toStdString());
-    if (List1->count() == 0) return fail(QStringLiteral("Nincs kombináció generálva !"));
-    if (hits == 0) return fail(QStringLiteral("Nincs megadva, hogy hány számot találtam el !"));
-    if (hits > state_.marking.markedCount)
-        return fail(QStringLiteral("A találat nem lehet nagyobb a kiválasztott számok számától !"));
-    if (tests == 0) return fail(QStringLiteral("Nincs megadva, hogy hányszor teszteljem !"));
+    if (const auto refusal = suite::randomTestRefusal(List1->count() == 0, hits, state_.marking.markedCount, tests))
+        return fail(q(*refusal));
 
     List4->clear();
     BusyScope scope(busy);
@@ -374,39 +371,18 @@ void Kiertekel::Command3D2_Click() {
 
 void Kiertekel::Command3D5_Click() {
     if (busy.isBusy()) return;
-    if (List1->count() == 0) return;
-    CMDialog1.presetSave(QStringLiteral("kulcs.txt"));
-    const std::optional<QString> path = CMDialog1.showSave(this);
-    if (!path) return;
-    if (!suite::writeWheelFile(path->toStdString(), List1->items())) {
-        showSaveFailure(this, *path, kFileTitle);
-        return;
-    }
-    suite::rememberLastPath(programFolder(), path->toStdString());
+    if (const std::optional<QString> path = saveWheelList(this, CMDialog1, *List1, kFileTitle))
+        suite::rememberLastPath(programFolder(), path->toStdString());
 }
 
 void Kiertekel::Command3D7_Click() {
     if (busy.isBusy()) return;
-    CMDialog1.presetOpen();
-    const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path) return;
-    std::optional<std::vector<std::string>> rows = suite::readWheelFile(path->toStdString());
-    if (!rows) return;
-    // The wheel on show goes only now that another one has been read.
-    List1->clear();
-    const std::size_t read = rows->size();
-    List1->addItems(std::move(*rows));
+    if (!loadWheelList(this, CMDialog1, *List1, kFileTitle)) return;
     markFromWheel(state_, List1->items());
     if (List1->count() > 0) Text2->setText(q(suite::plain(state_.rowSize)));
     Label6->setText(q(suite::str(state_.marking.markedCount)));
     Label7->setText(q(suite::str(List1->count())));
     Text1->setText(q(suite::str(List1->count())));
-    if (read > static_cast<std::size_t>(List1->count())) {
-        // Only the rows that fit were taken: say so, or a later save would
-        // silently drop the rest of the user's wheel.
-        messageBox(this, QStringLiteral("Lista betelt, maximum %1 sor tölthető be !").arg(kListCapacity),
-                   kFileTitle, MsgIcon::Exclamation);
-    }
 }
 
 void Kiertekel::Command3D1_Click() {

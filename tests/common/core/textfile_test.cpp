@@ -137,6 +137,27 @@ TEST_F(WriteFileAtomic, AFailedWriteLeavesTheTargetAsItWas) {
     EXPECT_EQ(entries(), (Strings{"t.txt"}));
 }
 
+TEST_F(WriteFileAtomic, APreparedFileWaitsForItsCommit) {
+    put("t.txt", "old");
+    {
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(path("t.txt")));
+        w.write("new");
+        ASSERT_TRUE(w.prepare());
+        EXPECT_EQ(bytesOf(path("t.txt")), "old");
+    }  // dropped without a commit
+    EXPECT_EQ(bytesOf(path("t.txt")), "old");
+    EXPECT_EQ(entries(), Strings{"t.txt"});
+
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.open(path("t.txt")));
+    w.write("new");
+    ASSERT_TRUE(w.prepare());
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(bytesOf(path("t.txt")), "new");
+    EXPECT_EQ(entries(), Strings{"t.txt"});
+}
+
 TEST_F(WriteFileAtomic, LinesGoOutInTheCodePageWithCrLf) {
     ASSERT_TRUE(writeLinesAtomic(path("l.txt"), {"őű", "", "a€"}));
     EXPECT_EQ(bytesOf(path("l.txt")), "\xF5\xFB\r\n\r\na\x80\r\n");

@@ -39,6 +39,12 @@ TEST_F(SegedTest, LoadsEveryFieldOfTheChosenFileInFileOrder) {
     seged.Command3D1_Click();
     EXPECT_EQ(answers.fileRequests.back().fileName, folder.file("lista"));
     EXPECT_EQ(seged.List1->items(), std::vector<std::string>{"egy"});
+
+    // A program that offers text files too.
+    seged.setOpenFilter(QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"), QStringLiteral("txt"));
+    seged.Command3D1_Click();
+    EXPECT_EQ(answers.fileRequests.back().filter, QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"));
+    EXPECT_EQ(answers.fileRequests.back().defaultExt, QStringLiteral("txt"));
 }
 
 TEST_F(SegedTest, CancelOrAnUnreadableFileLeavesTheListEmptySilently) {

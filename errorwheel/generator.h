@@ -1,0 +1,106 @@
+#pragma once
+// The error-wheel generator: walks every k-subset of 1..N in decreasing
+// lexicographic order and stores a subset as a new row when no stored row
+// shares at least the pass's threshold of numbers with it. Rows already in
+// the store (a loaded wheel, an earlier generation) seed every generation.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace errorwheel {
+
+inline constexpr int kMaxRows = 30000;
+inline constexpr int kRowPositions = 10;
+inline constexpr int kMaxNumber = 90;
+inline constexpr int kMinRowSize = 3;
+inline constexpr int kMaxRowSize = 10;
+// The progress bar follows a pass in steps of this many candidates.
+inline constexpr std::int64_t kProgressStep = 1000;
+
+// Positions 1..10 of a row; 0 is an empty position.
+using Row = std::array<std::int16_t, kRowPositions>;
+
+// The wheel store: at most kMaxRows rows, numbered from 1 in the designed
+// window; the row counter is the number of stored rows + 1.
+class WheelStore {
+public:
+    int size() const { return static_cast<int>(rows_.size()); }
+    bool empty() const { return rows_.empty(); }
+    int rowCounter() const { return size() + 1; }
+    bool full() const { return size() >= kMaxRows; }
+    const Row& operator[](int i) const { return rows_[static_cast<std::size_t>(i)]; }
+    const std::vector<Row>& rows() const { return rows_; }
+    // False, with nothing stored, when the store is full.
+    bool add(const Row& row);
+    void clear();
+    // Changes with every clear, so that a running walk notices one made
+    // while it handed control to the window.
+    std::uint64_t version() const { return version_; }
+
+private:
+    std::vector<Row> rows_;
+    std::uint64_t version_ = 0;
+};
+
+// A row of the given numbers in positions 1, 2, ...
+Row makeRow(std::initializer_list<int> numbers);
+
+// What a generation button does with its input.
+enum class InputCheck {
+    Ok,
+    BadNumber,    // N outside 1..90 (or no 16-bit number at all)
+    BadRowSize,   // N not above k
+    NothingToDo,  // e of k or more: the button ends silently
+};
+InputCheck checkInput(std::optional<std::int16_t> n, int k, int errors);
+
+// "NN_k_eh.txt": N as "00", then the row size and the allowed errors.
+std::string suggestedFileName(int n, int k, int errors);
+
+// Threshold of pass 1..passes: k - e in the last pass, one less for each
+// pass before it (0 or below covers every candidate).
+int passThreshold(int k, int errors, int passes, int pass);
+
+// One list line: positions 1..k of the row as "00", one blank between.
+std::string listingLine(const Row& row, int k);
+std::vector<std::string> listingLines(const WheelStore& store, int k);
+
+struct GenerationSettings {
+    int n = 0;       // numbers 1..n, n above k and at most 90
+    int k = 0;       // row size 3..10
+    int errors = 1;  // allowed errors, below k
+    int passes = 1;  // 1..3
+};
+
+// What the window sees of a running generation.
+class GenerationHooks {
+public:
+    virtual ~GenerationHooks() = default;
+    // At the start of each pass (1-based), with its progress counter at 0.
+    virtual void passStarted(int pass) { (void)pass; }
+    // Each time the progress counter passes another multiple of
+    // kProgressStep. The window may run its events here (a clear of the
+    // store included); true stops the generation before the next candidate.
+    virtual bool tick(std::int64_t counter) = 0;
+};
+
+enum class GenerationEnd { Finished, Stopped, StoreFull };
+
+struct GenerationResult {
+    GenerationEnd end = GenerationEnd::Finished;
+    // The progress counter of the pass that ran last, and that pass.
+    std::int64_t counter = 0;
+    int pass = 0;
+};
+
+// How the stored rows' t-subsets are kept: a bitmap over their ranks when
+// that is small enough, else a hash set. Automatic picks; tests force each.
+enum class IndexKind { Automatic, Bitmap, HashSet };
+
+// Runs the passes over the store. The settings must have passed checkInput.
+GenerationResult generate(WheelStore& store, const GenerationSettings& settings, GenerationHooks& hooks,
+                          IndexKind index = IndexKind::Automatic);
+
+}  // namespace errorwheel

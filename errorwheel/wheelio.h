@@ -1,0 +1,37 @@
+#pragma once
+// The error-wheel window's work on whole wheels: loading a number wheel file
+// into the wheel store, the number distribution and the saved lines.
+#include <string>
+#include <vector>
+
+#include "errorwheel/generator.h"
+
+namespace errorwheel {
+
+enum class LoadEnd {
+    Complete,
+    Faulty,    // a line whose third character is not a blank: the rows before it stay
+    Overflow,  // more rows, or more numbers in a row, than the store holds: nothing stays
+};
+
+struct LoadResult {
+    LoadEnd end = LoadEnd::Complete;
+    // The rows as read, for the wheel list.
+    std::vector<std::string> lines;
+    // How many different numbers 1..90 the rows use.
+    int numberCount = 0;
+};
+
+// Reads the fields of a wheel file (one per line, as the field reading
+// gives them) into an empty store: positions 1..(length + 1) / 3 of each
+// row, numbers by the number rule.
+LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store);
+
+// The distribution list: a header, an empty line, then "   NNN   CC" for
+// every number 1..90 that occurs (numbers outside 0..90 are skipped).
+std::vector<std::string> distributionLines(const std::vector<std::string>& rows);
+
+// The saved form of the wheel list: every row enclosed in double quotes.
+std::vector<std::string> savedLines(const std::vector<std::string>& rows);
+
+}  // namespace errorwheel

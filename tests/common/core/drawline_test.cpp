@@ -1,0 +1,129 @@
+#include "common/core/drawline.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace suite {
+namespace {
+
+TEST(DrawLine, FieldValueTakesLeadingDigitsBlanksIgnored) {
+    struct Case {
+        std::string_view piece;
+        int value;
+    };
+    for (const Case& c : {Case{" 05", 5}, Case{"0012", 12}, Case{"1 2", 12}, Case{"  7", 7}, Case{"", 0},
+                          Case{"   ", 0}, Case{"ab1", 0}, Case{" -5", 0}, Case{"9x9", 9}, Case{"\t42", 42}})
+        EXPECT_EQ(drawFieldValue(c.piece), c.value) << "'" << c.piece << "'";
+}
+
+TEST(DrawLine, SerialAndNumbersStandInTheirColumns) {
+    const std::string lotto = "0123 05 12 33 48 90";
+    EXPECT_EQ(drawSerial(lotto), 123);
+    EXPECT_EQ(drawLineNumbers(lotto, kLotto5Count), (std::vector<int>{5, 12, 33, 48, 90}));
+    EXPECT_EQ(drawLineNumber(lotto, 3), 33);
+    EXPECT_EQ(drawLineNumber(lotto, 0), 0);
+
+    // A short line gives 0 for the numbers it lacks.
+    EXPECT_EQ(drawLineNumbers("0007 01 02", kLotto5Count), (std::vector<int>{1, 2, 0, 0, 0}));
+
+    std::string keno = "4321";
+    for (int n = 1; n <= kKenoCount; ++n) keno += (n * 4 < 10 ? " 0" : " ") + std::to_string(n * 4);
+    ASSERT_EQ(keno.size(), 64u);
+    const std::vector<int> numbers = drawLineNumbers(keno, kKenoCount);
+    ASSERT_EQ(numbers.size(), 20u);
+    for (int j = 1; j <= kKenoCount; ++j) {
+        EXPECT_EQ(numbers[static_cast<std::size_t>(j - 1)], j * 4);
+        EXPECT_EQ(drawLineNumber(keno, j), j * 4);
+    }
+
+    // Columns count characters: an accented letter in the serial is one.
+    EXPECT_EQ(drawLineNumbers("ő001 05 06 07 08 09", kLotto5Count), (std::vector<int>{5, 6, 7, 8, 9}));
+}
+
+TEST(DrawLine, SetLeavesOutNumbersOutsideThePool) {
+    const NumberSet s = drawLineSet("0001 00 05 91 90 -3", kLotto5Count, kLotto5Pool);
+    EXPECT_EQ(s.count(), 2);
+    EXPECT_TRUE(s.test(5));
+    EXPECT_TRUE(s.test(90));
+}
+
+class DrawHistoryFile : public test::TempFolder {};
+
+TEST_F(DrawHistoryFile, ReadsQuotedAndBareLinesAlike) {
+    put("LOTTO5.OLD", "\"0001 01 02 03 04 05\"\r\n  0002 10 20 30 40 50\r\n\"0003 07 17 27 37 47\"\n");
+    const auto h = readDrawHistory(dir_, kLotto5CopyName);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->lines, (std::vector<std::string>{"0001 01 02 03 04 05", "0002 10 20 30 40 50", "0003 07 17 27 37 47"}));
+    EXPECT_EQ(h->newestSerial(), 3);
+    EXPECT_EQ(h->findSerial(2), 1u);
+    EXPECT_FALSE(h->findSerial(4));
+    EXPECT_FALSE(h->findSerial(-1));
+
+    EXPECT_FALSE(readDrawHistory(dir_, kKenoCopyName));
+    put("keno.old", "");
+    const auto empty = readDrawHistory(dir_, kKenoCopyName);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->lines.empty());
+    EXPECT_EQ(empty->newestSerial(), 0);
+}
+
+TEST(Lotto5Writer, NumbersTheLinesFromOneAndQuotesThem) {
+    EXPECT_EQ(lotto5LineText(7, {1, 2, 30, 45, 90}), "0007 01 02 30 45 90");
+    EXPECT_EQ(lotto5HistoryBytes({{5, 12, 33, 48, 90}, {1, 2, 3, 4, 5}}),
+              "\"0001 05 12 33 48 90\"\r\n\"0002 01 02 03 04 05\"\r\n");
+    EXPECT_EQ(lotto5HistoryBytes({}), "");
+}
+
+TEST_F(DrawHistoryFile, SaveWritesBothFilesAlikeUnderTheirExistingNames) {
+    put("Lotto5.TXT", "old\r\n");
+    put("LOTTO5.old", "older\r\n");
+    const HistorySaveResult r = saveLotto5History(dir_, {{5, 12, 33, 48, 90}});
+    ASSERT_TRUE(r.ok());
+    const std::string expected = "\"0001 05 12 33 48 90\"\r\n";
+    EXPECT_EQ(bytesOf(path("Lotto5.TXT")), expected);
+    EXPECT_EQ(bytesOf(path("LOTTO5.old")), expected);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"LOTTO5.old", "Lotto5.TXT"}));
+
+    // An empty grid makes two empty files.
+    ASSERT_TRUE(saveLotto5History(dir_, {}).ok());
+    EXPECT_EQ(bytesOf(path("Lotto5.TXT")), "");
+    EXPECT_EQ(bytesOf(path("LOTTO5.old")), "");
+}
+
+TEST_F(DrawHistoryFile, FailedSaveLeavesBothFilesAsTheyWere) {
+    // Either file that cannot be replaced (here a folder in its place)
+    // stops the save before the other is touched.
+    for (const std::string_view blocked : {kLotto5HistoryName, kLotto5CopyName}) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        const std::string_view other = blocked == kLotto5HistoryName ? kLotto5CopyName : kLotto5HistoryName;
+        put(other, "\"0001 01 02 03 04 05\"\r\n");
+        std::filesystem::create_directory(path(blocked));
+
+        const HistorySaveResult r = saveLotto5History(dir_, {{5, 12, 33, 48, 90}, {6, 7, 8, 9, 10}});
+        EXPECT_EQ(r.status, HistorySaveStatus::WriteFailed) << blocked;
+        EXPECT_EQ(r.failedFile, path(blocked));
+        EXPECT_EQ(bytesOf(path(other)), "\"0001 01 02 03 04 05\"\r\n") << blocked;
+        EXPECT_TRUE(std::filesystem::is_directory(path(blocked)));
+        EXPECT_EQ(entries().size(), 2u) << "no temporary file is left";
+    }
+}
+
+TEST_F(DrawHistoryFile, MoreDrawsThanTheSerialHoldsAreNotSaved) {
+    put("lotto5.txt", "keep\r\n");
+    const std::vector<Lotto5Draw> draws(kMaxDrawSerial + 1, Lotto5Draw{1, 2, 3, 4, 5});
+    EXPECT_EQ(saveLotto5History(dir_, draws).status, HistorySaveStatus::TooManyDraws);
+    EXPECT_EQ(bytesOf(path("lotto5.txt")), "keep\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"lotto5.txt"}));
+
+    const std::vector<Lotto5Draw> full(kMaxDrawSerial, Lotto5Draw{1, 2, 3, 4, 5});
+    ASSERT_TRUE(saveLotto5History(dir_, full).ok());
+    const auto h = readDrawHistory(dir_, kLotto5CopyName);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->lines.size(), 9999u);
+    EXPECT_EQ(h->newestSerial(), 9999);
+}
+
+}  // namespace
+}  // namespace suite

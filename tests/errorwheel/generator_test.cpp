@@ -1,0 +1,251 @@
+#include "errorwheel/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "plain_walk.h"
+
+namespace errorwheel {
+namespace {
+
+using test::Interruption;
+using test::plainWalk;
+
+// Hooks that never stop, or do what a test asks at a tick.
+struct Hooks : GenerationHooks {
+    std::function<bool(int pass, std::int64_t counter)> onTick;
+    int pass = 0;
+    std::vector<std::pair<int, std::int64_t>> ticks;
+    void passStarted(int p) override { pass = p; }
+    bool tick(std::int64_t counter) override {
+        ticks.emplace_back(pass, counter);
+        return onTick ? onTick(pass, counter) : false;
+    }
+};
+
+std::vector<std::string> lines(const WheelStore& store, int k) { return listingLines(store, k); }
+
+GenerationResult run(WheelStore& store, const GenerationSettings& s, IndexKind kind = IndexKind::Automatic) {
+    Hooks hooks;
+    return generate(store, s, hooks, kind);
+}
+
+TEST(GeneratorInput, RefusalsInTheirOrder) {
+    struct Case {
+        std::optional<std::int16_t> n;
+        int k, errors;
+        InputCheck want;
+    };
+    for (const Case& c : {Case{std::nullopt, 5, 1, InputCheck::BadNumber}, Case{0, 5, 1, InputCheck::BadNumber},
+                          Case{91, 5, 1, InputCheck::BadNumber}, Case{-3, 3, 4, InputCheck::BadNumber},
+                          Case{5, 5, 1, InputCheck::BadRowSize}, Case{4, 5, 4, InputCheck::BadRowSize},
+                          Case{10, 3, 3, InputCheck::NothingToDo}, Case{10, 3, 4, InputCheck::NothingToDo},
+                          Case{10, 4, 4, InputCheck::NothingToDo}, Case{10, 4, 3, InputCheck::Ok},
+                          Case{90, 10, 1, InputCheck::Ok}, Case{11, 10, 4, InputCheck::Ok}})
+        EXPECT_EQ(checkInput(c.n, c.k, c.errors), c.want) << (c.n ? *c.n : -999) << " " << c.k << " " << c.errors;
+}
+
+TEST(GeneratorInput, SuggestedFileNameAndThresholds) {
+    EXPECT_EQ(suggestedFileName(30, 5, 1), "30_5_1h.txt");
+    EXPECT_EQ(suggestedFileName(44, 10, 2), "44_10_2h.txt");
+    EXPECT_EQ(suggestedFileName(9, 3, 1), "09_3_1h.txt");
+    // Three passes of row size 6 with two errors: 2, 3, 4.
+    EXPECT_EQ(passThreshold(6, 2, 3, 1), 2);
+    EXPECT_EQ(passThreshold(6, 2, 3, 3), 4);
+    EXPECT_EQ(passThreshold(3, 2, 2, 1), 0);
+}
+
+TEST(GeneratorListing, FirstKPositionsAsTwoDigits) {
+    EXPECT_EQ(listingLine(makeRow({3, 4, 5}), 3), "03 04 05");
+    EXPECT_EQ(listingLine(makeRow({1, 2, 3, 4, 5, 6}), 4), "01 02 03 04");
+    EXPECT_EQ(listingLine(makeRow({7, 91}), 4), "07 91 00 00");
+    EXPECT_EQ(listingLine(makeRow({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), 10), "01 02 03 04 05 06 07 08 09 10");
+}
+
+TEST(Generator, DesignedExamplesFromAnEmptyStore) {
+    struct Case {
+        int n, k, errors, passes;
+        std::vector<std::string> want;
+    };
+    const std::vector<std::string> six{"04 05 06", "02 03 06", "01 03 05", "01 02 04"};
+    const std::vector<Case> cases{
+        {5, 3, 1, 1, {"03 04 05", "01 02 05"}},
+        {4, 3, 1, 1, {"02 03 04"}},
+        {6, 3, 1, 1, six},
+        {6, 3, 1, 2, {"04 05 06", "01 02 03"}},
+        // A pass of threshold 0 or below stores nothing.
+        {6, 3, 1, 3, {"04 05 06", "01 02 03"}},
+        {6, 3, 2, 1, {"04 05 06", "01 02 03"}},
+        {6, 3, 2, 3, {"04 05 06", "01 02 03"}},
+    };
+    for (const Case& c : cases) {
+        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+            WheelStore store;
+            const GenerationResult r = run(store, {c.n, c.k, c.errors, c.passes}, kind);
+            EXPECT_EQ(r.end, GenerationEnd::Finished);
+            EXPECT_EQ(r.pass, c.passes);
+            EXPECT_EQ(lines(store, c.k), c.want) << c.n << " " << c.k << " " << c.errors << " " << c.passes;
+        }
+    }
+}
+
+TEST(Generator, LoadedWiderRowCountsWithItsFirstK) {
+    WheelStore seeded;
+    seeded.add(makeRow({3, 4, 5, 1, 2}));
+    run(seeded, {5, 3, 1, 1});
+    EXPECT_EQ(lines(seeded, 3), (std::vector<std::string>{"03 04 05", "01 02 05"}));
+}
+
+// A store seeded like loaded files can be: repeated numbers, zeros,
+// numbers above N or negative, rows shorter or longer than k.
+WheelStore randomSeed(std::mt19937& rng, int n) {
+    WheelStore store;
+    const int rows = std::uniform_int_distribution<int>(0, 4)(rng);
+    for (int r = 0; r < rows; ++r) {
+        Row row{};
+        const int len = std::uniform_int_distribution<int>(1, kRowPositions)(rng);
+        for (int j = 0; j < len; ++j) {
+            const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+            int v = std::uniform_int_distribution<int>(1, n)(rng);
+            if (kind == 0) v = 0;
+            if (kind == 1) v = n + std::uniform_int_distribution<int>(1, 5)(rng);
+            if (kind == 2) v = -v;
+            if (kind == 3 && j > 0) v = row[static_cast<std::size_t>(j - 1)];  // a repeat
+            row[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(v);
+        }
+        store.add(row);
+    }
+    return store;
+}
+
+GenerationSettings randomSettings(std::mt19937& rng) {
+    const int k = std::uniform_int_distribution<int>(3, 6)(rng);
+    const int n = std::uniform_int_distribution<int>(k + 1, k + 8)(rng);
+    const int errors = std::uniform_int_distribution<int>(1, k - 1)(rng);
+    const int passes = std::uniform_int_distribution<int>(1, 3)(rng);
+    return {n, k, errors, passes};
+}
+
+TEST(Generator, MatchesThePlainWalkOnRandomSeededCases) {
+    std::mt19937 rng(20260501);
+    for (int i = 0; i < 300; ++i) {
+        const GenerationSettings s = randomSettings(rng);
+        const WheelStore seed = randomSeed(rng, s.n);
+        WheelStore want = seed;
+        const test::PlainEnd plain = plainWalk(want, s);
+        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+            WheelStore got = seed;
+            const GenerationResult r = run(got, s, kind);
+            ASSERT_EQ(got.rows(), want.rows()) << "case " << i << " n=" << s.n << " k=" << s.k << " e=" << s.errors
+                                               << " m=" << s.passes;
+            EXPECT_EQ(r.end, plain.end);
+            EXPECT_EQ(r.counter, plain.counter);
+        }
+    }
+}
+
+TEST(Generator, MatchesThePlainWalkOnWideRows) {
+    // Rows of 7 to 10 over up to 16 numbers: large subsets in both indexes.
+    std::mt19937 rng(7);
+    for (int i = 0; i < 12; ++i) {
+        const int k = std::uniform_int_distribution<int>(7, 10)(rng);
+        const GenerationSettings s{std::uniform_int_distribution<int>(k + 1, 16)(rng), k,
+                                   std::uniform_int_distribution<int>(1, 4)(rng), 1};
+        WheelStore want = randomSeed(rng, s.n);
+        WheelStore got = want;
+        plainWalk(want, s);
+        run(got, s, i % 2 ? IndexKind::HashSet : IndexKind::Bitmap);
+        ASSERT_EQ(got.rows(), want.rows()) << "n=" << s.n << " k=" << s.k << " e=" << s.errors;
+    }
+}
+
+TEST(Generator, TicksAtEveryStepOfAPass) {
+    // Ticks come as the counter passes each multiple of the step, and a
+    // pass of fewer candidates than a step ticks never.
+    Hooks hooks;
+    WheelStore store;
+    generate(store, {20, 5, 1, 2}, hooks);  // 15504 candidates per pass
+    ASSERT_FALSE(hooks.ticks.empty());
+    std::int64_t previous = 0;
+    int previousPass = 1;
+    for (const auto& [pass, counter] : hooks.ticks) {
+        if (pass != previousPass) previous = 0, previousPass = pass;
+        EXPECT_GE(counter / kProgressStep, previous / kProgressStep + 1);
+        EXPECT_LE(counter, 15504);
+        previous = counter;
+    }
+    Hooks small;
+    WheelStore other;
+    generate(other, {9, 4, 1, 3}, small);  // 126 candidates per pass
+    EXPECT_TRUE(small.ticks.empty());
+}
+
+TEST(Generator, StopAndClearAtATickMatchThePlainWalk) {
+    struct Case {
+        GenerationSettings s;
+        int pass;  // the pass whose n-th tick interrupts
+        int nth;
+        bool clear;
+    };
+    const Case cases[] = {
+        {{20, 5, 1, 1}, 1, 1, false},  {{20, 5, 1, 3}, 2, 2, false}, {{18, 6, 2, 2}, 2, 1, false},
+        {{20, 5, 1, 1}, 1, 3, true},   {{19, 5, 2, 3}, 3, 1, true},  {{16, 7, 2, 1}, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+            WheelStore got;
+            Hooks hooks;
+            int seen = 0;
+            std::int64_t at = -1;
+            hooks.onTick = [&](int pass, std::int64_t counter) {
+                if (pass != c.pass || ++seen != c.nth) return false;
+                at = counter;
+                if (!c.clear) return true;
+                got.clear();
+                return false;
+            };
+            const GenerationResult r = generate(got, c.s, hooks, kind);
+            ASSERT_GT(at, 0) << "no such tick";
+            WheelStore want;
+            const test::PlainEnd plain = plainWalk(want, c.s, Interruption{c.pass, at, c.clear});
+            EXPECT_EQ(got.rows(), want.rows()) << c.s.n << " " << c.s.k << " pass " << c.pass;
+            EXPECT_EQ(r.end, plain.end);
+            EXPECT_EQ(r.counter, plain.counter);
+            EXPECT_EQ(r.pass, plain.pass);
+        }
+    }
+}
+
+TEST(Generator, FullStoreDropsTheCandidateAndEnds) {
+    // 29999 rows that match nothing: the generation stores row 30000 and
+    // then finds the store full at its next uncovered candidate.
+    WheelStore store;
+    for (int i = 1; i < kMaxRows; ++i) store.add(makeRow({0, 0, 0}));
+    const GenerationResult r = run(store, {5, 3, 1, 1});
+    EXPECT_EQ(r.end, GenerationEnd::StoreFull);
+    EXPECT_EQ(store.size(), kMaxRows);
+    EXPECT_EQ(listingLine(store[kMaxRows - 1], 3), "03 04 05");
+    // 03 04 05 and the six covered candidates after it; 01 02 05 is not counted.
+    EXPECT_EQ(r.counter, 7);
+    EXPECT_FALSE(store.add(makeRow({1, 2, 3})));
+}
+
+TEST(Generator, LastPassGuaranteesEveryDrawAndARerunAddsNothing) {
+    // Every k-subset shares at least k - e numbers with some row: a plain
+    // one-pass walk finds nothing to add, nor does the same generation again.
+    for (const GenerationSettings& s : {GenerationSettings{11, 5, 2, 3}, GenerationSettings{10, 4, 1, 2}}) {
+        WheelStore store;
+        run(store, s);
+        const std::vector<Row> built = store.rows();
+        WheelStore probe = store;
+        plainWalk(probe, {s.n, s.k, s.errors, 1});
+        EXPECT_EQ(probe.rows(), built);
+        run(store, s);
+        EXPECT_EQ(store.rows(), built);
+    }
+}
+
+}  // namespace
+}  // namespace errorwheel

@@ -1,0 +1,287 @@
+#include "wheelfilter/bandsieve/kiertekel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "../support/window_support.h"
+#include "common/ui/listbox.h"
+#include "common/ui/platform.h"
+#include "common/ui/seged.h"
+#include "common/ui/widgets.h"
+#include "wheelfilter/bandsieve/valaszt.h"
+
+namespace wheelfilter {
+namespace {
+
+using namespace suite::ui;
+using suite::ui::test::readBytes;
+using suite::ui::test::writeBytes;
+
+// Rows of 5 numbers; 1..3 will be group 1, 40..42 group 2.
+const std::string kWheel =
+    "\"01 02 03 04 05\"\r\n 01 40 77 78 79\r\n07 08 09 10 11 \r\n40 41 42 43 44\r\n01 02 40 41 90\r\n";
+
+class KiertekelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w = std::make_unique<Kiertekel>(state);
+        w->Form_Load();
+        w->show();
+    }
+    void TearDown() override { w.reset(); }
+
+    void load(const QString& name, const std::string& bytes) {
+        writeBytes(folder.file(name), bytes);
+        dialogs.fileAnswers.push_back(folder.file(name));
+        w->Command3D7->click();
+    }
+    void chooseOutput(const QString& name) {
+        dialogs.fileAnswers.push_back(folder.file(name));
+        w->Command3D5->click();
+    }
+    // Groups as a marking form leaves them after "Kiválaszt".
+    void applyGroups() {
+        for (int n : {1, 2, 3}) state.groupSet[1][n] = 1;
+        for (int n : {40, 41, 42}) state.groupSet[2][n] = 1;
+        state.groupMax[1] = 2;
+        state.groupMax[2] = 5;
+        state.groupMax[3] = 5;
+        state.groupsMarked = 1;
+    }
+    QString lastMessage() const { return dialogs.messages.empty() ? QString() : dialogs.messages.back().text; }
+
+    test::DialogAnswers dialogs;
+    test::ProgramFolderScope folder;
+    BandMarking state;
+    std::unique_ptr<Kiertekel> w;
+};
+
+TEST_F(KiertekelTest, WindowShowsTheDesignedCaptionsAndHints) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  Csoportosított kulcs - szűrés fájból.        Velmoro-Soft/2010"));
+    struct Caption {
+        QAbstractButton* b;
+        const char* text;
+    };
+    for (const Caption& c : {Caption{w->Command3D4, "Kijelöl"}, Caption{w->Command3D3, "Csoportonkénti szűrés"},
+                             Caption{w->Command3D2, "Csoportok száma szerint"},
+                             Caption{w->Command3D7, "Szűrendő fájl"}, Caption{w->Command3D5, "Szűrt fájl"},
+                             Caption{w->Command3D1, "Vége"}, Caption{w->Option1[0], "kenó"},
+                             Caption{w->Option1[1], "5"}, Caption{w->Option1[2], "6"}})
+        EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
+    EXPECT_TRUE(w->Option1[0]->isChecked());
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("Szám darab :"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("Szelvényszám :"));
+    EXPECT_TRUE(w->Shape1->geometry().contains(w->Command3D2->geometry()));
+    EXPECT_TRUE(w->Shape1->geometry().contains(w->Text1->geometry()));
+    EXPECT_LT(w->List2->geometry().bottom(), w->List3->geometry().top());
+    EXPECT_LT(w->Label9->geometry().right(), w->List3->geometry().left());
+
+    const auto enter = [](QWidget* target) {
+        QEnterEvent e(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(target, &e);
+    };
+    enter(w->List3);
+    EXPECT_EQ(w->Panel3D1->text(), QStringLiteral("A kihagyott kulcs-sorok (max. 32736 sor) !"));
+    enter(w->Text2);
+    EXPECT_EQ(w->Panel3D1->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    enter(w->Label5);  // no hint of its own: the line stays
+    EXPECT_EQ(w->Panel3D1->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    const QPointF bare(twipsToPixels(5200), twipsToPixels(600));
+    QMouseEvent move(QEvent::MouseMove, bare, w->mapToGlobal(bare), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &move);
+    EXPECT_EQ(w->Panel3D1->text(), QString());
+}
+
+TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
+    writeBytes(folder.file("filenev.txt"), std::string("C:\\kulcsok\\cskulcs.txt\r\n"));
+    state.groupsMarked = 1;
+    w->List2->addItem(std::string("régi"));
+    w->Label9->setText("3");
+    load("kulcs.txt", kWheel);
+
+    const FileRequest& r = dialogs.fileRequests.back();
+    EXPECT_FALSE(r.save);
+    EXPECT_EQ(r.folder, "C:/kulcsok/");
+    EXPECT_EQ(r.fileName, "cskulcs.txt");
+    EXPECT_EQ(r.filter, "Minden(*.*)|*.*|Text(*.txt)|*.txt");
+    EXPECT_EQ(w->List1->count(), 5);
+    EXPECT_EQ(w->List1->item(0), "01 02 03 04 05");
+    EXPECT_EQ(w->List1->item(2), "07 08 09 10 11");
+    EXPECT_EQ(w->Label3->text(), "5");
+    EXPECT_EQ(w->Label1->text(), "19");
+    EXPECT_EQ(w->Label6->text(), "5");
+    EXPECT_EQ(w->List2->count(), 0);
+    EXPECT_EQ(w->Label9->text(), "");
+    EXPECT_EQ(state.groupsMarked, 0);
+    EXPECT_EQ(state.used[90], 1);
+    EXPECT_EQ(state.used[6], 0);
+    EXPECT_EQ(w->inputPath(), folder.file("kulcs.txt"));
+
+    // A cancelled dialog or an unreadable file leave the wheel as it is.
+    dialogs.fileAnswers.push_back(std::nullopt);
+    w->Command3D7->click();
+    dialogs.fileAnswers.push_back(folder.file("missing.txt"));
+    w->Command3D7->click();
+    EXPECT_EQ(w->List1->count(), 5);
+    EXPECT_EQ(w->inputPath(), folder.file("kulcs.txt"));
+
+    // An empty wheel: no rows, the row size stays.
+    load("ures.txt", "");
+    EXPECT_EQ(w->List1->count(), 0);
+    EXPECT_EQ(w->Label3->text(), "5");
+    EXPECT_EQ(w->Label6->text(), "0");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(KiertekelTest, FilteredFileIsCreatedOnlyWhenItIsNotTheInput) {
+    load("kulcs.txt", kWheel);
+    writeBytes(folder.file("cskulcs.txt"), std::string("régi\r\n"));
+    chooseOutput("cskulcs.txt");
+    const FileRequest& r = dialogs.fileRequests.back();
+    EXPECT_TRUE(r.save);
+    EXPECT_TRUE(r.overwritePrompt);
+    EXPECT_EQ(r.fileName, "cskulcs.txt");
+    EXPECT_EQ(r.folder, folder.path());
+    EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "");
+    EXPECT_EQ(readBytes(folder.file("filenev.txt")), folder.file("cskulcs.txt").toStdString() + "\r\n");
+    EXPECT_EQ(w->filteredPath(), folder.file("cskulcs.txt"));
+
+    // The input wheel by another spelling: refused, the wheel kept whole.
+    dialogs.fileAnswers.push_back(folder.path() + "/./kulcs.txt");
+    w->Command3D5->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
+    EXPECT_EQ(dialogs.messages.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(folder.file("kulcs.txt")), kWheel);
+    EXPECT_EQ(w->filteredPath(), "");
+
+    // A file that cannot be made.
+    dialogs.fileAnswers.push_back(folder.file("nofolder/x.txt"));
+    w->Command3D5->click();
+    EXPECT_EQ(lastMessage(), "Hiba a " + folder.file("nofolder/x.txt") + " megadásakor !");
+    EXPECT_EQ(w->filteredPath(), "");
+
+    // Cancel: the path stays empty, and the filters say so.
+    dialogs.fileAnswers.push_back(std::nullopt);
+    w->Command3D5->click();
+    EXPECT_EQ(w->filteredPath(), "");
+    applyGroups();
+    w->Command3D3->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Nincs *szűrt fájl* (név) megadva !"));
+}
+
+TEST_F(KiertekelTest, KijelolOpensTheFittingFormAndDisablesTheWindow) {
+    w->Command3D4->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Nincs *szürendő* fájl megadva !"));
+
+    load("kulcs.txt", kWheel);  // row size 5, holds 90
+    w->Command3D4->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Hibás típus beállítás !"));
+    EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Velmoro-Soft/2010"));
+    w->Option1[2]->setChecked(true);
+    w->Command3D4->click();
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+
+    w->Option1[1]->setChecked(true);
+    w->Command3D4->click();
+    ASSERT_NE(w->markingForm(FormKind::Lotto5), nullptr);
+    Valaszt* form = w->markingForm(FormKind::Lotto5);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(form->Command3D2[90]->isEnabled());
+    EXPECT_FALSE(form->Command3D2[6]->isEnabled());
+    form->Command3D2[1]->click();
+    form->Command3D1->click();
+    EXPECT_TRUE(w->isEnabled());
+
+    // The next showing finds the form as it was left.
+    w->Command3D4->click();
+    EXPECT_EQ(state.marked[1], 1);
+    EXPECT_EQ(form->Label1->text(), " 1");
+    form->Command3D5->click();
+    ASSERT_NE(w->viewer(), nullptr);
+    EXPECT_EQ(w->viewer()->windowTitle(),
+              QStringLiteral(" Segéd lista megjelenítése") + QString(12, ' ') + QStringLiteral("Velmoro-Soft/2010"));
+    form->close();
+    w->viewer()->hide();
+
+    // A keno wheel of 10 numbers with "kenó".
+    load("keno.txt", "01 02 03 04 05 06 07 08 09 80\r\n");
+    w->Option1[0]->setChecked(true);
+    w->Command3D4->click();
+    ASSERT_NE(w->markingForm(FormKind::Keno), nullptr);
+    EXPECT_TRUE(w->markingForm(FormKind::Keno)->isVisible());
+    w->markingForm(FormKind::Keno)->close();
+}
+
+TEST_F(KiertekelTest, BothFiltersKeepAndWriteTheirRows) {
+    load("kulcs.txt", kWheel);
+    chooseOutput("cskulcs.txt");
+    applyGroups();
+
+    w->Text2->setText("1");
+    w->Command3D2->click();  // rows touching 0 or 1 groups
+    EXPECT_EQ(w->List2->items(), (std::vector<std::string>{"01 02 03 04 05", "07 08 09 10 11", "40 41 42 43 44"}));
+    EXPECT_EQ(w->List3->items(), (std::vector<std::string>{"01 40 77 78 79", "01 02 40 41 90"}));
+    EXPECT_EQ(w->Label9->text(), "3");
+    EXPECT_EQ(w->Label10->text(), "2");
+    EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "01 02 03 04 05\r\n07 08 09 10 11\r\n40 41 42 43 44\r\n");
+
+    // Group 1 at most 2, group 2 at most 5, group 3 (empty) at most 5: row
+    // size 5 reaches the sum of the maximums.
+    state.groupMin[2] = 1;
+    w->Command3D3->click();
+    EXPECT_EQ(w->List2->items(), (std::vector<std::string>{"01 40 77 78 79", "40 41 42 43 44", "01 02 40 41 90"}));
+    EXPECT_EQ(w->Label9->text(), "3");
+    EXPECT_EQ(w->Label10->text(), "2");
+    EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "01 40 77 78 79\r\n40 41 42 43 44\r\n01 02 40 41 90\r\n");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(readBytes(folder.file("kulcs.txt")), kWheel);
+
+    // A new load asks for the groups again.
+    load("kulcs.txt", kWheel);
+    w->Command3D2->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Nincs csoport kijelölés !"));
+}
+
+TEST_F(KiertekelTest, RunThatCannotWriteOrWouldOverwriteItsInputSaysSo) {
+    load("kulcs.txt", kWheel);
+    chooseOutput("cskulcs.txt");
+    applyGroups();
+    w->Text2->setText("10");
+    w->Command3D2->click();
+    EXPECT_EQ(w->Label9->text(), "5");
+
+    // The output's folder is gone: the earlier counts stay, the lists empty.
+    const QString sub = folder.path() + "/sub";
+    QDir().mkpath(sub);
+    dialogs.fileAnswers.push_back(sub + "/out.txt");
+    w->Command3D5->click();
+    QDir(sub).removeRecursively();
+    w->Command3D2->click();
+    EXPECT_EQ(lastMessage(), "Hiba a " + sub + "/out.txt mentésekor - sikertelen mentés !");
+    EXPECT_EQ(w->List2->count(), 0);
+    EXPECT_EQ(w->Label9->text(), "5");
+
+    // The filtered wheel, refilled and loaded as the input: refused.
+    chooseOutput("cskulcs.txt");
+    writeBytes(folder.file("cskulcs.txt"), kWheel);
+    load("cskulcs.txt", kWheel);
+    applyGroups();
+    w->Command3D2->click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
+    EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), kWheel);
+}
+
+TEST_F(KiertekelTest, VegeAndTheCloseBoxEndTheProgram) {
+    int ended = 0;
+    QObject::connect(w.get(), &Kiertekel::endProgram, [&ended] { ++ended; });
+    w->Command3D1->click();
+    w->close();
+    EXPECT_EQ(ended, 2);
+}
+
+}  // namespace
+}  // namespace wheelfilter

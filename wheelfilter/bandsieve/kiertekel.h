@@ -1,0 +1,103 @@
+#pragma once
+// `kiertekel`: the main window of the grouped wheel filter. It loads the
+// wheel to filter, names the filtered wheel file, opens the marking form
+// that fits the game and the wheel, and runs the two group filters.
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "common/ui/busy.h"
+#include "common/ui/dialogs.h"
+#include "wheelfilter/bandmarking.h"
+
+class QFrame;
+class QRadioButton;
+
+namespace suite::ui {
+class Button3D;
+class HintLine;
+class Label;
+class ListBox;
+class Panel3D;
+class Seged;
+class TextBox;
+}  // namespace suite::ui
+
+namespace wheelfilter {
+
+class RowTest;
+class Valaszt;
+
+class Kiertekel : public QWidget {
+    Q_OBJECT
+public:
+    inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2010");
+
+    explicit Kiertekel(BandMarking& state, QWidget* parent = nullptr);
+    ~Kiertekel() override;
+
+    suite::ui::ListBox* List1;  // the input wheel
+    suite::ui::ListBox* List2;  // kept rows
+    suite::ui::ListBox* List3;  // removed rows
+    suite::ui::Label* Label5;   // "Szám darab :"
+    suite::ui::Label* Label1;   // number count
+    suite::ui::Label* Label2;   // "Játéktípus :"
+    suite::ui::Label* Label3;   // row size
+    suite::ui::Label* Label4;   // "Szelvényszám :"
+    suite::ui::Label* Label6;   // row count
+    suite::ui::Label* Label9;   // kept count
+    suite::ui::Label* Label10;  // removed count
+    std::array<QRadioButton*, 3> Option1{};  // "kenó", "5", "6"
+    suite::ui::Button3D* Command3D4;  // "Kijelöl"
+    suite::ui::Button3D* Command3D3;  // "Csoportonkénti szűrés"
+    suite::ui::Label* Label7;         // "min.:"
+    suite::ui::TextBox* Text1;
+    suite::ui::Label* Label8;         // "max.:"
+    suite::ui::TextBox* Text2;
+    suite::ui::Button3D* Command3D2;  // "Csoportok száma szerint"
+    QFrame* Shape1;
+    suite::ui::Button3D* Command3D7;  // "Szűrendő fájl"
+    suite::ui::Button3D* Command3D5;  // "Szűrt fájl"
+    suite::ui::Button3D* Command3D1;  // "Vége"
+    suite::ui::Panel3D* Panel3D1;     // hint line
+    suite::ui::FileDialog CMDialog1;
+
+    void Form_Load();
+    void Command3D7_Click();
+    void Command3D5_Click();
+    void Command3D4_Click();
+    void Command3D2_Click();
+    void Command3D3_Click();
+    void Command3D1_Click();
+
+    const QString& inputPath() const { return inputPath_; }
+    const QString& filteredPath() const { return filteredPath_; }
+    int loadedRowSize() const { return loadedRowSize_; }
+    // The marking form of a game once it was opened.
+    Valaszt* markingForm(FormKind kind) const;
+    suite::ui::Seged* viewer() const { return seged_.get(); }
+    void showViewer();
+
+signals:
+    // "Vége" or the close box: the program ends.
+    void endProgram();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void fail(const QString& text);
+    void runFilter(const RowTest& test);
+
+    BandMarking& state_;
+    suite::ui::BusyState busy_;
+    suite::ui::HintLine* hints_;
+    QString inputPath_;
+    QString filteredPath_;
+    int loadedRowSize_ = 0;
+    std::array<std::unique_ptr<Valaszt>, 3> forms_;
+    std::unique_ptr<suite::ui::Seged> seged_;
+};
+
+}  // namespace wheelfilter
