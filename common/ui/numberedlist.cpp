@@ -1,0 +1,27 @@
+#include "common/ui/numberedlist.h"
+
+#include <QFile>
+
+#include "common/ui/dialogs.h"
+#include "common/ui/listbox.h"
+#include "common/ui/platform.h"
+
+namespace suite::ui {
+
+suite::NumberedLists& numberedLists() {
+    static suite::NumberedLists lists;
+    return lists;
+}
+
+void exportListNumbered(QWidget* parent, const ListBox& list) {
+    const suite::NumberedListResult result = numberedLists().exportLines(programFolder(), list.items());
+    const QString path = QFile::decodeName(QByteArray::fromStdString(result.file.string()));
+    if (!result.written) {
+        showSaveFailure(parent, path, kNumberedListTitle);
+        return;
+    }
+    messageBox(parent, QString::fromStdString(suite::numberedListMessage(path.toStdString())), kNumberedListTitle,
+               MsgIcon::Information);
+}
+
+}  // namespace suite::ui
