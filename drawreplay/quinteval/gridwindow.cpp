@@ -168,7 +168,9 @@ GridWindow::GridWindow(GridKind kind, int rows, QWidget* parent)
         const QString t = e->text();
         if (t.size() != 1) return false;
         const QChar c = t.at(0);
-        if (c.unicode() < 0x20 && c.unicode() != key::Backspace) return false;
+        // Control keys and Delete (which some systems report as the
+        // character 127) edit the box as usual; they are not typed characters.
+        if ((c.unicode() < 0x20 && c.unicode() != key::Backspace) || c.unicode() == 0x7f) return false;
         return !Text2_KeyPress(c);
     };
     connect(Text2, &CellBox::keyReleased, this, &GridWindow::Text2_KeyUp);

@@ -110,7 +110,12 @@ void Gyari::List1_Click() {
     if (row < 0) return;
     const std::string& line = List1->item(row);
     Text1->setText(q(line));
-    mainDialog_.setFileName(q(suite::catalogueFileName(line)));
+    // The name column is padded with blanks to 12 characters; the file
+    // system the catalogue was made for drops trailing blanks from a name,
+    // this one keeps them, so the padding would name another file.
+    std::string name = suite::catalogueFileName(line);
+    name.erase(name.find_last_not_of(' ') + 1);
+    mainDialog_.setFileName(q(name));
 }
 
 void Gyari::List1_DblClick() {

@@ -72,6 +72,11 @@ TEST_F(Rogz5Test, TypedDrawIsSavedIntoBothFiles) {
     key(Qt::Key_2, QStringLiteral("2"));
     key(Qt::Key_3, QStringLiteral("3"));
     EXPECT_EQ(w->Text2->text(), QStringLiteral("12"));
+    // Delete is no typed character: it edits the full box without a refusal.
+    key(Qt::Key_Home);
+    key(Qt::Key_Delete, QStringLiteral("\x7f"));
+    EXPECT_EQ(w->Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->editor.cell(4, 2), "2");
     w->editor.setCell(4, 1, "");  // leave row 4 out of the save
 
     w->Command3D4_Click();

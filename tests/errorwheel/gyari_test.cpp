@@ -116,16 +116,18 @@ TEST_F(GyariTest, AddDeleteAndSave) {
 }
 
 TEST_F(GyariTest, ClickHandsTheFileNameOver) {
-    open("05_3_1h.txt z\r\nrövid\r\n");
+    open("05_3_1h.txt z\r\n30_10_3h.txtxy\r\nrövid\r\n");
     w->List1_Click();  // nothing selected: nothing
     EXPECT_TRUE(w->Text1->text().isEmpty());
-    select(0);
-    w->List1_Click();
-    EXPECT_EQ(w->Text1->text(), "05_3_1h.txt z");
-    EXPECT_EQ(mainDialog.fileName(), "05_3_1h.txt ");
-    select(1);
-    w->List1_Click();
-    EXPECT_EQ(mainDialog.fileName(), "rövid");
+    // The first 12 characters, without the blanks that pad the name column
+    // (a name ending in a blank would be another file here).
+    const std::pair<int, std::string> rows[] = {{0, "05_3_1h.txt"}, {1, "30_10_3h.txt"}, {2, "rövid"}};
+    for (const auto& [row, name] : rows) {
+        select(row);
+        w->List1_Click();
+        EXPECT_EQ(w->Text1->text(), QString::fromStdString(w->List1->item(row)));
+        EXPECT_EQ(mainDialog.fileName(), QString::fromStdString(name)) << row;
+    }
     EXPECT_EQ(w->result(), 0);
 
     emit w->Text1->doubleClicked();

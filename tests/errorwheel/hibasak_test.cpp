@@ -387,13 +387,13 @@ TEST_F(HibasakTest, CatalogueLineBecomesTheNextDialogName) {
     });
     w->Command3D13->click();
     EXPECT_EQ(w->catalogueWindow(), nullptr);
-    EXPECT_EQ(w->CMDialog1.fileName(), "05_3_1h.txt ");
+    EXPECT_EQ(w->CMDialog1.fileName(), "05_3_1h.txt");
     EXPECT_EQ(readBytes(folder.file("ktippek.inf")), "05_3_1h.txt z\r\n30_10_3h.txt x\r\n");
 
     w->List1->addItem(std::string("01 02 03"));
     w->Command3D11->click();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_EQ(dialogs.fileRequests[0].fileName, "05_3_1h.txt ");
+    EXPECT_EQ(dialogs.fileRequests[0].fileName, "05_3_1h.txt");
 }
 
 }  // namespace

@@ -372,6 +372,26 @@ TEST_F(GenerationTest, ChecksRefuseInTheirOrder) {
     }
 }
 
+TEST_F(GenerationTest, RowSizeIsRecordedBeforeItsRangeCheck) {
+    // The random draw test works with what the last click read, refused or not.
+    struct Case {
+        const char* rowSize;
+        int recorded;
+    } cases[] = {{"0", 0}, {"46", 46}, {"-2", -2}, {"99999", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowSize);
+        messages.clear();
+        state.rowSize = 5;
+        state.marking.markedCount = 5;
+        w->Label6->setText(" 5");
+        settings("5", c.rowSize, "1", "");
+        w->Command3D3_Click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("A játéktipus 1-45 közötti lehet !"));
+        EXPECT_EQ(state.rowSize, c.recorded);
+    }
+}
+
 TEST_F(GenerationTest, OneRunFillsTheWheelAndShowsTheOccurrences) {
     mark({1, 2, 3, 4, 5, 6, 7, 8});
     settings("6", "3", "1", "");

@@ -271,8 +271,10 @@ void Kiertekel::Command3D3_Click() {
         // slot at all when negative; file mode refuses it.
         const std::int32_t T = tickets.value_or(ticketValue < 0 ? INT32_MIN : INT32_MAX);
         const std::optional<std::int16_t> k = suite::toInt16(suite::val(Text2->text().toStdString()));
+        // Recorded as read, before any check: the random draw test works
+        // with the row size of the last click, refused or not.
+        if (k) state_.rowSize = *k;
         if (!k || *k < 1 || *k > 45) return fail(QStringLiteral("A játéktipus 1-45 közötti lehet !"));
-        state_.rowSize = *k;
         if (m.markedCount == 0) return fail(QStringLiteral("Nincs szám kiválasztva !"));
         if (*k > m.markedCount) return fail(QStringLiteral("Játéktipus, kiválasztott számsor hiba !"));
         if (T == 0) return fail(QStringLiteral("Nincs szelvényszám megadva !"));
