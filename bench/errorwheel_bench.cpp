@@ -12,16 +12,12 @@ using namespace errorwheel;
 
 const GenerationSettings kSettings{49, 6, 3, 1};
 
-struct Quiet : GenerationHooks {
-    bool tick(std::int64_t) override { return false; }
-};
-
 void BM_IndexedEngine(benchmark::State& state) {
     int rows = 0;
     for (auto _ : state) {
         WheelStore store;
-        Quiet hooks;
-        generate(store, kSettings, hooks);
+        suite::QuietObserver quiet;
+        generate(store, kSettings, quiet);
         rows = store.size();
     }
     state.counters["rows"] = rows;

@@ -12,12 +12,6 @@ namespace {
 
 using namespace wheelgen;
 
-struct Quiet : RunHooks {
-    bool stopRequested() override { return false; }
-    void accepted(const std::string&) override {}
-    void slotFinished(std::int64_t, std::int64_t) override {}
-};
-
 // 45 numbers in five groups of nine, no group limits.
 MarkingState fiveGroups() {
     MarkingState m;
@@ -38,7 +32,7 @@ void BM_GroupRunLargeWheel(benchmark::State& state) {
     std::int64_t rows = 0;
     for (auto _ : state) {
         suite::ClockRandom rng(2026);
-        Quiet hooks;
+        suite::QuietObserver hooks;
         GroupRun run(m, RunSettings{20000, 6, 3, false}, rng);
         run.run(hooks);
         rows = run.rows();

@@ -44,6 +44,6 @@ DrawGridCheck checkDrawGrid(const GridEditor& grid) {
     return check;
 }
 
-std::string drawRowErrorText(int row) { return "Hiba a " + suite::str(row) + " sorban !"; }
+Refused drawRowRefusal(int row) { return {Refusal::DrawRowFailed, {suite::str(row)}}; }
 
 }  // namespace drawreplay

@@ -6,6 +6,7 @@
 
 #include "common/core/drawline.h"
 #include "drawreplay/grideditor.h"
+#include "drawreplay/messages.h"
 
 namespace drawreplay {
 
@@ -27,7 +28,7 @@ struct DrawGridCheck {
 };
 DrawGridCheck checkDrawGrid(const GridEditor& grid);
 
-// "Hiba a  7 sorban !"
-std::string drawRowErrorText(int row);
+// The save's refusal of a failing row ("Hiba a  7 sorban !").
+Refused drawRowRefusal(int row);
 
 }  // namespace drawreplay

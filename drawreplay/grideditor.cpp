@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "common/core/encoding.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 
 namespace drawreplay {
 
@@ -108,18 +108,41 @@ bool GridEditor::commitAndMove(Direction d) {
     return false;
 }
 
-Keystroke GridEditor::filterKey(char c) {
+Keystroke GridEditor::judge(const std::string& box, char c) const {
     const bool backspace = c == static_cast<char>(key::Backspace);
-    if (wheelChecks()) {
-        if (suite::charCount(box_) >= 2 && !backspace) return Keystroke::Refused;
-        if (cellValue(box_) > 90) setBox({});
-        if (!isDigit(c) && !backspace) return Keystroke::Refused;
-        return Keystroke::Taken;
-    }
-    if (suite::charCount(box_) >= 2 && !backspace) return Keystroke::RefusedWithBeep;
-    if (!isDigit(c) && !backspace) return Keystroke::RefusedWithBeep;
+    const Keystroke refused = wheelChecks() ? Keystroke::Refused : Keystroke::RefusedWithBeep;
+    if (suite::charCount(box) >= 2 && !backspace) return refused;
+    if (!isDigit(c) && !backspace) return refused;
     return Keystroke::Taken;
 }
+
+Keystroke GridEditor::filterKey(char c) {
+    const bool backspace = c == static_cast<char>(key::Backspace);
+    // The wheel editor empties a box above 90 once the length rule lets the
+    // key through; the key then goes to the empty box.
+    if (wheelChecks() && (backspace || suite::charCount(box_) < 2) && cellValue(box_) > 90) setBox({});
+    return judge(box_, c);
+}
+
+BoxInsertion GridEditor::insertIntoBox(std::string_view head, std::string_view selected, std::string_view tail,
+                                       std::string_view text) const {
+    BoxInsertion out;
+    std::string box = std::string(head).append(selected).append(tail);
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        if ((b & 0xC0) == 0x80) continue;  // the rest of a UTF-8 character already offered
+        // A character outside ASCII is no digit; a Backspace in a text is no key.
+        const char c = (b >= 0x80 || b == key::Backspace) ? '?' : byte;
+        const Keystroke k = judge(box, c);
+        if (k == Keystroke::RefusedWithBeep) out.beep = true;
+        if (k != Keystroke::Taken) continue;
+        out.taken += c;
+        box = std::string(head).append(out.taken).append(tail);
+    }
+    return out;
+}
+
+void GridEditor::reloadBox() { moveTo(edit_); }
 
 Keystroke GridEditor::type(char c) {
     const Keystroke k = filterKey(c);

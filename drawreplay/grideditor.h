@@ -6,6 +6,7 @@
 // deleted. The window's grid view and box only mirror this state.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drawreplay {
@@ -44,6 +45,12 @@ inline constexpr int Numpad0 = 96;  // .. 105
 }  // namespace key
 
 enum class Keystroke { Taken, Refused, RefusedWithBeep };
+
+// Characters the box took out of a text put into it other than by a key.
+struct BoxInsertion {
+    std::string taken;
+    bool beep = false;  // a character was refused with a beep
+};
 enum class FocusRequest { None, Box, Grid };
 
 class GridEditor {
@@ -94,9 +101,22 @@ public:
     // A character other than Enter typed in the box: whether the box may
     // take it (the wheel editor may first empty a box holding 91..99).
     Keystroke filterKey(char c);
+    // The typing filter's verdict on `c` typed into a box holding `box`,
+    // without the wheel editor's emptying of a box above 90.
+    Keystroke judge(const std::string& box, char c) const;
     // A character typed at the end of the box as the box would take it
     // (filter, then the text change).
     Keystroke type(char c);
+    // Text put into the box other than by a typed key (pasted, dropped, an
+    // input method) is held to the typing rule: its characters are offered
+    // one by one to the filter as if typed at the caret, which stands after
+    // `head`; the first one taken replaces the selected text. The box then
+    // holds head + taken + tail, or stays as it was when nothing was taken.
+    BoxInsertion insertIntoBox(std::string_view head, std::string_view selected, std::string_view tail,
+                               std::string_view text) const;
+    // The box takes the edit cell's text again after cells were refilled
+    // around the edit cell without moving it.
+    void reloadBox();
     // Enter typed in the box.
     void enter();
     // A key released in the box: the Left and Right arrow moves.

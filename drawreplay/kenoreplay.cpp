@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numeric>
 
-#include "common/core/encoding.h"
 #include "common/core/listorder.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/wheelfile.h"
 
 namespace drawreplay {
@@ -115,17 +115,10 @@ std::int32_t countAtLeast(const KenoDraws& draws, const std::vector<std::uint8_t
     return static_cast<std::int32_t>(total);
 }
 
-std::string firstChars(std::string_view s, std::size_t n) {
-    const std::u32string cps = suite::toCodePoints(s);
-    if (cps.size() <= n) return std::string(s);
-    return suite::fromCodePoints(std::u32string_view(cps).substr(0, n));
-}
-
 }  // namespace
 
 KenoDraws::KenoDraws(const suite::DrawHistory& history) {
-    std::size_t lines = history.lines.size();
-    while (lines > 0 && history.lines[lines - 1].empty()) --lines;
+    const std::size_t lines = history.lines.size();
     serials_.reserve(lines);
     draws_.reserve(lines);
     words_ = (lines + 63) / 64;
@@ -138,7 +131,7 @@ KenoDraws::KenoDraws(const suite::DrawHistory& history) {
         for (int n = 1; n <= kPool; ++n)
             if (drawn.test(n)) bits_[static_cast<std::size_t>(n) * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
     }
-    if (lines > 0) newestText_ = firstChars(history.lines[lines - 1], 4);
+    if (lines > 0) newestText_ = suite::drawSerialText(history.lines[lines - 1]);
 }
 
 std::optional<std::size_t> KenoDraws::findSerial(double serial) const {
@@ -301,7 +294,7 @@ std::vector<std::string> appendGaps(const KenoDraws& draws, const std::vector<st
     out.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const bool counted = suite::val(firstChars(line, 5)) != 0;
+        const bool counted = suite::val(suite::leftChars(line, 5)) != 0;
         if (!counted || i >= rows.size()) {
             out.push_back(line);
             continue;

@@ -17,9 +17,8 @@
 
 namespace drawreplay {
 
-// A keno history as the replay reads it. Empty lines at its end are
-// dropped: an editor's final line break must not turn the newest draw
-// into serial 0.
+// A keno history as the replay reads it. The history reader has dropped
+// the empty lines at its end, so the last line is the newest draw.
 class KenoDraws {
 public:
     KenoDraws() = default;
@@ -28,8 +27,8 @@ public:
     std::size_t size() const { return serials_.size(); }
     int serial(std::size_t i) const { return serials_[i]; }
     suite::NumberSet draw(std::size_t i) const { return draws_[i]; }
-    // The first four characters of the last line, as the to box shows it
-    // at start; empty without draws.
+    // The serial characters of the last line (four, or a longer serial),
+    // as the to box shows it at start; empty without draws.
     const std::string& newestText() const { return newestText_; }
     // Line of the first draw carrying the serial; none for a fractional,
     // negative or absent one.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/core/encoding.h"
 #include "common/core/listorder.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/wheelfile.h"
 
 namespace drawreplay {
@@ -12,20 +12,6 @@ namespace drawreplay {
 namespace {
 
 constexpr int kPool = suite::kLotto5Pool;
-
-std::string_view trimBlanks(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
-// The last n characters of a text.
-std::string lastChars(std::string_view s, std::size_t n) {
-    const std::u32string cps = suite::toCodePoints(s);
-    if (cps.size() <= n) return std::string(s);
-    return suite::fromCodePoints(std::u32string_view(cps).substr(cps.size() - n));
-}
 
 }  // namespace
 
@@ -59,7 +45,7 @@ Wheel5::Wheel5(std::vector<std::string> rows) {
     rows_.reserve(rows.size());
     for (std::string& text : rows) {
         Row r;
-        r.wellFormed = suite::charCount(trimBlanks(text)) == 14;
+        r.wellFormed = suite::charCount(suite::trimBlanks(text)) == 14;
         const std::vector<int> numbers = suite::rowNumbers(text);
         for (std::size_t j = 0; j < 5 && j < numbers.size(); ++j) {
             const int n = numbers[j];
@@ -142,7 +128,7 @@ ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel,
         result.commonCount = common.count();
         for (int n = 1; n <= kPool; ++n)
             if (common.test(n)) result.commonNumbers += " " + suite::format(n, "00");
-        result.drawnText = lastChars(history.lines[*first], 15);
+        result.drawnText = suite::rightChars(history.lines[*first], 15);
     }
     return result;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/core/encoding.h"
 #include "common/core/numberset.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/wheelfile.h"
 
 namespace drawreplay {
@@ -43,11 +43,15 @@ WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& 
         numbers.resize(std::min(numbers.size(), size));
         for (std::size_t j = 0; j < numbers.size(); ++j) {
             if (numbers[j] > kMaxNumber) {
-                result.tooLarge = row;
+                result.stopped = true;
+                result.refusal = Refused{Refusal::NumberAbove90, {row}};
+                // The cleared and refilled cells may include the edit cell;
+                // the box must not keep a value Enter would write back.
+                grid.reloadBox();
                 return result;
             }
             if (j >= static_cast<std::size_t>(grid.cols())) {
-                if (!result.tooLong) result.tooLong = row;
+                if (!result.refusal) result.refusal = Refused{Refusal::RowTooLong, {row}};
                 break;
             }
             grid.setCell(r, static_cast<int>(j) + 1, suite::format(numbers[j], "00"));
@@ -72,7 +76,7 @@ int firstFailingRow(const GridEditor& grid, RowCheck check) {
     return 0;
 }
 
-std::string wheelRowErrorText(int row) { return "Hiba a " + suite::plain(row) + " sorban"; }
+Refused wheelRowRefusal(int row) { return {Refusal::WheelRowFailed, {suite::plain(row)}}; }
 
 std::vector<std::string> wheelSaveLines(const GridEditor& grid) {
     std::vector<std::string> lines;

@@ -9,6 +9,7 @@
 
 #include "common/core/random.h"
 #include "drawreplay/grideditor.h"
+#include "drawreplay/messages.h"
 
 namespace drawreplay {
 
@@ -29,10 +30,13 @@ BoxNumber randomRowCount(std::string_view text);
 // Loads wheel rows (as read by the field reading) into an emptied grid,
 // each number as two digits. A number above 90 stops the load there; the
 // grid grows to hold every row; numbers after the tenth of a row have no
-// column and are left out.
+// column and are left out. A stopped load leaves the edit cell where it was,
+// the box holding that cell's new value.
 struct WheelLoadResult {
-    std::optional<std::string> tooLarge;  // the row holding a number above 90
-    std::optional<std::string> tooLong;   // the first row with more than 10 numbers
+    bool stopped = false;  // by a number above 90
+    // NumberAbove90 with the row holding it, or else RowTooLong with the
+    // first row of more than 10 numbers.
+    std::optional<Refused> refusal;
 };
 WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& rows);
 
@@ -44,8 +48,8 @@ enum class RowCheck {
 // column-1 cell is empty); 0 when every row passes.
 int firstFailingRow(const GridEditor& grid, RowCheck check);
 
-// "Hiba a 3 sorban"
-std::string wheelRowErrorText(int row);
+// The saves' refusal of a failing row ("Hiba a 3 sorban").
+Refused wheelRowRefusal(int row);
 
 // The saved lines: each row's cells up to its first empty cell, each as two
 // digits and one blank ("05 12 33 48 90 ").

@@ -9,6 +9,7 @@
 #include "common/core/fieldreader.h"
 #include "common/core/lastpath.h"
 #include "common/core/listorder.h"
+#include "common/core/textfile.h"
 
 namespace drawreplay {
 namespace fs = std::filesystem;
@@ -60,6 +61,8 @@ std::optional<std::string> readFirstField(const fs::path& file) {
     std::string bytes(kFirstLineLimit, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // A file of empty lines is an empty file, as for every other reader.
+    if (bytes.size() < kFirstLineLimit) bytes.resize(suite::withoutTrailingEmptyLines(bytes).size());
     if (bytes.empty()) return std::nullopt;
     bytes.resize(std::min(bytes.find_first_of("\r\n"), bytes.size()));
     return suite::FieldReader(suite::decodeText(bytes)).next();

@@ -29,7 +29,8 @@ std::string dateText(std::time_t when);
 bool isWheelFirstLine(std::string_view field);
 
 // The first field of a file's first line; none when the file cannot be
-// opened or is empty. Only the first line is read.
+// opened or is empty (or holds empty lines only). Only the first line is
+// read.
 std::optional<std::string> readFirstField(const std::filesystem::path& file);
 
 // The "*.txt" files of a folder (extension in any case) in name order,

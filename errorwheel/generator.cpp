@@ -27,12 +27,13 @@ Row makeRow(std::initializer_list<int> numbers) {
     return row;
 }
 
-InputCheck checkInput(std::optional<std::int16_t> n, int k, int errors) {
-    if (!n || *n < 1 || *n > kMaxNumber) return InputCheck::BadNumber;
-    if (*n <= k) return InputCheck::BadRowSize;
-    if (errors >= k) return InputCheck::NothingToDo;
-    return InputCheck::Ok;
+std::optional<Refusal> checkInput(std::optional<std::int16_t> n, int k) {
+    if (!n || *n < 1 || *n > suite::kMaxNumber) return Refusal::BadNumber;
+    if (*n <= k) return Refusal::BadRowSize;
+    return std::nullopt;
 }
+
+bool nothingToDo(int k, int errors) { return errors >= k; }
 
 std::string suggestedFileName(int n, int k, int errors) {
     return suite::format(n, "00") + "_" + suite::plain(k) + "_" + suite::format(errors, "0") + "h.txt";
@@ -62,7 +63,7 @@ namespace {
 class ChooseTable {
 public:
     ChooseTable() {
-        for (int n = 0; n <= kMaxNumber; ++n) {
+        for (int n = 0; n <= suite::kMaxNumber; ++n) {
             c_[n][0] = 1;
             for (int r = 1; r <= kMaxRowSize; ++r) c_[n][r] = n == 0 ? 0 : c_[n - 1][r - 1] + c_[n - 1][r];
         }
@@ -73,7 +74,7 @@ public:
     }
 
 private:
-    std::uint64_t c_[kMaxNumber + 1][kMaxRowSize + 1];
+    std::uint64_t c_[suite::kMaxNumber + 1][kMaxRowSize + 1];
 };
 
 const ChooseTable& choose() {
@@ -156,8 +157,8 @@ enum class Step { Go, Stop, Full };
 template <class Index>
 class Walk {
 public:
-    Walk(WheelStore& store, const GenerationSettings& s, GenerationHooks& hooks)
-        : store_(store), hooks_(hooks), n_(s.n), k_(s.k), errors_(s.errors), passes_(s.passes) {}
+    Walk(WheelStore& store, const GenerationSettings& s, suite::WorkObserver& observer)
+        : store_(store), observer_(observer), n_(s.n), k_(s.k), errors_(s.errors), passes_(s.passes) {}
 
     GenerationResult run() {
         GenerationResult result;
@@ -184,12 +185,12 @@ private:
     Step runPass(int threshold, int pass) {
         t_ = threshold;
         counter_ = 0;
-        nextTick_ = kProgressStep;
-        hooks_.passStarted(pass);
+        nextReport_ = kProgressStep;
+        observer_.stageStarted(pass);
         if (t_ <= 0) {
             // Every candidate is covered: the pass only counts them.
             counter_ = static_cast<std::int64_t>(choose()(n_, k_));
-            return maybeTick(0);
+            return maybeReport(0);
         }
         rebuildIndex();
         cov_[0] = false;
@@ -285,10 +286,11 @@ private:
         return false;
     }
 
-    Step maybeTick(int levels) {
-        if (counter_ < nextTick_) return Step::Go;
-        nextTick_ = (counter_ / kProgressStep + 1) * kProgressStep;
-        if (hooks_.tick(counter_)) return Step::Stop;
+    Step maybeReport(int levels) {
+        if (counter_ < nextReport_) return Step::Go;
+        nextReport_ = (counter_ / kProgressStep + 1) * kProgressStep;
+        observer_.progress(counter_);
+        if (observer_.stopRequested()) return Step::Stop;
         if (store_.version() != version_) {
             // The store was cleared meanwhile: the walk goes on from it.
             rebuildIndex();
@@ -306,7 +308,7 @@ private:
             extend(d);
             if (cov_[d]) {
                 counter_ += static_cast<std::int64_t>(choose()(n_ - x, k_ - d));
-                if (const Step s = maybeTick(d); s != Step::Go) return s;
+                if (const Step s = maybeReport(d); s != Step::Go) return s;
                 continue;
             }
             if (const Step s = walkLevel(d + 1); s != Step::Go) return s;
@@ -321,7 +323,7 @@ private:
         for (int x = hi; x >= lo; --x) {
             if (cov_[top]) {
                 counter_ += x - lo + 1;
-                return maybeTick(top);
+                return maybeReport(top);
             }
             p_[k_] = x;
             bool covered = anyHit(subsets, c(x - 1, t_));
@@ -334,7 +336,7 @@ private:
                 if (!store(x)) return Step::Full;
             }
             ++counter_;
-            if (const Step s = maybeTick(top); s != Step::Go) return s;
+            if (const Step s = maybeReport(top); s != Step::Go) return s;
         }
         return Step::Go;
     }
@@ -355,11 +357,11 @@ private:
     }
 
     WheelStore& store_;
-    GenerationHooks& hooks_;
+    suite::WorkObserver& observer_;
     const int n_, k_, errors_, passes_;
     int t_ = 0;
     std::int64_t counter_ = 0;
-    std::int64_t nextTick_ = kProgressStep;
+    std::int64_t nextReport_ = kProgressStep;
     std::uint64_t version_ = 0;
     Index index_;
     std::vector<Side> side_;
@@ -372,14 +374,14 @@ private:
 
 }  // namespace
 
-GenerationResult generate(WheelStore& store, const GenerationSettings& settings, GenerationHooks& hooks,
+GenerationResult generate(WheelStore& store, const GenerationSettings& settings, suite::WorkObserver& observer,
                           IndexKind index) {
     if (index == IndexKind::Automatic) {
         const int widest = settings.k - settings.errors;
         index = choose()(settings.n, widest) <= kBitmapLimit ? IndexKind::Bitmap : IndexKind::HashSet;
     }
-    if (index == IndexKind::Bitmap) return Walk<RankBitmap>(store, settings, hooks).run();
-    return Walk<RankHashSet>(store, settings, hooks).run();
+    if (index == IndexKind::Bitmap) return Walk<RankBitmap>(store, settings, observer).run();
+    return Walk<RankHashSet>(store, settings, observer).run();
 }
 
 }  // namespace errorwheel

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/core/games.h"
+#include "common/core/work.h"
+#include "errorwheel/messages.h"
+
 namespace errorwheel {
 
 inline constexpr int kMaxRows = 30000;
 inline constexpr int kRowPositions = 10;
-inline constexpr int kMaxNumber = 90;
 inline constexpr int kMinRowSize = 3;
 inline constexpr int kMaxRowSize = 10;
 // The progress bar follows a pass in steps of this many candidates.
@@ -47,14 +50,13 @@ private:
 // A row of the given numbers in positions 1, 2, ...
 Row makeRow(std::initializer_list<int> numbers);
 
-// What a generation button does with its input.
-enum class InputCheck {
-    Ok,
-    BadNumber,    // N outside 1..90 (or no 16-bit number at all)
-    BadRowSize,   // N not above k
-    NothingToDo,  // e of k or more: the button ends silently
-};
-InputCheck checkInput(std::optional<std::int16_t> n, int k, int errors);
+// The refusal of a generation button's input, checked in this order: N in
+// 1..kMaxNumber (BadNumber), N above k (BadRowSize). No value: the input is good.
+std::optional<Refusal> checkInput(std::optional<std::int16_t> n, int k);
+
+// Allowed errors of k or more leave nothing to generate: the button ends
+// silently once its input passed the checks.
+bool nothingToDo(int k, int errors);
 
 // "NN_k_eh.txt": N as "00", then the row size and the allowed errors.
 std::string suggestedFileName(int n, int k, int errors);
@@ -68,22 +70,10 @@ std::string listingLine(const Row& row, int k);
 std::vector<std::string> listingLines(const WheelStore& store, int k);
 
 struct GenerationSettings {
-    int n = 0;       // numbers 1..n, n above k and at most 90
+    int n = 0;       // numbers 1..n, n above k and at most kMaxNumber
     int k = 0;       // row size 3..10
     int errors = 1;  // allowed errors, below k
     int passes = 1;  // 1..3
-};
-
-// What the window sees of a running generation.
-class GenerationHooks {
-public:
-    virtual ~GenerationHooks() = default;
-    // At the start of each pass (1-based), with its progress counter at 0.
-    virtual void passStarted(int pass) { (void)pass; }
-    // Each time the progress counter passes another multiple of
-    // kProgressStep. The window may run its events here (a clear of the
-    // store included); true stops the generation before the next candidate.
-    virtual bool tick(std::int64_t counter) = 0;
 };
 
 enum class GenerationEnd { Finished, Stopped, StoreFull };
@@ -99,8 +89,14 @@ struct GenerationResult {
 // that is small enough, else a hash set. Automatic picks; tests force each.
 enum class IndexKind { Automatic, Bitmap, HashSet };
 
-// Runs the passes over the store. The settings must have passed checkInput.
-GenerationResult generate(WheelStore& store, const GenerationSettings& settings, GenerationHooks& hooks,
+// Runs the passes over the store. The settings must have passed checkInput
+// and nothingToDo. The observer hears stageStarted(pass) at the start of
+// each pass, with its counter at 0, and progress(counter) each time the
+// counter passes another multiple of kProgressStep; right after each
+// progress, and only then, it is asked stopRequested(). There the window
+// may run its events (a clear of the store included); true stops the
+// generation before the next candidate.
+GenerationResult generate(WheelStore& store, const GenerationSettings& settings, suite::WorkObserver& observer,
                           IndexKind index = IndexKind::Automatic);
 
 }  // namespace errorwheel

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "common/core/encoding.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/wheelfile.h"
 
 namespace errorwheel {
@@ -11,19 +11,16 @@ namespace errorwheel {
 namespace {
 
 // Whether character 3 of a field is a blank (a shorter field has none).
-bool thirdIsBlank(const std::string& field) {
-    const std::u32string head = suite::toCodePoints(field.substr(0, std::min<std::size_t>(field.size(), 12)));
-    return head.size() >= 3 && head[2] == U' ';
-}
+bool thirdIsBlank(const std::string& field) { return suite::charSlice(field, 2, 1) == " "; }
 
 }  // namespace
 
 LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store) {
     LoadResult result;
-    std::array<bool, kMaxNumber + 1> flags{};
+    std::array<bool, suite::kMaxNumber + 1> flags{};
     for (const std::string& field : fields) {
         if (!thirdIsBlank(field)) {
-            result.end = LoadEnd::Faulty;
+            result.refusal = Refusal::BadWheelFormat;
             return result;
         }
         const std::size_t size = (suite::charCount(field) + 1) / 3;
@@ -31,29 +28,29 @@ LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store) 
             // Cutting the wheel would pass a partial wheel off as the whole.
             store.clear();
             result = LoadResult{};
-            result.end = LoadEnd::Overflow;
+            result.refusal = Refusal::StoreFull;
             return result;
         }
         Row row{};
         for (std::size_t j = 1; j <= size; ++j) {
             const int v = suite::rowNumber(field, static_cast<int>(j));
             row[j - 1] = static_cast<std::int16_t>(v);
-            if (v >= 0 && v <= kMaxNumber) flags[static_cast<std::size_t>(v)] = true;
+            if (v >= 0 && v <= suite::kMaxNumber) flags[static_cast<std::size_t>(v)] = true;
         }
         store.add(row);
         result.lines.push_back(field);
     }
-    for (int v = 1; v <= kMaxNumber; ++v) result.numberCount += flags[static_cast<std::size_t>(v)] ? 1 : 0;
+    for (int v = 1; v <= suite::kMaxNumber; ++v) result.numberCount += flags[static_cast<std::size_t>(v)] ? 1 : 0;
     return result;
 }
 
 std::vector<std::string> distributionLines(const std::vector<std::string>& rows) {
-    std::array<long long, kMaxNumber + 1> counts{};
+    std::array<long long, suite::kMaxNumber + 1> counts{};
     for (const std::string& row : rows)
         for (int v : suite::rowNumbers(row))
-            if (v >= 0 && v <= kMaxNumber) ++counts[static_cast<std::size_t>(v)];
+            if (v >= 0 && v <= suite::kMaxNumber) ++counts[static_cast<std::size_t>(v)];
     std::vector<std::string> lines{"   Ssz.  db ", ""};
-    for (int v = 1; v <= kMaxNumber; ++v) {
+    for (int v = 1; v <= suite::kMaxNumber; ++v) {
         const long long c = counts[static_cast<std::size_t>(v)];
         if (c != 0) lines.push_back("   " + suite::format(v, "000") + "   " + suite::format(static_cast<double>(c), "00"));
     }

@@ -1,24 +1,23 @@
 #pragma once
 // The error-wheel window's work on whole wheels: loading a number wheel file
 // into the wheel store, the number distribution and the saved lines.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "errorwheel/generator.h"
+#include "errorwheel/messages.h"
 
 namespace errorwheel {
 
-enum class LoadEnd {
-    Complete,
-    Faulty,    // a line whose third character is not a blank: the rows before it stay
-    Overflow,  // more rows, or more numbers in a row, than the store holds: nothing stays
-};
-
 struct LoadResult {
-    LoadEnd end = LoadEnd::Complete;
+    // No value: the whole file was read. BadWheelFormat: a line whose third
+    // character is not a blank; the rows before it stay. StoreFull: more
+    // rows, or more numbers in a row, than the store holds; nothing stays.
+    std::optional<Refusal> refusal;
     // The rows as read, for the wheel list.
     std::vector<std::string> lines;
-    // How many different numbers 1..90 the rows use.
+    // How many different numbers 1..kMaxNumber the rows use.
     int numberCount = 0;
 };
 
@@ -28,7 +27,8 @@ struct LoadResult {
 LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store);
 
 // The distribution list: a header, an empty line, then "   NNN   CC" for
-// every number 1..90 that occurs (numbers outside 0..90 are skipped).
+// every number 1..kMaxNumber that occurs (numbers outside 0..kMaxNumber
+// are skipped).
 std::vector<std::string> distributionLines(const std::vector<std::string>& rows);
 
 // The saved form of the wheel list: every row enclosed in double quotes.

@@ -1,6 +1,5 @@
 #pragma once
-// The keno group generator: the checks of a generation click and one
-// generation run, which fills T ticket slots by constrained random search
+// The keno group generator: one generation run, which fills T ticket slots by constrained random search
 // over the marked numbers under the thirty group limits, the identity limit
 // and an occurrence cap per number.
 #include <array>
@@ -9,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/core/bestofruns.h"
 #include "common/core/identity.h"
 #include "common/core/numberset.h"
 #include "common/core/random.h"
 #include "common/core/wheelbuild.h"
+#include "common/core/work.h"
 #include "kenowheelgen/marking.h"
 
 namespace kenowheelgen {
@@ -20,28 +21,9 @@ namespace kenowheelgen {
 inline constexpr int kCandidatesPerSlot = 100;
 inline constexpr int kDrawLimit = 5000;
 
-// The settings of a run as the boxes give them (numeric values).
-struct RunInput {
-    double tickets = 0;        // T, "Szelv. sz."
-    double rowSize = 0;        // k, "Játéktipus"
-    double identityLimit = 0;  // a, "Azonosság"
-    int markedCount = 0;
-};
-
-struct RunCheck {
-    // k and a as the run stores them: each once read and when it fits
-    // 16 bits (a is read only after the checks before it have passed).
-    std::optional<std::int16_t> rowSize;
-    std::optional<std::int16_t> identityLimit;
-    // The message of the first check that fails; empty when the run may
-    // start.
-    std::string refusal;
-    // Ticket slots: T to the nearest whole number (none below one).
-    std::int32_t slotCount = 0;
-};
-
-// The checks of every run, in their order.
-RunCheck checkRun(const RunInput& input);
+// Row size 1..10, identity limit 1..9; the ticket count taken as the box
+// gives it, and the kept wheel wins a tie.
+inline constexpr suite::GeneratorRules kRules{.maxRowSize = 10, .maxIdentity = 9, .keptWinsTies = true};
 
 // The occurrence cap z: the whole part, rounded down, of T * k / marked.
 double occurrenceCap(double tickets, int rowSize, int markedCount);
@@ -55,25 +37,15 @@ struct RunSettings {
 
 enum class RunEnd { SlotsTried, DrawLimit, Stopped };
 
-// What a run needs of the window.
-class RunHooks {
-public:
-    virtual ~RunHooks() = default;
-    // Polled before every candidate row, before every draw and after every
-    // slot; the window lets its event loop run here on a time slice. True
-    // when a stop was asked for.
-    virtual bool stopRequested() = 0;
-    // A candidate row for ticket slot s is about to be drawn.
-    virtual void candidateStarted(std::int32_t slot) = 0;
-    // An accepted row, as its candidate row text.
-    virtual void accepted(const std::string& rowText) = 0;
-};
-
 class SpreadRun {
 public:
     SpreadRun(const MarkingState& marking, const RunSettings& settings, suite::UniformSource& rng);
 
-    RunEnd run(RunHooks& hooks);
+    // The observer is polled for a stop before every candidate row, before
+    // every draw and after every slot, gets the slot number as progress
+    // before each candidate row is drawn, and each accepted row as its
+    // candidate row text.
+    RunEnd run(suite::WorkObserver& observer);
 
     // How many accepted rows hold each number (a refused or interrupted row
     // never counts).
@@ -83,7 +55,7 @@ public:
 
 private:
     enum class Draw { Complete, Stopped, Limit };
-    Draw drawRow(RunHooks& hooks, suite::NumberSet& row, std::array<int, kGroups + 1>& inGroup);
+    Draw drawRow(suite::WorkObserver& observer, suite::NumberSet& row, std::array<int, kGroups + 1>& inGroup);
     bool accepts(suite::NumberSet row, const std::array<int, kGroups + 1>& inGroup) const;
 
     const MarkingState& m_;

@@ -1,9 +1,6 @@
 #include "kenowheelgen/marking.h"
 
-#include <optional>
-
 #include "common/core/numtext.h"
-#include "common/core/wheelbuild.h"
 
 namespace kenowheelgen {
 
@@ -22,15 +19,7 @@ Rgb groupColour(int g) {
     }
 }
 
-void markFromWheel(SpreadWheelState& state, const std::vector<std::string>& rows) {
-    const suite::WheelMarks marks = suite::marksOfWheel(rows);
-    MarkingState& m = state.marking;
-    for (int n = 1; n <= kMaxNumber; ++n) m.marked[n] = marks.marked.test(n) ? 1 : 0;
-    m.markedCount = static_cast<std::int16_t>(marks.count);
-    if (marks.rowSize) state.rowSize = *marks.rowSize;
-}
-
-int applyLimits(LimitBoxes& boxes, MarkingState& marking) {
+std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& marking) {
     for (int g = 1; g <= kGroups; ++g) {
         std::string& min = boxes.min[g - 1];
         std::string& max = boxes.max[g - 1];
@@ -38,18 +27,20 @@ int applyLimits(LimitBoxes& boxes, MarkingState& marking) {
         const double hi = suite::val(max);
         min = suite::str(lo);
         max = suite::str(hi);
-        if (hi < lo || suite::val(boxes.size[g - 1]) < hi) return g;
+        if (hi < lo || suite::val(boxes.size[g - 1]) < hi)
+            return suite::GenRefused{suite::GenRefusal::GroupRelation, g};
         if (min == " 0") min.clear();
         if (max == " 0") max.clear();
     }
     for (int g = 1; g <= kGroups; ++g) {
         const double hi = suite::val(boxes.max[g - 1]);
-        if (const std::optional<std::int16_t> v = suite::toInt16(suite::val(boxes.min[g - 1]))) marking.groupMin[g] = *v;
+        if (const std::optional<std::int16_t> v = suite::toInt16(suite::val(boxes.min[g - 1])))
+            marking.groupMin[g] = *v;
         if (const std::optional<std::int16_t> v = suite::toInt16(hi)) marking.groupMax[g] = *v;
         // No MAX means no limit.
         if (hi == 0) marking.groupMax[g] = kMaxNumber;
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace kenowheelgen

@@ -4,20 +4,21 @@
 // the program, whether or not the marking form is loaded.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/core/games.h"
+#include "common/core/generatormessages.h"
+#include "common/core/groupmarking.h"
+
 namespace kenowheelgen {
 
-inline constexpr int kMaxNumber = 90;
+using suite::kMaxNumber;
 inline constexpr int kGroups = 30;
 
-struct MarkingState {
-    // Per number 0..90 (element 0 unused).
-    std::array<std::int16_t, kMaxNumber + 1> marked{};
-    std::int16_t markedCount = 0;
-    // member[g][n]: number n belongs to group g while it is exactly 1.
-    std::array<std::array<std::int16_t, kMaxNumber + 1>, kGroups + 1> member{};
+// The marks of the thirty groups and their limits.
+struct MarkingState : suite::GroupMarks<kGroups> {
     // Per group 1..30 (element 0 unused); written only by "Kiválaszt".
     std::array<std::int16_t, kGroups + 1> groupMin{};
     std::array<std::int16_t, kGroups + 1> groupMax{};
@@ -43,7 +44,9 @@ Rgb groupColour(int g);
 // What a loaded wheel makes of the state: the marked numbers become those
 // of its rows, the row size that of its last row (kept when there is
 // none). Groups and limits stay.
-void markFromWheel(SpreadWheelState& state, const std::vector<std::string>& rows);
+inline suite::LoadShown markFromWheel(SpreadWheelState& state, const std::vector<std::string>& rows) {
+    return suite::markFromWheel(state.marking, state.rowSize, rows);
+}
 
 // The texts of the thirty group rows of the marking form (group g is
 // element g-1), as "Kiválaszt" reads and tidies them.
@@ -55,9 +58,9 @@ struct LimitBoxes {
 
 // "Kiválaszt": checks MIN <= MAX <= size group by group, writing each box
 // back as its number and emptying a " 0"; at the first group that fails it
-// stops and returns that group (1..30) with nothing stored. When all pass,
-// stores the minima and maxima (an empty or zero MAX stores 90) and
-// returns 0. A value that does not fit 16 bits leaves its stored limit.
-int applyLimits(LimitBoxes& boxes, MarkingState& marking);
+// stops with that group's refusal, nothing stored. When all pass, stores
+// the minima and maxima (an empty or zero MAX stores 90: no limit). A value
+// that does not fit 16 bits leaves its stored limit.
+std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& marking);
 
 }  // namespace kenowheelgen

@@ -1,5 +1,5 @@
 # Installs the Debian packages the suite needs, only those that are absent.
-suite_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+suite_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 
 ensure_packages() {
     local missing=()

@@ -8,32 +8,31 @@
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
 #include "common/core/wheelfile.h"
-#include "wheelfilter/samefile.h"
+#include "common/core/samefile.h"
 
 namespace wheelfilter {
 
 namespace {
 
-std::optional<std::string> commonChecks(const FilterSettings& s, const BandMarking& m) {
-    if (!s.wheelLoaded) return "Nincs *szűrendő file* megadva !";
-    if (!s.outputChosen) return "Nincs *szűrt fájl* (név) megadva !";
-    if (m.groupsMarked == 0) return "Nincs csoport kijelölés !";
+std::optional<Refusal> commonChecks(const FilterSettings& s, const BandMarking& m) {
+    if (!s.wheelLoaded) return Refusal::NoInputWheel;
+    if (!s.outputChosen) return Refusal::NoOutputName;
+    if (m.groupsMarked == 0) return Refusal::NoGroups;
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
-                                           std::string_view maxText) {
+std::optional<Refusal> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
+                                       std::string_view maxText) {
     if (auto failed = commonChecks(s, m)) return failed;
     const double least = suite::val(minText);
     const double most = suite::val(maxText);
-    if (most == 0 || least > most) return "Hibás minimum, maximum megadás !";
+    if (most == 0 || least > most) return Refusal::BadMinMax;
     return std::nullopt;
 }
 
-std::optional<std::string> checkPerGroup(const FilterSettings& s, const BandMarking& m,
-                                         std::string_view rowSizeCaption) {
+std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption) {
     if (auto failed = commonChecks(s, m)) return failed;
     const double rowSize = suite::val(rowSizeCaption);
     long long minSum = 0;
@@ -42,8 +41,8 @@ std::optional<std::string> checkPerGroup(const FilterSettings& s, const BandMark
         minSum += m.groupMin[g];
         maxSum += m.groupMax[g];
     }
-    if (static_cast<double>(minSum) > rowSize) return "A minimumok összege nagyobb a típusnál !";
-    if (static_cast<double>(maxSum) < rowSize) return "A maximumok összege kisebb a típusnál !";
+    if (static_cast<double>(minSum) > rowSize) return Refusal::MinimumsOverRowSize;
+    if (static_cast<double>(maxSum) < rowSize) return Refusal::MaximumsUnderRowSize;
     return std::nullopt;
 }
 
@@ -105,7 +104,7 @@ FilterResult runFilter(const std::filesystem::path& input, const std::filesystem
     FilterResult result;
     // Checked before anything is opened: the filtered wheel replacing the
     // wheel being read would lose the user's wheel.
-    if (sameFile(input, output)) {
+    if (suite::sameFile(input, output)) {
         result.status = RunStatus::SameFile;
         return result;
     }

@@ -14,6 +14,7 @@
 
 #include "common/core/listorder.h"
 #include "wheelfilter/bandmarking.h"
+#include "wheelfilter/messages.h"
 
 namespace wheelfilter {
 
@@ -23,12 +24,10 @@ struct FilterSettings {
     bool outputChosen = false;   // a filtered wheel path is set
 };
 
-// The message of the first failing check, in their order; no value when
-// the run may start.
-std::optional<std::string> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
-                                           std::string_view maxText);
-std::optional<std::string> checkPerGroup(const FilterSettings& s, const BandMarking& m,
-                                         std::string_view rowSizeCaption);
+// The first failing check, in their order; no value when the run may start.
+std::optional<Refusal> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
+                                       std::string_view maxText);
+std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption);
 
 // The groups (bit g-1 for group g) each number 0..90 belongs to.
 using GroupMasks = std::array<std::uint16_t, kMaxNumber + 1>;

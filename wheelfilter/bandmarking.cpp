@@ -8,10 +8,14 @@ namespace wheelfilter {
 
 namespace {
 
+constexpr suite::GameInfo kKeno = suite::gameInfo(suite::Game::Keno);
+constexpr suite::GameInfo kLotto5 = suite::gameInfo(suite::Game::Lotto5);
+constexpr suite::GameInfo kLotto6 = suite::gameInfo(suite::Game::Lotto6);
+
 constexpr std::array<FormSpec, 3> kSpecs{{
-    {80, 5, "kijelk.txt"},
-    {90, 10, "kijel5.txt"},
-    {45, 7, "kijel6.txt"},
+    {kKeno.pool, 5, "kijelk.txt"},
+    {kLotto5.pool, 10, "kijel5.txt"},
+    {kLotto6.pool, 7, "kijel6.txt"},
 }};
 
 // The fields of a group marking line: blanks and commas both separate.
@@ -33,10 +37,10 @@ std::vector<std::string_view> numericFields(std::string_view line) {
 const FormSpec& formSpec(FormKind kind) { return kSpecs.at(static_cast<std::size_t>(kind)); }
 
 std::optional<FormKind> chooseForm(int gameOption, double rowSize, int highest) {
-    if (gameOption == 0 && highest < 81) return FormKind::Keno;
-    if (rowSize < 5 || rowSize > 6) return std::nullopt;
-    if (gameOption == 1 && rowSize == 5) return FormKind::Lotto5;
-    if (gameOption == 2 && rowSize == 6 && highest < 46) return FormKind::Lotto6;
+    if (gameOption == 0 && highest <= kKeno.pool) return FormKind::Keno;
+    if (rowSize < kLotto5.numbers || rowSize > kLotto6.numbers) return std::nullopt;
+    if (gameOption == 1 && rowSize == kLotto5.numbers) return FormKind::Lotto5;
+    if (gameOption == 2 && rowSize == kLotto6.numbers && highest <= kLotto6.pool) return FormKind::Lotto6;
     return std::nullopt;
 }
 

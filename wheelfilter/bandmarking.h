@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/games.h"
+
 namespace wheelfilter {
 
-inline constexpr int kMaxNumber = 90;
+using suite::kMaxNumber;
 inline constexpr int kGroups = 10;
 
 struct BandMarking {

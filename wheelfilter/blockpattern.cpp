@@ -8,7 +8,7 @@
 #include "common/core/listorder.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
-#include "wheelfilter/textcols.h"
+#include "common/core/textcols.h"
 
 namespace wheelfilter {
 
@@ -29,7 +29,7 @@ std::string blockPattern(std::span<const int> numbers) {
 std::array<int, 5> wheelRowNumbers(std::string_view row) {
     std::array<int, 5> numbers{};
     for (std::size_t j = 0; j < numbers.size(); ++j) {
-        const std::optional<std::int16_t> v = suite::toInt16(suite::val(charSlice(row, j * 3, 2)));
+        const std::optional<std::int16_t> v = suite::toInt16(suite::val(suite::charSlice(row, j * 3, 2)));
         numbers[j] = v ? *v : 0;
     }
     return numbers;
@@ -72,10 +72,10 @@ std::string shareText(std::size_t distinct, long long draws) {
 }
 
 std::string reopenedPatternLine(std::string_view fileLine) {
-    const std::size_t n = charCount(fileLine);
+    const std::size_t n = suite::charCount(fileLine);
     const std::string_view count =
-        n > kPatternLength ? charSlice(fileLine, 0, n - kPatternLength) : leftChars(fileLine, 3);
-    return std::string(rightChars(fileLine, kPatternLength)) + "   " + std::string(trimBlanks(count));
+        n > kPatternLength ? suite::charSlice(fileLine, 0, n - kPatternLength) : suite::leftChars(fileLine, 3);
+    return std::string(suite::rightChars(fileLine, kPatternLength)) + "   " + std::string(suite::trimBlanks(count));
 }
 
 PatternLists reopenPatternLists(const std::vector<std::string>& fileLines) {

@@ -3,11 +3,11 @@
 #include "common/core/fieldreader.h"
 #include "common/core/textfile.h"
 #include "wheelfilter/blockpattern.h"
-#include "wheelfilter/textcols.h"
+#include "common/core/textcols.h"
 
 namespace wheelfilter {
 
-bool isWheelRowText(std::string_view row) { return charCount(trimBlanks(row)) == kWheelRowLength; }
+bool isWheelRowText(std::string_view row) { return suite::charCount(suite::trimBlanks(row)) == kWheelRowLength; }
 
 WheelLoad readWheelRows(std::string_view text, std::size_t cap) {
     WheelLoad load;
@@ -54,7 +54,7 @@ FilterOutcome filterRows(const std::vector<std::string>& rows, const PatternSet&
 std::optional<std::size_t> findPatternLine(const std::vector<std::string>& patternLines, std::string_view row) {
     const std::string pattern = wheelRowPattern(row);
     for (std::size_t i = 0; i < patternLines.size(); ++i)
-        if (leftChars(trimBlanks(patternLines[i]), kPatternLength) == pattern) return i;
+        if (suite::leftChars(suite::trimBlanks(patternLines[i]), kPatternLength) == pattern) return i;
     return std::nullopt;
 }
 

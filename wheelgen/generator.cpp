@@ -20,11 +20,11 @@ GroupRun::GroupRun(const MarkingState& marking, const RunSettings& settings, sui
         index_.emplace(s_.identityLimit);
 }
 
-GroupRun::Draw GroupRun::drawRow(RunHooks& hooks, NumberSet& row, std::array<int, kGroups + 1>& inGroup) {
+GroupRun::Draw GroupRun::drawRow(suite::WorkObserver& observer, NumberSet& row, std::array<int, kGroups + 1>& inGroup) {
     int draws = 0;
     int held = 0;
     while (held < s_.rowSize) {
-        if (hooks.stopRequested()) return Draw::Stopped;
+        if (observer.stopRequested()) return Draw::Stopped;
         if (++draws > kDrawLimit) return Draw::Limit;
         const int n = suite::drawNumber(rng_.next(), kMaxNumber);
         if (m_.marked[n] != 1 || row.test(n)) continue;
@@ -83,13 +83,13 @@ bool GroupRun::passesLimits(NumberSet row, const std::array<int, kGroups + 1>& i
     return !suite::identityExceeded(wheel_, row, s_.identityLimit, groups);
 }
 
-RunEnd GroupRun::run(RunHooks& hooks) {
+RunEnd GroupRun::run(suite::WorkObserver& observer) {
     const std::int64_t slots = 5 * static_cast<std::int64_t>(s_.tickets);
     for (std::int64_t slot = 1; slot <= slots; ++slot) {
         for (int candidate = 1; candidate <= kCandidatesPerSlot; ++candidate) {
             NumberSet row;
             std::array<int, kGroups + 1> inGroup{};
-            const Draw d = drawRow(hooks, row, inGroup);
+            const Draw d = drawRow(observer, row, inGroup);
             if (d == Draw::Limit) return RunEnd::DrawLimit;
             if (d == Draw::Stopped) break;
             if (!passesLimits(row, inGroup)) continue;
@@ -98,12 +98,12 @@ RunEnd GroupRun::run(RunHooks& hooks) {
             if (!s_.fileMode) wheel_.push_back(row);
             if (index_) index_->add(row);
             ++rows_;
-            hooks.accepted(suite::candidateRowText(row));
+            observer.accepted(suite::candidateRowText(row));
             break;
         }
-        hooks.slotFinished(slot, rows_);
+        observer.progress(slot);
         if (rows_ == s_.tickets) return RunEnd::Full;
-        if (hooks.stopRequested()) return RunEnd::Stopped;
+        if (observer.stopRequested()) return RunEnd::Stopped;
     }
     return RunEnd::SlotsTried;
 }

@@ -7,16 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "common/core/bestofruns.h"
 #include "common/core/identity.h"
 #include "common/core/numberset.h"
 #include "common/core/random.h"
 #include "common/core/wheelbuild.h"
+#include "common/core/work.h"
 #include "wheelgen/marking.h"
 
 namespace wheelgen {
 
 inline constexpr int kCandidatesPerSlot = 100;
 inline constexpr int kDrawLimit = 1000;
+
+// Row size 1..45, identity limit up to 44; the ticket count taken whole.
+inline constexpr suite::GeneratorRules kRules{.maxRowSize = 45, .maxIdentity = 44, .wholeTickets = true};
+
+// The average use of a marked number ("Label4"): the whole part of
+// k * T / marked.
+inline std::int64_t averageUse(int rowSize, std::int32_t tickets, int markedCount) {
+    return static_cast<std::int64_t>(rowSize) * tickets / markedCount;
+}
 
 using Counts = suite::OccurrenceCounts;
 
@@ -29,24 +40,14 @@ struct RunSettings {
 
 enum class RunEnd { SlotsTried, Full, DrawLimit, Stopped };
 
-// What a run needs of the window.
-class RunHooks {
-public:
-    virtual ~RunHooks() = default;
-    // Polled before every draw and at the end of a slot; the window lets its
-    // event loop run here on a time slice. True when a stop was asked for.
-    virtual bool stopRequested() = 0;
-    // An accepted row, as its candidate row text.
-    virtual void accepted(const std::string& rowText) = 0;
-    // Slot s is finished with `rows` rows accepted so far.
-    virtual void slotFinished(std::int64_t slot, std::int64_t rows) = 0;
-};
-
 class GroupRun {
 public:
     GroupRun(const MarkingState& marking, const RunSettings& settings, suite::UniformSource& rng);
 
-    RunEnd run(RunHooks& hooks);
+    // The observer is polled for a stop before every draw and after every
+    // slot, gets each accepted row as its candidate row text, and the
+    // number of each slot when it is finished as progress.
+    RunEnd run(suite::WorkObserver& observer);
 
     // How many accepted rows hold each number.
     const Counts& occurrences() const { return occurrences_; }
@@ -56,7 +57,7 @@ public:
 
 private:
     enum class Draw { Complete, Stopped, Limit };
-    Draw drawRow(RunHooks& hooks, suite::NumberSet& row, std::array<int, kGroups + 1>& inGroup);
+    Draw drawRow(suite::WorkObserver& observer, suite::NumberSet& row, std::array<int, kGroups + 1>& inGroup);
     bool passesLimits(suite::NumberSet row, const std::array<int, kGroups + 1>& inGroup) const;
 
     const MarkingState& m_;

@@ -24,6 +24,16 @@ int lastDigits(std::string_view line, int modulus) {
 
 }  // namespace
 
+MarkingBoxes boxValues(const LimitBoxes& texts) {
+    MarkingBoxes values;
+    for (int k = 0; k < kLimitBoxes; ++k) {
+        values.text1[k] = suite::val(texts.text1[k]);
+        values.text2[k] = suite::val(texts.text2[k]);
+    }
+    for (int k = 0; k < kGroups; ++k) values.size[k] = suite::val(texts.size[k]);
+    return values;
+}
+
 std::vector<std::string> markingFileLines(const MarkingState& marking, const MarkingBoxes& boxes) {
     std::vector<std::string> lines;
     lines.reserve(kMarkingFileLines);

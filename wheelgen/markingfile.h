@@ -20,7 +20,6 @@
 
 namespace wheelgen {
 
-inline constexpr int kLimitBoxes = 20;  // elements of Text1 and of Text2
 inline constexpr int kMarkingFileLines = 1041;
 inline constexpr std::string_view kMarkingMarker = "groupwheel";
 
@@ -30,6 +29,9 @@ struct MarkingBoxes {
     std::array<double, kLimitBoxes> text2{};  // Text2 element k
     std::array<double, kGroups> size{};       // Label4 element k (group k+1)
 };
+
+// The values of the boxes and size labels as the file keeps them.
+MarkingBoxes boxValues(const LimitBoxes& texts);
 
 // The lines of the file for the marked and membership flags of `marking`
 // and what the form's boxes show.

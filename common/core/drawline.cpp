@@ -6,8 +6,8 @@
 
 #include "common/core/fieldreader.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/textfile.h"
-#include "common/core/utf8.h"
 
 namespace suite {
 namespace fs = std::filesystem;
@@ -20,25 +20,10 @@ bool isAscii(std::string_view s) {
     return std::none_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// Byte offset of character `index` (0-based); the text's size when the
-// text is shorter.
-std::size_t charOffset(std::string_view s, std::size_t index) {
-    std::size_t pos = 0;
-    for (std::size_t k = 0; k < index && pos < s.size(); ++k) utf8::next(s, pos);
-    return pos;
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Characters [first, first + count) of a line (0-based), fewer at its end.
-std::string_view chars(std::string_view line, std::size_t first, std::size_t count) {
-    if (isAscii(line)) {
-        if (first >= line.size()) return {};
-        return line.substr(first, count);
-    }
-    const std::size_t from = charOffset(line, first);
-    std::size_t to = from;
-    for (std::size_t k = 0; k < count && to < line.size(); ++k) utf8::next(line, to);
-    return line.substr(from, to - from);
-}
+// First character of number j (1-based) after a serial of `width` characters.
+std::size_t numberColumn(std::size_t width, int j) { return width + 3 * (static_cast<std::size_t>(j) - 1); }
 
 }  // namespace
 
@@ -52,29 +37,40 @@ int drawFieldValue(std::string_view piece) {
     return static_cast<int>(v);
 }
 
-int drawSerial(std::string_view line) { return drawFieldValue(chars(line, 0, 4)); }
+std::size_t drawSerialWidth(std::string_view line) {
+    std::size_t digits = 0;
+    while (digits < line.size() && isDigit(line[digits])) ++digits;
+    // Four-digit lines have their blank in column 5, so a longer run of
+    // digits ended by a blank can only be a longer serial.
+    return digits > kSerialColumns && digits < line.size() && line[digits] == ' ' ? digits : kSerialColumns;
+}
+
+std::string_view drawSerialText(std::string_view line) { return leftChars(line, drawSerialWidth(line)); }
+
+int drawSerial(std::string_view line) { return drawFieldValue(drawSerialText(line)); }
 
 int drawLineNumber(std::string_view line, int j) {
     if (j < 1) return 0;
-    return drawFieldValue(chars(line, 3 * static_cast<std::size_t>(j) + 1, 3));
+    return drawFieldValue(charSlice(line, numberColumn(drawSerialWidth(line), j), 3));
 }
 
 std::vector<int> drawLineNumbers(std::string_view line, int count) {
     std::vector<int> out;
     if (count <= 0) return out;
     out.reserve(static_cast<std::size_t>(count));
+    const std::size_t width = drawSerialWidth(line);
     if (isAscii(line)) {
         for (int j = 1; j <= count; ++j) {
-            const std::size_t first = 3 * static_cast<std::size_t>(j) + 1;
+            const std::size_t first = numberColumn(width, j);
             out.push_back(first < line.size() ? drawFieldValue(line.substr(first, 3)) : 0);
         }
         return out;
     }
-    std::size_t pos = charOffset(line, 4);
+    std::string_view rest = line.substr(charOffset(line, width));
     for (int j = 1; j <= count; ++j) {
-        const std::size_t start = pos;
-        for (int k = 0; k < 3 && pos < line.size(); ++k) utf8::next(line, pos);
-        out.push_back(drawFieldValue(line.substr(start, pos - start)));
+        const std::string_view field = leftChars(rest, 3);
+        out.push_back(drawFieldValue(field));
+        rest.remove_prefix(field.size());
     }
     return out;
 }

@@ -4,6 +4,9 @@
 // A draw line: the draw serial in columns 1-4, then one 3-character field
 // (a blank and two digits) per drawn number from column 5, so number j
 // stands in columns 3j+2 .. 3j+4. 5/90 lines hold 5 numbers, keno lines 20.
+// Histories past draw 9999 carry longer serials ("10000 01 02 ..."): a
+// line that starts with five or more digits and a blank has its serial in
+// those digits and its fields right after them.
 // The 5/90 writer encloses each line in double quotes; readers take every
 // line by the field reading, so quoted and bare lines read alike.
 #include <array>
@@ -29,8 +32,9 @@ inline constexpr int kLotto5Pool = 90;
 inline constexpr int kKenoCount = 20;    // numbers per keno draw
 inline constexpr int kKenoPool = 80;
 
-// The serial has four digits: a history in this layout holds at most this
-// many draws.
+// The serial columns of the layout. The 5/90 writer keeps to them, so it
+// numbers at most kMaxDrawSerial draws; the readers also take longer serials.
+inline constexpr std::size_t kSerialColumns = 4;
 inline constexpr int kMaxDrawSerial = 9999;
 
 // Value of a piece of a draw line: the number its leading digits spell,
@@ -38,11 +42,17 @@ inline constexpr int kMaxDrawSerial = 9999;
 // at 999999999.
 int drawFieldValue(std::string_view piece);
 
-// The serial: the value of columns 1-4.
+// Characters the serial of a line takes: 4, or the length of a longer
+// leading run of digits that a blank ends.
+std::size_t drawSerialWidth(std::string_view line);
+// The serial's characters as the line holds them ("0012", "10000").
+std::string_view drawSerialText(std::string_view line);
+// The serial: the value of its characters.
 int drawSerial(std::string_view line);
 
-// Number j (1-based) of a line: the value of the three characters from
-// column 3j+2. Columns count characters, not bytes.
+// Number j (1-based) of a line: the value of the three characters after
+// the serial and j-1 fields (from column 3j+2 after a four-digit serial).
+// Columns count characters, not bytes.
 int drawLineNumber(std::string_view line, int j);
 
 // Numbers 1..count of a line in one pass.

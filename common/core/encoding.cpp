@@ -97,16 +97,6 @@ std::string toCp1250(std::string_view utf8) {
     return out;
 }
 
-std::size_t charCount(std::string_view utf8) {
-    std::size_t count = 0;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        utf8::next(utf8, pos);
-        ++count;
-    }
-    return count;
-}
-
 std::u32string toCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

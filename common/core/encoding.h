@@ -19,10 +19,6 @@ std::string fromCp1250(std::string_view bytes);
 // UTF-8 to Windows-1250; characters the code page lacks become '?'.
 std::string toCp1250(std::string_view utf8);
 
-// Count of characters (code points) of a UTF-8 text; an invalid byte
-// counts as one character.
-std::size_t charCount(std::string_view utf8);
-
 // Decodes the code points of a UTF-8 text; an invalid byte gives U+FFFD.
 std::u32string toCodePoints(std::string_view utf8);
 std::string fromCodePoints(std::u32string_view cps);

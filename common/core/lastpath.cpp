@@ -7,6 +7,10 @@ namespace suite {
 
 bool rememberLastPath(const std::filesystem::path& programFolder, std::string_view savedPath) {
     std::string bytes = toCp1250(savedPath);
+    // A path the code page cannot hold would come back with "?" for its
+    // letters and name no file: such a path goes out in UTF-8, which the
+    // reading recognises.
+    if (fromCp1250(bytes) != savedPath) bytes = savedPath;
     bytes += "\r\n";
     return writeFileAtomic(findInFolder(programFolder, kLastPathFileName), bytes);
 }

@@ -10,8 +10,9 @@ namespace suite {
 
 inline constexpr std::string_view kLastPathFileName = "filenev.txt";
 
-// Makes the path the only line of the last path file. False on failure;
-// the callers pass a failure over.
+// Makes the path the only line of the last path file, in Windows-1250, or
+// in UTF-8 when the path holds a character the code page lacks. False on
+// failure; the callers pass a failure over.
 bool rememberLastPath(const std::filesystem::path& programFolder, std::string_view savedPath);
 
 struct RecalledPath {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "common/core/encoding.h"
+#include "common/core/textcols.h"
 
 // Number text goes through <charconv> only: the windows set the process
 // locale, and a locale with a decimal comma must not change what the

@@ -23,7 +23,18 @@ std::optional<std::string> readTextFile(const fs::path& file) {
     if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
-    return decodeText(bytes);
+    std::string text = decodeText(bytes);
+    text.resize(withoutTrailingEmptyLines(text).size());
+    return text;
+}
+
+std::string_view withoutTrailingEmptyLines(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos) return {};
+    std::size_t end = text.find_first_of("\r\n", last);
+    if (end == std::string_view::npos) return text;
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    return text.substr(0, end + 1);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -56,9 +67,15 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+std::atomic<bool> temporaryFilesRefused{false};
+
 // Opens a new file beside the target with a name no other writer uses.
 // O_EXCL with mode 0666 lets the umask decide a new file's permissions.
 int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
+    if (temporaryFilesRefused) {
+        errno = EACCES;
+        return -1;
+    }
     static std::atomic<unsigned long> counter{0};
     const auto stamp = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
@@ -76,6 +93,20 @@ int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
     return -1;
 }
 
+// The file a path finally names: symbolic links followed, a relative link
+// taken from the folder holding it. A dangling link gives the missing
+// target, which a save then creates; a loop gives up where it stands.
+fs::path finalTarget(fs::path p) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    return p;
+}
+
 void syncFolder(const fs::path& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -87,8 +118,12 @@ void syncFolder(const fs::path& dir) {
 
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
-bool AtomicFileWriter::open(const fs::path& file) {
+void AtomicFileWriter::refuseTemporaryFiles(bool refuse) { temporaryFilesRefused = refuse; }
+
+bool AtomicFileWriter::open(const fs::path& path) {
     discard();
+    // Replacing a link would cut it from its target: the target is saved.
+    const fs::path file = finalTarget(path);
     const std::string base = file.filename().string();
     if (base.empty() || base == "." || base == "..") return false;
     fs::path dir = file.parent_path();
@@ -97,8 +132,18 @@ bool AtomicFileWriter::open(const fs::path& file) {
     const bool exists = ::stat(file.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) return false;  // never replace a folder or a device
     fd_ = openTemp(dir, base, tmp_);
-    if (fd_ < 0) return false;
-    if (exists) ::fchmod(fd_, st.st_mode & 07777);  // keep the target's permissions if we may
+    if (fd_ < 0) {
+        const int error = errno;
+        if (!exists || (error != EACCES && error != EPERM)) return false;
+        // No new file in the folder: the target itself, opened now so that
+        // a target we may not write fails here and not at commit().
+        fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) return false;
+        tmp_.clear();
+        direct_ = true;
+    } else if (exists) {
+        ::fchmod(fd_, st.st_mode & 07777);  // keep the target's permissions if we may
+    }
     file_ = file;
     ok_ = true;
     return true;
@@ -113,11 +158,28 @@ bool AtomicFileWriter::flush() {
 void AtomicFileWriter::write(std::string_view bytes) {
     if (fd_ < 0) return;
     buffer_ += bytes;
-    if (buffer_.size() >= (1u << 16)) flush();
+    // In place, the target stays as it was until commit().
+    if (!direct_ && buffer_.size() >= (1u << 16)) flush();
+}
+
+bool AtomicFileWriter::commitInPlace() {
+    // As a direct write must: truncate, write, flush, close, each checked.
+    bool ok = ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
+    ok = ok && writeAll(fd_, buffer_) && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    direct_ = false;
+    prepared_ = false;
+    buffer_.clear();
+    return ok;
 }
 
 bool AtomicFileWriter::prepare() {
     if (fd_ < 0) return false;
+    if (direct_) {
+        prepared_ = true;  // nothing to do before the write itself
+        return true;
+    }
     bool ok = flush() && ::fsync(fd_) == 0;
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
@@ -130,6 +192,7 @@ bool AtomicFileWriter::prepare() {
 }
 
 bool AtomicFileWriter::commit() {
+    if (direct_) return fd_ >= 0 && commitInPlace();
     if (!prepared_ && !prepare()) return false;
     prepared_ = false;
     const bool ok = ::rename(tmp_.c_str(), file_.c_str()) == 0;
@@ -143,6 +206,15 @@ bool AtomicFileWriter::commit() {
 }
 
 void AtomicFileWriter::discard() {
+    if (direct_) {
+        // The target itself: closed untouched.
+        ::close(fd_);
+        fd_ = -1;
+        direct_ = false;
+        prepared_ = false;
+        buffer_.clear();
+        return;
+    }
     if (prepared_) {
         prepared_ = false;
         ::unlink(tmp_.c_str());

@@ -8,9 +8,17 @@
 
 namespace suite {
 
-// Reads a whole file and decodes it (decodeText). No value when the file
-// cannot be opened or is not a regular file.
+// Reads a whole file and decodes it (decodeText), without the empty lines
+// at its end (withoutTrailingEmptyLines). No value when the file cannot be
+// opened or is not a regular file.
 std::optional<std::string> readTextFile(const std::filesystem::path& file);
+
+// The text without the empty lines at its end: lines holding nothing but
+// blanks and tabs after the last line with anything else, which hand
+// editing leaves behind and no reader takes as a record. The last line
+// that stays keeps its line end. A text of empty lines only becomes empty,
+// as an empty file.
+std::string_view withoutTrailingEmptyLines(std::string_view text);
 
 // Splits a text into lines. CR LF, LF and a lone CR each end a line; the
 // line end is never kept. A final line end adds no empty line; an empty
@@ -20,11 +28,21 @@ std::vector<std::string> splitLines(std::string_view text);
 // Writes bytes to a temporary file beside the target, flushes it to disk
 // and renames it over the target in one step. On any failure the target is
 // left as it was, the temporary file is removed and false is returned.
+// A symbolic link is followed to its final target, which is replaced; the
+// link stays a link. Where the folder takes no temporary file but the
+// target exists and may be written, the target is rewritten in place
+// instead (see AtomicFileWriter).
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 // A file written piece by piece into a temporary file beside the target and
 // put in place by commit(). Until then the target is untouched; a writer
 // dropped without a commit removes its temporary file.
+//
+// In a folder that takes no new file (no write permission) an existing,
+// writable target is written in place: the bytes are kept until commit(),
+// which truncates the target, writes them and flushes it. That keeps the
+// user's file saved where a replace is impossible, at the cost of the
+// all-or-nothing step; a failure is still reported.
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;
@@ -48,15 +66,23 @@ public:
     bool prepare();
     // Drops the temporary file.
     void discard();
+    // Whether this writer writes its target in place (no temporary file).
+    bool inPlace() const { return direct_; }
+
+    // Tests: every temporary file fails to open as in a folder without
+    // write permission (which root, ignoring permissions, cannot set up).
+    static void refuseTemporaryFiles(bool refuse);
 
 private:
     bool flush();
+    bool commitInPlace();
     std::filesystem::path file_;
     std::filesystem::path tmp_;
     std::string buffer_;
     int fd_ = -1;
     bool ok_ = false;
     bool prepared_ = false;  // written and closed, waiting for the rename
+    bool direct_ = false;    // fd_ is the target itself, written at commit()
 };
 
 // Lines in Windows-1250, each ended by CR LF, written atomically.

@@ -1,5 +1,8 @@
 #include "common/core/wheelbuild.h"
 
+#include <climits>
+
+#include "common/core/listorder.h"
 #include "common/core/numtext.h"
 #include "common/core/wheelfile.h"
 
@@ -7,7 +10,7 @@ namespace suite {
 
 std::string candidateRowText(NumberSet row) {
     std::string text = " ";
-    for (int n = 1; n <= kWheelMaxNumber; ++n) {
+    for (int n = 1; n <= kMaxNumber; ++n) {
         if (!row.test(n)) continue;
         text += static_cast<char>('0' + n / 10);
         text += static_cast<char>('0' + n % 10);
@@ -18,14 +21,14 @@ std::string candidateRowText(NumberSet row) {
 
 double evenness(const OccurrenceCounts& counts) {
     double sum = 0;
-    for (int n = 1; n <= kWheelMaxNumber; ++n)
+    for (int n = 1; n <= kMaxNumber; ++n)
         sum += static_cast<double>(counts[n]) * static_cast<double>(counts[n]);
     return sum;
 }
 
 std::vector<std::string> occurrenceLines(const OccurrenceCounts& counts) {
     std::vector<std::string> lines;
-    for (int n = 1; n <= kWheelMaxNumber; ++n)
+    for (int n = 1; n <= kMaxNumber; ++n)
         if (counts[n] != 0) lines.push_back(format(n, "00") + "  " + str(static_cast<long long>(counts[n])));
     return lines;
 }
@@ -40,18 +43,32 @@ WheelMarks marksOfWheel(const std::vector<std::string>& rows) {
         const std::vector<int> numbers = rowNumbers(row);
         marks.rowSize = static_cast<std::int32_t>(numbers.size());
         for (const int n : numbers)
-            if (n >= 1 && n <= kWheelMaxNumber) marks.marked.set(n);
+            if (n >= 1 && n <= kMaxNumber) marks.marked.set(n);
     }
     marks.count = marks.marked.count();
     return marks;
 }
 
-std::optional<std::string> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests) {
-    if (wheelEmpty) return "Nincs kombináció generálva !";
-    if (hits == 0) return "Nincs megadva, hogy hány számot találtam el !";
-    if (hits > markedCount) return "A találat nem lehet nagyobb a kiválasztott számok számától !";
-    if (tests == 0) return "Nincs megadva, hogy hányszor teszteljem !";
+std::optional<GenRefusal> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests) {
+    if (wheelEmpty) return GenRefusal::NoWheel;
+    if (hits == 0) return GenRefusal::NoHits;
+    if (hits > markedCount) return GenRefusal::HitsOverMarked;
+    if (tests == 0) return GenRefusal::NoTests;
     return std::nullopt;
+}
+
+RandomTestStart startRandomTest(const RandomTestAsk& ask) {
+    RandomTestStart start;
+    start.refusal = randomTestRefusal(ask.wheelEmpty, ask.hits, ask.markedCount, ask.tests);
+    RandomTestSetup& s = start.setup;
+    s.rowSize = ask.rowSize;
+    s.marked = ask.marked;
+    s.hits = ask.hits;
+    const double t = ask.tests;
+    s.tests = ask.sixteenBitCounter ? std::int64_t{toInt16(t).value_or(t > 0 ? INT16_MAX : 0)}
+                                    : std::int64_t{toInt32(t).value_or(t > 0 ? INT32_MAX : 0)};
+    s.maxLines = kListCapacity;
+    return start;
 }
 
 }  // namespace suite

@@ -1,22 +1,23 @@
 #pragma once
 // Pieces that both wheel generators use unchanged: the candidate row text,
 // the occurrence counts with their evenness and list lines, the best-wheel
-// rule, the marks a loaded wheel gives, and the refusals of the random draw
-// test.
+// rule, the marks a loaded wheel gives, and the checks and setup of the
+// random draw test.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/core/games.h"
+#include "common/core/generatormessages.h"
 #include "common/core/numberset.h"
+#include "common/core/randomtest.h"
 
 namespace suite {
 
-inline constexpr int kWheelMaxNumber = 90;
-
 // Per number 0..90 (element 0 unused): how many rows of a wheel hold it.
-using OccurrenceCounts = std::array<std::int64_t, kWheelMaxNumber + 1>;
+using OccurrenceCounts = std::array<std::int64_t, kMaxNumber + 1>;
 
 // A blank, then every number as two digits followed by a blank
 // (" 03 17 45 ").
@@ -44,8 +45,26 @@ struct WheelMarks {
 };
 WheelMarks marksOfWheel(const std::vector<std::string>& rows);
 
-// The checks of the random draw test, in their order: the message of the
-// first that fails, or none.
-std::optional<std::string> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests);
+// The checks of the random draw test, in their order: the first that
+// fails, or none.
+std::optional<GenRefusal> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests);
+
+// The random draw test as a generator window asks for it.
+struct RandomTestAsk {
+    bool wheelEmpty = false;
+    double hits = 0;   // "Találat"
+    double tests = 0;  // "Teszt"
+    int markedCount = 0;
+    NumberSet marked;
+    std::int32_t rowSize = 0;
+    // The width of the window's test counter: a larger count runs as many
+    // tests as it holds.
+    bool sixteenBitCounter = false;
+};
+struct RandomTestStart {
+    std::optional<GenRefusal> refusal;
+    RandomTestSetup setup;  // when there is no refusal
+};
+RandomTestStart startRandomTest(const RandomTestAsk& ask);
 
 }  // namespace suite

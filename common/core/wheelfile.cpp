@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "common/core/encoding.h"
 #include "common/core/fieldreader.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/textfile.h"
-#include "common/core/utf8.h"
 
 namespace suite {
 
@@ -34,27 +33,19 @@ int fieldValue(std::string_view field) {
 
 int rowNumber(std::string_view row, int j) {
     if (j < 1) return 0;
-    // Character 3j-2 (1-based) is the (3j-3)th code point from 0.
-    const long long skip = 3LL * j - 3;
-    std::size_t pos = 0;
-    for (long long k = 0; k < skip; ++k) {
-        if (pos >= row.size()) return 0;
-        utf8::next(row, pos);
-    }
-    const std::size_t start = pos;
-    for (int k = 0; k < 3 && pos < row.size(); ++k) utf8::next(row, pos);
-    return fieldValue(row.substr(start, pos - start));
+    // Character 3j-2 (1-based) is character 3j-3 from 0.
+    return fieldValue(charSlice(row, 3 * static_cast<std::size_t>(j) - 3, 3));
 }
 
 std::vector<int> rowNumbers(std::string_view row) {
     const std::size_t size = static_cast<std::size_t>(rowSize(row));
     std::vector<int> out;
     out.reserve(size);
-    std::size_t pos = 0;
+    std::string_view rest = row;
     while (out.size() < size) {
-        const std::size_t start = pos;
-        for (int k = 0; k < 3 && pos < row.size(); ++k) utf8::next(row, pos);
-        out.push_back(fieldValue(row.substr(start, pos - start)));
+        const std::string_view field = leftChars(rest, 3);
+        out.push_back(fieldValue(field));
+        rest.remove_prefix(field.size());
     }
     return out;
 }

@@ -25,8 +25,21 @@ void BusyState::end() {
 
 TimeSlice::TimeSlice(int milliseconds) : ms_(milliseconds) { timer_.start(); }
 
+bool TimeSlice::due() {
+    if (--countdown_ > 0)
+        return false;
+    const qint64 elapsed = timer_.elapsed();
+    // Aim at a few clock readings a slice, however long a step takes.
+    if (elapsed * 8 < ms_ && stride_ < (1u << 16))
+        stride_ *= 2;
+    else if (elapsed > ms_ * 2 && stride_ > 1)
+        stride_ /= 2;
+    countdown_ = stride_;
+    return elapsed >= ms_;
+}
+
 bool TimeSlice::poll() {
-    if (!timer_.hasExpired(ms_))
+    if (!due())
         return false;
     yieldNow();
     return true;
@@ -35,6 +48,31 @@ bool TimeSlice::poll() {
 void TimeSlice::yieldNow() {
     QCoreApplication::processEvents();
     timer_.restart();
+}
+
+Hourglass::Hourglass(QWidget* window) : state_(window) { state_.begin(); }
+
+Hourglass::~Hourglass() { state_.end(); }
+
+SlicedRun::SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs)
+    : scope_(busy), stopAsked_(std::move(stopAsked)), slice_(sliceMs) {}
+
+SlicedRun::~SlicedRun() = default;
+
+bool SlicedRun::stopRequested() {
+    if (slice_.due()) {
+        refresh();
+        if (yield_)
+            slice_.yieldNow();
+        else
+            slice_.restart();
+    }
+    return stopAsked_ && stopAsked_();
+}
+
+void SlicedRun::yieldNow() {
+    refresh();
+    slice_.yieldNow();
 }
 
 }  // namespace suite::ui

@@ -2,6 +2,10 @@
 // The busy state of a window, and handing control back to the event loop
 // during a long action.
 #include <QElapsedTimer>
+#include <cstdint>
+#include <functional>
+
+#include "common/core/work.h"
 
 class QWidget;
 
@@ -37,19 +41,67 @@ private:
 
 // Call poll() at every step of a long loop: once a time slice has passed it
 // lets the event loop run (repaints, "Állj"), never once per step.
+// The clock is read on a coarse counter, not at every poll: reading it costs
+// more than a small step of the work.
 class TimeSlice {
 public:
     explicit TimeSlice(int milliseconds = 30);
     // True when it let the event loop run.
     bool poll();
     // Whether the slice has passed (to update the window before yielding).
-    bool due() const { return timer_.hasExpired(ms_); }
+    bool due();
     // Lets the event loop run now.
     void yieldNow();
+    // Starts a new slice without running the event loop.
+    void restart() { timer_.restart(); }
 
 private:
     QElapsedTimer timer_;
     int ms_;
+    std::uint32_t stride_ = 1;  // polls between two clock readings
+    std::uint32_t countdown_ = 1;
+};
+
+// The hourglass over a window for a scope, where it only signals work.
+class Hourglass {
+public:
+    explicit Hourglass(QWidget* window);
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    BusyState state_;
+};
+
+// One long action of a window: busy for its life (hourglass except over the
+// stop button), and once a time slice has passed the window is brought up
+// to date (refresh) and the event loop runs, so "Állj" and repaints get
+// through. Engines see it as their observer.
+class SlicedRun : public suite::WorkObserver {
+public:
+    // `stopAsked` answers whether the window's stop flag is set.
+    SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs = 30);
+    ~SlicedRun() override;
+    SlicedRun(const SlicedRun&) = delete;
+    SlicedRun& operator=(const SlicedRun&) = delete;
+
+    bool stopRequested() override;
+    // Quick mode: the window is brought up to date on each slice but the
+    // event loop does not run.
+    void setYield(bool yield) { yield_ = yield; }
+    // Brings the window up to date and lets the event loop run now.
+    void yieldNow();
+
+protected:
+    // Shows what the run has done so far; called once a slice.
+    virtual void refresh() {}
+
+private:
+    BusyScope scope_;
+    std::function<bool()> stopAsked_;
+    TimeSlice slice_;
+    bool yield_ = true;
 };
 
 }  // namespace suite::ui

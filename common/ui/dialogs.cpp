@@ -60,8 +60,9 @@ MsgResult realMessageBox(const MessageRequest& r) {
     return r.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
 }
 
-std::optional<QString> realFileDialog(const FileRequest& r) {
-    QFileDialog dlg(r.parent);
+}  // namespace
+
+void configureFileDialog(QFileDialog& dlg, const FileRequest& r) {
     if (!r.title.isEmpty())
         dlg.setWindowTitle(r.title);
     // Qt's own dialog: the same everywhere, and "*" really matches names
@@ -78,6 +79,9 @@ std::optional<QString> realFileDialog(const FileRequest& r) {
         dlg.setNameFilters(filters);
         const auto index = std::clamp<qsizetype>(r.filterIndex - 1, 0, filters.size() - 1);
         dlg.selectNameFilter(filters.at(index));
+        // Shown as the program wrote it ("Minden(*.*)"), not with the
+        // patterns Qt matches by.
+        dlg.setOption(QFileDialog::HideNameFilterDetails);
     }
 
     // A kept full path opens the dialog in that file's folder.
@@ -94,7 +98,13 @@ std::optional<QString> realFileDialog(const FileRequest& r) {
         dlg.setDirectory(folder);
     if (!name.isEmpty())
         dlg.selectFile(name);
+}
 
+namespace {
+
+std::optional<QString> realFileDialog(const FileRequest& r) {
+    QFileDialog dlg(r.parent);
+    configureFileDialog(dlg, r);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dlg.selectedFiles();

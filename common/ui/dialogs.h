@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace suite::ui {
@@ -52,6 +53,8 @@ void showSaveFailure(QWidget* parent, const QString& path, const QString& title)
 // Turns a designed filter ("Minden(*.*)|*.*|Text(*.txt)|*.txt") into Qt's
 // name filters. "*.*" matches every file, also names without a dot.
 QStringList qtNameFilters(const QString& designedFilter);
+// Sets Qt's own file dialog up for a request (what the real dialog shows).
+void configureFileDialog(QFileDialog& dlg, const FileRequest& request);
 
 // The file dialog control of a window: keeps its settings, and the name
 // chosen last, between uses.

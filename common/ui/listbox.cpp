@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "common/core/listorder.h"
 
@@ -102,14 +104,10 @@ int ListModel::addMany(std::vector<std::string> items) {
         endInsertRows();
         return count;
     }
-    // The same order as adding them one by one: the new items sorted
-    // stably among themselves, then merged after the equal ones already in.
-    beginResetModel();
-    const auto oldEnd = static_cast<std::ptrdiff_t>(items_.size());
-    items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    std::stable_sort(items_.begin() + oldEnd, items_.end(), itemLess);
-    std::inplace_merge(items_.begin(), items_.begin() + oldEnd, items_.end(), itemLess);
-    endResetModel();
+    // One insert a row, never a reset: the view keeps what it measured and
+    // shows the new rows at once, in the same order as adding them one by one.
+    for (std::string& item : items)
+        add(std::move(item));
     return count;
 }
 
@@ -172,7 +170,41 @@ void ListBox::setCurrentIndexRow(int row) {
 void ListBox::keyPressEvent(QKeyEvent* e) {
     if (!e->text().isEmpty())
         emit keyPressed(e->text().at(0));
+    // Arrows, Home, End and the page keys move the selected line: each move
+    // is a Click, as a mouse click on a line is.
+    const int before = currentIndexRow();
     QListView::keyPressEvent(e);
+    const int after = currentIndexRow();
+    if (after >= 0 && after != before)
+        emit Click();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    afterDouble_ = false;
+    pressRow_ = currentIndexRow();
+    QListView::mousePressEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    QListView::mouseReleaseEvent(e);
+    if (std::exchange(afterDouble_, false)) {
+        pressRow_ = -1;
+        return;  // the release that ends a double-click is no second Click
+    }
+    // A click on a line, the selected one included.
+    if (e->button() == Qt::LeftButton && indexAt(e->pos()).isValid())
+        emit Click();
+    else if (currentIndexRow() >= 0 && currentIndexRow() != pressRow_)
+        emit Click();
+    pressRow_ = -1;
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QListView::mouseDoubleClickEvent(e);
+    // Anywhere in the list, also below the last line or on an empty list.
+    afterDouble_ = true;
+    if (e->button() == Qt::LeftButton)
+        emit DblClick();
 }
 
 }  // namespace suite::ui

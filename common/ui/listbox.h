@@ -23,7 +23,7 @@ public:
     // Adds one item (UTF-8): a sorted list places it after its equals. False
     // when the list is full (kListCapacity).
     bool add(std::string item);
-    // Adds many at once (one reset); returns how many fitted.
+    // Adds many at once, row by row without a reset; returns how many fitted.
     int addMany(std::vector<std::string> items);
     void insert(int index, std::string item);
     void remove(int index);
@@ -57,12 +57,22 @@ public:
 signals:
     // A typed character (the KeyPress event of the design).
     void keyPressed(QChar c);
+    // The selected line was chosen by the user: a mouse click on a line, or
+    // a key that moved the selection. Setting the line in code is silent.
+    void Click();
+    // A double-click anywhere in the list, also below its last line.
+    void DblClick();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     ListModel* model_;
+    int pressRow_ = -1;
+    bool afterDouble_ = false;
 };
 
 }  // namespace suite::ui

@@ -1,10 +1,9 @@
 #include "common/ui/numberedlist.h"
 
-#include <QFile>
-
 #include "common/ui/dialogs.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 
 namespace suite::ui {
 
@@ -15,7 +14,7 @@ suite::NumberedLists& numberedLists() {
 
 void exportListNumbered(QWidget* parent, const ListBox& list) {
     const suite::NumberedListResult result = numberedLists().exportLines(programFolder(), list.items());
-    const QString path = QFile::decodeName(QByteArray::fromStdString(result.file.string()));
+    const QString path = fromPath(result.file);
     if (!result.written) {
         showSaveFailure(parent, path, kNumberedListTitle);
         return;

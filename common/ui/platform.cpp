@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLockFile>
+#include <QTranslator>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <optional>
 
 #include "common/ui/dialogs.h"
+#include "common/ui/qtpath.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -53,19 +56,27 @@ int logicalDpi() {
 
 void initApplication(QApplication& app) {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font = app.font();
+    // The windows are laid out for an 8-point face of Arial's metrics;
+    // Liberation Sans has them.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSize(8);
     app.setFont(font);
+    // Qt's own dialogs and buttons in Hungarian, whatever the desktop's
+    // language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 std::filesystem::path programFolder() {
     if (folderOverride())
         return *folderOverride();
-    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    return toPath(QCoreApplication::applicationDirPath());
 }
 
 QString programFolderText() {
-    return QFile::decodeName(QByteArray::fromStdString(programFolder().string()));
+    return fromPath(programFolder());
 }
 
 void setProgramFolder(const std::filesystem::path& folder) {

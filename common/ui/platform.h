@@ -37,8 +37,8 @@ void setClientSizeTwips(QWidget* window, int width, int height);
 void centreOnScreen(QWidget* window);
 
 // Single running copy: false when another copy of this program runs for
-// this user; the caller has then shown programName() + " márt fut ! " with
-// the exclamation icon and must end. The lock lives until the program ends.
+// this user; it has then shown programName() + " márt fut ! " with the
+// exclamation icon itself, and the caller must end. The lock lives until the program ends.
 bool acquireSingleInstance();
 
 }  // namespace suite::ui

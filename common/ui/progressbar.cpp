@@ -4,12 +4,13 @@
 #include <QPainter>
 
 #include "common/core/progress.h"
+#include "common/ui/palette.h"
 
 namespace suite::ui {
 
 namespace {
 
-const QColor kBar(255, 0, 255);
+const QColor kBar = colour::Magenta.toQColor();
 
 // Where the caption starts: half the room left beside it, the remainder
 // dropped (toward zero when the caption is wider than the strip).
@@ -21,8 +22,8 @@ ProgressBar::ProgressBar(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::Window, colour::White.toQColor());
+    p.setColor(QPalette::WindowText, colour::Black.toQColor());
     setPalette(p);
     setAutoFillBackground(true);
 }

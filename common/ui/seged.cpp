@@ -1,11 +1,10 @@
 #include "common/ui/seged.h"
 
-#include <QFile>
-
 #include "common/core/fieldreader.h"
 #include "common/core/textfile.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 
 namespace suite::ui {
@@ -51,7 +50,7 @@ void Seged::Command3D1_Click() {
     const auto chosen = CMDialog1.showOpen(this);
     if (!chosen)
         return;
-    const auto text = suite::readTextFile(std::filesystem::path(QFile::encodeName(*chosen).toStdString()));
+    const auto text = suite::readTextFile(toPath(*chosen));
     if (!text)
         return;
     // In file order; what does not fit in the list is left out.

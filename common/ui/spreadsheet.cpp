@@ -1,12 +1,12 @@
 #include "common/ui/spreadsheet.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "common/core/textfile.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 
 namespace suite::ui {
 
@@ -54,7 +54,7 @@ QStringList spreadsheetCommand() {
 
 void exportToSpreadsheet(QWidget* parent, const std::vector<std::string>& rows, const QString& title) {
     const std::filesystem::path file = suite::findInFolder(programFolder(), "minimum.txt");
-    const QString fileText = QFile::decodeName(QByteArray::fromStdString(file.string()));
+    const QString fileText = fromPath(file);
     if (!suite::writeLinesAtomic(file, rows)) {
         showSaveFailure(parent, fileText, title);
         return;

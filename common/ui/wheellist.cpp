@@ -3,6 +3,7 @@
 #include "common/core/wheelfile.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/listbox.h"
+#include "common/ui/qtpath.h"
 
 namespace suite::ui {
 
@@ -12,7 +13,7 @@ std::optional<QString> saveWheelList(QWidget* parent, FileDialog& dialog, const 
     dialog.presetSave(QStringLiteral("kulcs.txt"));
     const std::optional<QString> path = dialog.showSave(parent);
     if (!path) return std::nullopt;
-    if (!suite::writeWheelFile(path->toStdString(), list.items())) {
+    if (!suite::writeWheelFile(toPath(*path), list.items())) {
         showSaveFailure(parent, *path, title);
         return std::nullopt;
     }
@@ -23,7 +24,7 @@ bool loadWheelList(QWidget* parent, FileDialog& dialog, ListBox& list, const QSt
     dialog.presetOpen();
     const std::optional<QString> path = dialog.showOpen(parent);
     if (!path) return false;
-    std::optional<std::vector<std::string>> rows = suite::readWheelFile(path->toStdString());
+    std::optional<std::vector<std::string>> rows = suite::readWheelFile(toPath(*path));
     if (!rows) return false;
     list.clear();
     const std::size_t read = rows->size();

@@ -1,7 +1,7 @@
 #include "drawreplay/kenoaudit/fokep.h"
 
 #include <QCloseEvent>
-#include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -10,10 +10,13 @@
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
 #include "common/core/wheelfile.h"
+#include "common/ui/busy.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
-#include "drawreplay/quinteval/waitcursor.h"
+#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay::kenoaudit {
 
@@ -23,113 +26,99 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
-std::filesystem::path pathOf(const QString& t) { return QFile::encodeName(t).toStdString(); }
-
-Label* label(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new Label(text, parent);
-    placeTwips(l, left, top, width, 255);
-    return l;
-}
-
-Button3D* button(QWidget* parent, const QString& caption, QColor colour, int left, int top, int width,
-                 int height = 375) {
-    auto* b = new Button3D(caption, colour, parent);
-    placeTwips(b, left, top, width, height);
-    return b;
-}
-
-TextBox* textBox(QWidget* parent, int left, int top, int width) {
-    auto* t = new TextBox(parent);
-    placeTwips(t, left, top, width, 285);
-    return t;
-}
 
 // The 32 by 32 picture of the window: a keno slip with marked numbers.
 QPixmap slipIcon() {
     QPixmap pm(32, 32);
-    pm.fill(QColor(255, 255, 224));
+    pm.fill(colour::Cream.toQColor());
     QPainter p(&pm);
-    p.setPen(QColor(160, 0, 0));
+    p.setPen(colour::Blood.toQColor());
     p.drawRect(0, 0, 31, 31);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
             const QRect cell(3 + c * 6, 3 + r * 6, 4, 4);
             p.drawRect(cell);
-            if ((r * 5 + c) % 7 == 2) p.fillRect(cell, QColor(0, 0, 160));
+            if ((r * 5 + c) % 7 == 2) p.fillRect(cell, colour::DeepBlue.toQColor());
         }
     return pm;
 }
 
+QWidget* createPicture(QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(slipIcon());
+    return picture;
+}
+
+constexpr WindowSpec kWindow{"FOKEP", "  Melyik \"sort\" hányszor húzták - Keno!", 9600, 7575, colour::Grey};
+
+// The two short buttons beside the life path list.
+constexpr int kShortButton = 345;
+
+const Control kControls[] = {
+    {"Command3D4", Kind::Button3D, "Név", colour::Navy, {120, 120, 1335, height::Button}},
+    {"Command3D5", Kind::Button3D, "Dátum", colour::Navy, {1575, 120, 1335, height::Button}},
+    {"List4", Kind::List, "", {}, {120, 555, 4455, 2250}},
+    {"List8", Kind::List, "", {}, {4800, 120, 4680, 2040}, nullptr, flag::FixedFont},
+    {"Command3D9", Kind::Button3D, "Soronkénti életút", colour::Green, {4800, 2235, 2295, kShortButton}},
+    {"Command3D10", Kind::Button3D, "Teljes", colour::Purple, {4800, 2640, 2295, kShortButton}},
+    {"Command3D8", Kind::Button3D, "", colour::Black, {7200, 2640, 375, kShortButton}, nullptr, flag::Hidden},
+    {"Picture1", Kind::Custom, "", {}, {8880, 2280, 480, 480}, nullptr, 0, {}, nullptr, createPicture},
+    {"List1", Kind::List, "", {}, {120, 3105, 4455, 2895}, nullptr, flag::Overlaps},
+    {"List2", Kind::SortedList, "", {}, {120, 3105, 4455, 2895}, nullptr,
+     flag::Hidden | flag::Overlaps | flag::FixedFont},
+    {"List9", Kind::List, "", {}, {}, nullptr, flag::Hidden},
+    {"Label7", Kind::Label, "", {}, {4680, 3105, 975, height::Label}},
+    {"Option1(0)", Kind::Option3D, "", colour::Black, {120, 6135, 255, 255}},
+    {"Option1(1)", Kind::Option3D, "", colour::Black, {2040, 6135, 255, 255}},
+    {"Command3D6", Kind::Button3D, "Mentés", colour::Black, {420, 6075, 1455, height::Button}},
+    {"Command3D7", Kind::Button3D, "Húzás-szám ", colour::Black, {2340, 6075, 1455, height::Button}},
+    {"Label2", Kind::Label, "Hiba:", {}, {4800, 3540, 615, height::Label}},
+    {"Text3", Kind::TextBox, "0", {}, {5460, 3510, 735, height::TextBox}},
+    {"Text4", Kind::TextBox, " 1", {}, {4800, 4050, 1095, height::TextBox}},
+    {"Text2", Kind::TextBox, "", {}, {4800, 4440, 1095, height::TextBox}},
+    {"Label6", Kind::Label, "Összesen:", {}, {6060, 4080, 1095, height::Label}},
+    {"Label5", Kind::Label, "", {}, {6060, 4470, 1095, height::Label}},
+    {"Label1", Kind::Label, "", {}, {120, 6645, 975, height::Label}},
+    {"Command3D3", Kind::Button3D, "Kulcs választás", colour::Black, {1155, 6600, 1695, height::Button}},
+    {"Text1", Kind::TextBox, "", {}, {2940, 6645, 6540, height::TextBox}},
+    {"Command3D1", Kind::Button3D, "Kezdés", colour::Blue, {5880, 7080, 1695, height::Button}},
+    {"Command3D2", Kind::Button3D, "Vége", colour::Red, {7785, 7080, 1695, height::Button}},
+};
+
 }  // namespace
 
 Fokep::Fokep(QWidget* parent) : QWidget(parent) {
-    setObjectName("FOKEP");
-    setWindowTitle(QStringLiteral("  Melyik \"sort\" hányszor húzták - Keno!"));
-    setClientSizeTwips(this, 9600, 7575);
-    setBackground(this, QColor(192, 192, 192));
-
-    Command3D4 = button(this, QStringLiteral("Név"), QColor(0, 0, 128), 120, 120, 1335);
-    Command3D5 = button(this, QStringLiteral("Dátum"), QColor(0, 0, 128), 1575, 120, 1335);
-    List4 = new ListBox(false, this);
-    placeTwips(List4, 120, 555, 4455, 2250);
-
-    List8 = new ListBox(false, this);
-    placeTwips(List8, 4800, 120, 4680, 2040);
-    Command3D9 = button(this, QStringLiteral("Soronkénti életút"), QColor(0, 128, 0), 4800, 2235, 2295, 345);
-    Command3D10 = button(this, QStringLiteral("Teljes"), QColor(128, 0, 128), 4800, 2640, 2295, 345);
-    Command3D8 = button(this, {}, QColor(0, 0, 0), 7200, 2640, 375, 345);
-    Command3D8->hide();
-    Picture1 = new QLabel(this);
-    Picture1->setPixmap(slipIcon());
-    placeTwips(Picture1, 8880, 2280, 480, 480);
-
-    List1 = new ListBox(false, this);
-    placeTwips(List1, 120, 3105, 4455, 2895);
-    List2 = new ListBox(true, this);
-    placeTwips(List2, 120, 3105, 4455, 2895);
-    List2->hide();
-    List9 = new ListBox(false, this);
-    List9->hide();
-    Label7 = label(this, {}, 4680, 3105, 975);
-
-    for (std::size_t i = 0; i < Option1.size(); ++i) {
-        Option1[i] = new Option3D({}, QColor(0, 0, 0), this);
-        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    }
-    placeTwips(Option1[0], 120, 6135, 255, 255);
-    Command3D6 = button(this, QStringLiteral("Mentés"), QColor(0, 0, 0), 420, 6075, 1455);
-    placeTwips(Option1[1], 2040, 6135, 255, 255);
-    Command3D7 = button(this, QStringLiteral("Húzás-szám "), QColor(0, 0, 0), 2340, 6075, 1455);
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    Command3D4 = control<Button3D>(this, "Command3D4");
+    Command3D5 = control<Button3D>(this, "Command3D5");
+    List4 = control<ListBox>(this, "List4");
+    List8 = control<ListBox>(this, "List8");
+    List1 = control<ListBox>(this, "List1");
+    List2 = control<ListBox>(this, "List2");
+    List9 = control<ListBox>(this, "List9");
+    Label7 = control<Label>(this, "Label7");
+    for (int i = 0; i < 2; ++i) Option1[static_cast<std::size_t>(i)] = control<Option3D>(this, arrayName("Option1", i));
+    Text3 = control<TextBox>(this, "Text3");
+    Text4 = control<TextBox>(this, "Text4");
+    Text2 = control<TextBox>(this, "Text2");
+    Label5 = control<Label>(this, "Label5");
+    Text1 = control<TextBox>(this, "Text1");
+    Label1 = control<Label>(this, "Label1");
     Option1[0]->setChecked(true);
 
-    Label2 = label(this, QStringLiteral("Hiba:"), 4800, 3540, 615);
-    Text3 = textBox(this, 5460, 3510, 735);
-    Text4 = textBox(this, 4800, 4050, 1095);
-    Text2 = textBox(this, 4800, 4440, 1095);
-    Label6 = label(this, QStringLiteral("Összesen:"), 6060, 4080, 1095);
-    Label5 = label(this, {}, 6060, 4470, 1095);
-
-    Label1 = label(this, {}, 120, 6645, 975);
-    Command3D3 = button(this, QStringLiteral("Kulcs választás"), QColor(0, 0, 0), 1155, 6600, 1695);
-    Text1 = textBox(this, 2940, 6645, 6540);
-    Command3D1 = button(this, QStringLiteral("Kezdés"), QColor(0, 0, 255), 5880, 7080, 1695);
-    Command3D2 = button(this, QStringLiteral("Vége"), QColor(255, 0, 0), 7785, 7080, 1695);
-
-    Text4->setText(QStringLiteral(" 1"));
-    Text3->setText(QStringLiteral("0"));
-
-    connect(Command3D4, &QPushButton::clicked, this, &Fokep::Command3D4_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &Fokep::Command3D5_Click);
-    connect(List4, &QAbstractItemView::clicked, this, &Fokep::List4_Click);
-    connect(List4, &QAbstractItemView::doubleClicked, this, &Fokep::List4_DblClick);
-    connect(Command3D1, &QPushButton::clicked, this, &Fokep::Command3D1_Click);
-    connect(Command3D10, &QPushButton::clicked, this, &Fokep::Command3D10_Click);
-    connect(Command3D8, &QPushButton::clicked, this, &Fokep::Command3D8_Click);
-    connect(Command3D9, &QPushButton::clicked, this, &Fokep::Command3D9_Click);
-    connect(Command3D3, &QPushButton::clicked, this, &Fokep::Command3D3_Click);
-    connect(Command3D6, &QPushButton::clicked, this, &Fokep::Command3D6_Click);
-    connect(Command3D7, &QPushButton::clicked, this, &Fokep::Command3D7_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &Fokep::Command3D2_Click);
+    connectClicks(this, {{"Command3D4", &Fokep::Command3D4_Click},
+                         {"Command3D5", &Fokep::Command3D5_Click},
+                         {"Command3D1", &Fokep::Command3D1_Click},
+                         {"Command3D10", &Fokep::Command3D10_Click},
+                         {"Command3D8", &Fokep::Command3D8_Click},
+                         {"Command3D9", &Fokep::Command3D9_Click},
+                         {"Command3D3", &Fokep::Command3D3_Click},
+                         {"Command3D6", &Fokep::Command3D6_Click},
+                         {"Command3D7", &Fokep::Command3D7_Click},
+                         {"Command3D2", &Fokep::Command3D2_Click}});
+    connect(List4, &ListBox::Click, this, &Fokep::List4_Click);
+    connect(List4, &ListBox::DblClick, this, &Fokep::List4_DblClick);
     for (int i = 0; i < 2; ++i)
         connect(Option1[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
     Text2->clearOnDoubleClick();
@@ -145,8 +134,7 @@ KenoDraws Fokep::readDraws() const {
 }
 
 void Fokep::Form_Load() {
-    const WaitCursor wait;
-    centreOnScreen(this);
+    const Hourglass wait(this);
     byName_ = listWheelFiles(programFolder());
     byDate_ = byDate(byName_);
     showWheelFiles(byName_);
@@ -158,7 +146,8 @@ void Fokep::Form_Load() {
     const KenoDraws draws(*history);
     const QString newest = q(draws.newestText()) + QLatin1Char(' ');
     Text2->setText(newest);
-    newest_ = suite::toInt16(suite::val(s(newest))).value_or(0);
+    // Wider than the designed 16 bits: serials pass 32767 in time.
+    newest_ = suite::toInt32(suite::val(s(newest))).value_or(0);
     toDraw_ = newest_;
 }
 
@@ -206,7 +195,7 @@ void Fokep::List4_DblClick() {
 void Fokep::Command3D1_Click() { EvaluateRows(); }
 
 void Fokep::EvaluateRows() {
-    const auto fields = suite::readWheelFile(pathOf(Text1->text()));
+    const auto fields = suite::readWheelFile(toPath(Text1->text()));
     if (!fields) return;
     const ReplaySettings set = replaySettings(s(Text3->text()), s(Text4->text()), s(Text2->text()), toDraw_, newest_);
     Text3->setText(q(suite::plain(set.allowedErrors)));
@@ -216,11 +205,11 @@ void Fokep::EvaluateRows() {
     toDraw_ = set.to;
     if (set.toLowered) Text2->setText(q(suite::plain(set.to)));
     if (set.nothing) {
-        messageBox(this, QStringLiteral("Hibás tól: - ig: megadás !"), kReplayTitle, MsgIcon::Critical);
+        showRefusal(this, Refusal::BadRange, kReplayTitle);
         return;
     }
 
-    const WaitCursor wait;
+    const Hourglass wait(this);
     const std::vector<std::string> rows = kenoWheelRows(*fields);
     List9->clear();
     List9->addItems(rows);
@@ -292,13 +281,13 @@ void Fokep::Command3D3_Click() {
     const auto path = CMDialog1.showOpen(this);
     if (!path) return;
     Text1->setText(*path);
-    const auto fields = suite::readWheelFile(pathOf(*path));
+    const auto fields = suite::readWheelFile(toPath(*path));
     if (!fields) return;
     List1->clear();
     List2->clear();
     List9->clear();
     forgetRows();
-    const WaitCursor wait;
+    const Hourglass wait(this);
     // An empty line ends the wheel; the list holds at most kListCapacity rows.
     bool full = false;
     for (const std::string& row : *fields) {
@@ -311,7 +300,7 @@ void Fokep::Command3D3_Click() {
     }
     List1->addItems(fileRows_);
     List9->addItems(fileRows_);
-    if (full) messageBox(this, QStringLiteral("Maximum 32736 sorú kulcs tölthető be!"), kLoadTitle, MsgIcon::Critical);
+    if (full) showRefusal(this, Refusal::WheelTooLong, kLoadTitle);
     Label1->setText(q(suite::str(static_cast<long long>(fileRows_.size()))));
     showByCount(false);
 }
@@ -322,7 +311,7 @@ void Fokep::SaveRowCounts(const ListBox* list, const QString& proposedName) {
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto path = CMDialog1.showSave(this);
     if (!path) return;
-    if (!suite::writeLinesAtomic(pathOf(*path), list->items())) showSaveFailure(this, *path, kSaveTitle);
+    if (!suite::writeLinesAtomic(toPath(*path), list->items())) showSaveFailure(this, *path, kSaveTitle);
 }
 
 void Fokep::Command3D6_Click() { SaveRowCounts(List1, QStringLiteral("kulcs.txt")); }

@@ -11,8 +11,6 @@
 #include "drawreplay/kenoreplay.h"
 #include "drawreplay/wheelfiles.h"
 
-class QLabel;
-
 namespace suite::ui {
 class Button3D;
 class Label;
@@ -32,34 +30,6 @@ public:
 
     explicit Fokep(QWidget* parent = nullptr);
     ~Fokep() override;
-
-    suite::ui::Button3D* Command3D4;  // "Név"
-    suite::ui::Button3D* Command3D5;  // "Dátum"
-    suite::ui::ListBox* List4;        // wheel files
-    suite::ui::ListBox* List8;        // life path
-    suite::ui::Button3D* Command3D9;  // "Soronkénti életút"
-    suite::ui::Button3D* Command3D10; // "Teljes"
-    suite::ui::Button3D* Command3D8;  // hidden: the gaps of the selected line
-    suite::ui::ListBox* List1;        // file-order results
-    suite::ui::ListBox* List2;        // by-count results (sorted)
-    suite::ui::ListBox* List9;        // hidden: the wheel rows
-    suite::ui::Label* Label7;         // counter of "Teljes"
-    std::array<suite::ui::Option3D*, 2> Option1;
-    suite::ui::Button3D* Command3D6;  // "Mentés"
-    suite::ui::Button3D* Command3D7;  // "Húzás-szám "
-    suite::ui::Label* Label2;         // "Hiba:"
-    suite::ui::TextBox* Text3;        // allowed errors
-    suite::ui::TextBox* Text4;        // from draw
-    suite::ui::TextBox* Text2;        // to draw
-    suite::ui::Label* Label6;         // "Összesen:"
-    suite::ui::Label* Label5;         // total
-    suite::ui::Button3D* Command3D3;  // "Kulcs választás"
-    suite::ui::TextBox* Text1;        // wheel path
-    suite::ui::Label* Label1;         // rows loaded through the dialog
-    suite::ui::Button3D* Command3D1;  // "Kezdés"
-    suite::ui::Button3D* Command3D2;  // "Vége"
-    QLabel* Picture1;
-    suite::ui::FileDialog CMDialog1;
 
     int newestDraw() const { return newest_; }
     int toDraw() const { return toDraw_; }
@@ -97,6 +67,23 @@ private:
     void showWheelFiles(const std::vector<WheelFileEntry>& files);
     KenoDraws readDraws() const;
     void forgetRows();
+
+    suite::ui::Button3D* Command3D4;  // "Név"
+    suite::ui::Button3D* Command3D5;  // "Dátum"
+    suite::ui::ListBox* List4;        // wheel files
+    suite::ui::ListBox* List8;        // life path
+    suite::ui::ListBox* List1;        // file-order results
+    suite::ui::ListBox* List2;        // by-count results (sorted)
+    suite::ui::ListBox* List9;        // hidden: the wheel rows
+    suite::ui::Label* Label7;         // counter of "Teljes"
+    std::array<suite::ui::Option3D*, 2> Option1;
+    suite::ui::TextBox* Text3;        // allowed errors
+    suite::ui::TextBox* Text4;        // from draw
+    suite::ui::TextBox* Text2;        // to draw
+    suite::ui::Label* Label5;         // total
+    suite::ui::TextBox* Text1;        // wheel path
+    suite::ui::Label* Label1;         // rows loaded through the dialog
+    suite::ui::FileDialog CMDialog1;
 
     int newest_ = 0;
     int toDraw_ = 0;

@@ -1,8 +1,7 @@
 #include "drawreplay/quinteval/fokep.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
-#include <QFile>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -10,15 +9,17 @@
 #include "common/core/drawline.h"
 #include "common/core/numtext.h"
 #include "common/core/wheelfile.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "drawreplay/quinteval/info.h"
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/nyeroszam.h"
 #include "drawreplay/quinteval/rogz5.h"
-#include "drawreplay/quinteval/waitcursor.h"
 #include "drawreplay/replay5.h"
+#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 
@@ -28,18 +29,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-Label* label(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new Label(text, parent);
-    placeTwips(l, left, top, width, 255);
-    return l;
-}
-
-Button3D* button(QWidget* parent, const QString& caption, QColor colour, int left, int top) {
-    auto* b = new Button3D(caption, colour, parent);
-    placeTwips(b, left, top, 1695, 375);
-    return b;
-}
-
 // The 32 by 32 picture of the window: a lottery ball.
 QPixmap ballIcon() {
     QPixmap pm(32, 32);
@@ -47,10 +36,10 @@ QPixmap ballIcon() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient g(12, 10, 20);
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(1, QColor(200, 0, 0));
+    g.setColorAt(0, colour::White.toQColor());
+    g.setColorAt(1, colour::Crimson.toQColor());
     p.setBrush(g);
-    p.setPen(QColor(120, 0, 0));
+    p.setPen(colour::Brown.toQColor());
     p.drawEllipse(1, 1, 30, 30);
     p.setBrush(Qt::white);
     p.setPen(Qt::NoPen);
@@ -64,56 +53,87 @@ QPixmap ballIcon() {
     return pm;
 }
 
+QWidget* createPicture(QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(ballIcon());
+    return picture;
+}
+
+constexpr WindowSpec kWindow{"FOKEP", " 5-s LOTTÓ kiértékelés, kulcsrögzítés.   Velmoro-Soft/2014", 9000, 5820,
+                             colour::Grey};
+
+const Control kControls[] = {
+    {"List1", Kind::List, "", {}, {120, 120, 2655, 4815}},
+    {"Label2", Kind::Label, "", {}, {120, 5010, 1215, height::Label}},
+    {"Label1", Kind::Label, "", {}, {1560, 5010, 1215, height::Label}},
+    {"List2", Kind::List, "", {}, {2955, 120, 1935, 1620}},
+    {"List3", Kind::List, "", {}, {2955, 1860, 1935, 3075}},
+    {"Label11", Kind::Label, "", {}, {2955, 5010, 1935, height::Label}},
+    {"Label3", Kind::Label, "Tól:", {}, {5100, 150, 495, height::Label}},
+    {"Text3", Kind::TextBox, "", {}, {5640, 120, 855, height::TextBox}},
+    {"Label4", Kind::Label, "Ig:", {}, {6660, 150, 375, height::Label}},
+    {"Text2", Kind::TextBox, "", {}, {7080, 120, 855, height::TextBox}},
+    {"Picture1", Kind::Custom, "", {}, {8280, 60, 480, 480}, nullptr, 0, {}, nullptr, createPicture},
+    {"Label9", Kind::Label, "Húzott számok:", {}, {5100, 630, 1335, height::Label}},
+    {"Label10", Kind::Label, "", {}, {6480, 630, 2400, height::Label}},
+    {"Label6", Kind::Label, "Össz találat :", {}, {5100, 960, 1335, height::Label}},
+    {"Label5", Kind::Label, "", {}, {6480, 960, 2400, height::Label}},
+    {"Label7", Kind::Label, "", {}, {6480, 1290, 2400, height::Label}},
+    {"Command3D1", Kind::Button3D, "Kezdés", colour::Blue, {5100, 2520, 1695, height::Button}},
+    {"Command3D3", Kind::Button3D, "Kulcs választás", colour::Black, {7020, 2520, 1695, height::Button}},
+    {"Command3D4", Kind::Button3D, "Nyerőszámok", colour::Green, {5100, 3000, 1695, height::Button}},
+    {"Command3D5", Kind::Button3D, "Saját kulcs", colour::Purple, {7020, 3000, 1695, height::Button}},
+    {"Command3D6", Kind::Button3D, "Info", colour::Teal, {5100, 3480, 1695, height::Button}},
+    {"Command3D2", Kind::Button3D, "Vége", colour::Red, {7020, 3480, 1695, height::Button}},
+    {"Label8", Kind::Label, "", {}, {120, 5400, 8760, height::Label}},
+};
+
+// The replay's run: the from box counts the draws, brought up to date once
+// a slice (no event loop: nothing in the window acts during a replay).
+class ReplayRun final : public SlicedRun {
+public:
+    ReplayRun(BusyState& busy, TextBox* counter) : SlicedRun(busy, {}, 50), counter_(counter) { setYield(false); }
+    void progress(std::int64_t draw) override {
+        draw_ = draw;
+        stopRequested();
+    }
+
+protected:
+    void refresh() override {
+        counter_->setText(q(suite::str(draw_)));
+        counter_->repaint();
+    }
+
+private:
+    TextBox* counter_;
+    long long draw_ = 0;
+};
+
 }  // namespace
 
-Fokep::Fokep(QWidget* parent) : QWidget(parent), nyeroszam_(std::make_unique<Nyeroszam>()) {
-    setObjectName("FOKEP");
-    setWindowTitle(QStringLiteral(" 5-s LOTTÓ kiértékelés, kulcsrögzítés.   Velmoro-Soft/2014"));
-    setClientSizeTwips(this, 9000, 5820);
-    setBackground(this, QColor(192, 192, 192));
+Fokep::Fokep(QWidget* parent) : QWidget(parent), busy_(this), nyeroszam_(std::make_unique<Nyeroszam>()) {
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    List1 = control<ListBox>(this, "List1");
+    List2 = control<ListBox>(this, "List2");
+    List3 = control<ListBox>(this, "List3");
+    Text3 = control<TextBox>(this, "Text3");
+    Text2 = control<TextBox>(this, "Text2");
+    Label1 = control<Label>(this, "Label1");
+    Label2 = control<Label>(this, "Label2");
+    Label5 = control<Label>(this, "Label5");
+    Label7 = control<Label>(this, "Label7");
+    Label8 = control<Label>(this, "Label8");
+    Label10 = control<Label>(this, "Label10");
+    Label11 = control<Label>(this, "Label11");
 
-    List1 = new ListBox(false, this);
-    placeTwips(List1, 120, 120, 2655, 4815);
-    Label2 = label(this, {}, 120, 5010, 1215);
-    Label1 = label(this, {}, 1560, 5010, 1215);
-    List2 = new ListBox(false, this);
-    placeTwips(List2, 2955, 120, 1935, 1620);
-    List3 = new ListBox(false, this);
-    placeTwips(List3, 2955, 1860, 1935, 3075);
-    Label11 = label(this, {}, 2955, 5010, 1935);
-
-    Label3 = label(this, QStringLiteral("Tól:"), 5100, 150, 495);
-    Text3 = new TextBox(this);
-    placeTwips(Text3, 5640, 120, 855, 285);
-    Label4 = label(this, QStringLiteral("Ig:"), 6660, 150, 375);
-    Text2 = new TextBox(this);
-    placeTwips(Text2, 7080, 120, 855, 285);
-    Picture1 = new QLabel(this);
-    Picture1->setPixmap(ballIcon());
-    placeTwips(Picture1, 8280, 60, 480, 480);
-
-    Label9 = label(this, QStringLiteral("Húzott számok:"), 5100, 630, 1335);
-    Label10 = label(this, {}, 6480, 630, 2400);
-    Label6 = label(this, QStringLiteral("Össz találat :"), 5100, 960, 1335);
-    Label5 = label(this, {}, 6480, 960, 2400);
-    Label7 = label(this, {}, 6480, 1290, 2400);
-
-    Command3D1 = button(this, QStringLiteral("Kezdés"), QColor(0, 0, 255), 5100, 2520);
-    Command3D3 = button(this, QStringLiteral("Kulcs választás"), QColor(0, 0, 0), 7020, 2520);
-    Command3D4 = button(this, QStringLiteral("Nyerőszámok"), QColor(0, 128, 0), 5100, 3000);
-    Command3D5 = button(this, QStringLiteral("Saját kulcs"), QColor(128, 0, 128), 7020, 3000);
-    Command3D6 = button(this, QStringLiteral("Info"), QColor(0, 128, 128), 5100, 3480);
-    Command3D2 = button(this, QStringLiteral("Vége"), QColor(255, 0, 0), 7020, 3480);
-
-    Label8 = label(this, {}, 120, 5400, 8760);
-
-    connect(Command3D1, &QPushButton::clicked, this, &Fokep::Command3D1_Click);
-    connect(Command3D3, &QPushButton::clicked, this, &Fokep::Command3D3_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &Fokep::Command3D4_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &Fokep::Command3D5_Click);
-    connect(Command3D6, &QPushButton::clicked, this, &Fokep::Command3D6_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &Fokep::Command3D2_Click);
-    connect(List1, &QAbstractItemView::clicked, this, &Fokep::List1_Click);
+    connectClicks(this, {{"Command3D1", &Fokep::Command3D1_Click},
+                         {"Command3D3", &Fokep::Command3D3_Click},
+                         {"Command3D4", &Fokep::Command3D4_Click},
+                         {"Command3D5", &Fokep::Command3D5_Click},
+                         {"Command3D6", &Fokep::Command3D6_Click},
+                         {"Command3D2", &Fokep::Command3D2_Click}});
+    connect(List1, &ListBox::Click, this, &Fokep::List1_Click);
     Text2->clearOnDoubleClick();
     Text3->clearOnDoubleClick();
 }
@@ -125,19 +145,15 @@ Kenorogz* Fokep::wheelEditor() const { return kenorogz_.data(); }
 Info* Fokep::about() const { return info_.data(); }
 
 bool Fokep::Form_Load() {
-    centreOnScreen(this);
     const auto history = suite::readDrawHistory(programFolder(), suite::kLotto5CopyName);
     if (!history) {
-        messageBox(this,
-                   QStringLiteral("Nincsenek rögzítve a nyerőszámok !\rTöltse le a ") + kDrawResultsPage +
-                       QStringLiteral(" oldalról, vagy rögzítse!"),
-                   kTitle, MsgIcon::Critical);
+        showRefusal(this, Refusal::NoDrawHistory, kTitle);
         return false;
     }
     std::vector<std::string> lines = history->lines;
     if (lines.empty()) lines.emplace_back();  // an empty file still gives one line
-    // The first four characters of the newest line, and a blank.
-    const QString newest = q(lines.back()).left(4) + QLatin1Char(' ');
+    // The newest line's serial (four digits, more past draw 9999), and a blank.
+    const QString newest = q(std::string(suite::drawSerialText(lines.back()))) + QLatin1Char(' ');
     Text2->setText(newest);
     Text3->setText(newest);
     newest_ = static_cast<int>(wholeValue(newest.toStdString()));
@@ -153,7 +169,7 @@ void Fokep::Command3D3_Click() {
     const auto path = CMDialog1.showOpen(this);
     if (!path) return;
     Label8->setText(*path);
-    const auto rows = suite::readWheelFile(QFile::encodeName(*path).toStdString());
+    const auto rows = suite::readWheelFile(toPath(*path));
     if (!rows) return;
     List1->clear();
     List1->addItems(*rows);
@@ -170,33 +186,23 @@ void Fokep::Command3D1_Click() {
     if (b.nothing) return;
     if (b.fromReset) Text3->setText(QStringLiteral("1"));
 
-    const WaitCursor wait;
+    ReplayRun run(busy_, Text3);
     const auto history = suite::readDrawHistory(programFolder(), suite::kLotto5CopyName);
     if (!history || !history->findSerial(b.from)) {
-        messageBox(this,
-                   QStringLiteral("A ") + QString::number(b.from) +
-                       QStringLiteral(". húzás nincs a rögzített nyerőszámok között !"),
-                   kTitle, MsgIcon::Critical);
+        showRefusal(this, Refusal::FromDrawMissing, kTitle, {std::to_string(b.from), suite::articleFor(b.from)});
         return;
     }
     Text3->setText(q(suite::str(b.from)));
-    const auto rows = suite::readWheelFile(QFile::encodeName(Label8->text()).toStdString());
+    const auto rows = suite::readWheelFile(toPath(Label8->text()));
     if (!rows) return;
 
-    QElapsedTimer shown;
-    shown.start();
-    const ReplayResult r = replayWheel(*history, Wheel5(*rows), b.from, b.to, [&](long long k) {
-        // The from box counts the draws; repainted now and then, not per draw.
-        if (shown.elapsed() < 50) return;
-        shown.restart();
-        Text3->setText(q(suite::str(k)));
-        Text3->repaint();
-    });
+    const ReplayResult r =
+        replayWheel(*history, Wheel5(*rows), b.from, b.to, [&](long long k) { run.progress(k); });
     Text3->setText(q(suite::str(r.lastDraw)));
     List1->addItems(r.wheelLines);
     List3->addItems(r.hitLines);
     if (r.outcome == ReplayOutcome::MalformedRow) {
-        messageBox(this, QStringLiteral("Hibás kulcsformátum !"), kTitle, MsgIcon::Critical);
+        showRefusal(this, Refusal::MalformedWheel, kTitle);
         return;
     }
     List2->addItems(distributionLines(r.distribution));

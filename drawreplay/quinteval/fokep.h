@@ -5,12 +5,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
 
-class QLabel;
-
 namespace suite::ui {
-class Button3D;
 class Label;
 class ListBox;
 class TextBox;
@@ -27,37 +25,9 @@ class Fokep : public QWidget {
     Q_OBJECT
 public:
     inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2003");
-    // Where the draws can be had when none are recorded yet.
-    inline static const QString kDrawResultsPage =
-        QStringLiteral("https://bet.szerencsejatek.hu/jatekok/otoslotto/sorsolasok");
 
     explicit Fokep(QWidget* parent = nullptr);
     ~Fokep() override;
-
-    suite::ui::ListBox* List1;  // the wheel's rows
-    suite::ui::ListBox* List2;  // hit distribution
-    suite::ui::ListBox* List3;  // hit lines
-    suite::ui::TextBox* Text3;  // from draw
-    suite::ui::TextBox* Text2;  // to draw
-    suite::ui::Label* Label1;
-    suite::ui::Label* Label2;
-    suite::ui::Label* Label3;  // "Tól:"
-    suite::ui::Label* Label4;  // "Ig:"
-    suite::ui::Label* Label5;
-    suite::ui::Label* Label6;  // "Össz találat :"
-    suite::ui::Label* Label7;
-    suite::ui::Label* Label8;  // wheel path
-    suite::ui::Label* Label9;  // "Húzott számok:"
-    suite::ui::Label* Label10;
-    suite::ui::Label* Label11;
-    QLabel* Picture1;
-    suite::ui::Button3D* Command3D1;  // "Kezdés"
-    suite::ui::Button3D* Command3D3;  // "Kulcs választás"
-    suite::ui::Button3D* Command3D4;  // "Nyerőszámok"
-    suite::ui::Button3D* Command3D5;  // "Saját kulcs"
-    suite::ui::Button3D* Command3D6;  // "Info"
-    suite::ui::Button3D* Command3D2;  // "Vége"
-    suite::ui::FileDialog CMDialog1;
 
     // The newest draw, read once at start.
     int newestDraw() const { return newest_; }
@@ -89,6 +59,20 @@ private:
     template <class W>
     W* openModal(QPointer<W>& slot);
 
+    suite::ui::ListBox* List1;  // the wheel's rows
+    suite::ui::ListBox* List2;  // hit distribution
+    suite::ui::ListBox* List3;  // hit lines
+    suite::ui::TextBox* Text3;  // from draw
+    suite::ui::TextBox* Text2;  // to draw
+    suite::ui::Label* Label1;   // rows after a replay
+    suite::ui::Label* Label2;   // rows read, or the clicked row
+    suite::ui::Label* Label5;   // single draw: total hits
+    suite::ui::Label* Label7;   // single draw: drawn numbers in the wheel
+    suite::ui::Label* Label8;   // wheel path
+    suite::ui::Label* Label10;  // single draw: the draw's numbers
+    suite::ui::Label* Label11;  // numbers the wheel holds
+    suite::ui::FileDialog CMDialog1;
+    suite::ui::BusyState busy_;
     int newest_ = 0;
     std::unique_ptr<Nyeroszam> nyeroszam_;
     QPointer<Rogz5> rogz5_;

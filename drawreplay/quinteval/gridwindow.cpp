@@ -6,11 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <algorithm>
 
 #include "common/core/numtext.h"
-#include "common/ui/dialogs.h"
 #include "common/ui/platform.h"
+#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 
@@ -48,6 +49,12 @@ void GridModel::refresh() {
         return;
     }
     if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, editor_.cols() - 1), {Qt::DisplayRole});
+}
+
+void GridModel::refreshCell(Cell c) {
+    if (c.row < 1 || c.row > rows_ || c.col < 1 || c.col > editor_.cols()) return;
+    const QModelIndex i = index(c.row - 1, c.col - 1);
+    emit dataChanged(i, i, {Qt::DisplayRole});
 }
 
 // --- the grid control --------------------------------------------------------------
@@ -144,19 +151,70 @@ int editorKeyCode(const QKeyEvent* e) {
 
 // --- the window part ---------------------------------------------------------------
 
-GridWindow::GridWindow(GridKind kind, int rows, QWidget* parent)
+namespace {
+
+// Every change of the box's text passes here before the box shows it. A
+// typed key has passed the typing filter already and goes through as it
+// is; text that comes otherwise (pasted, dropped, from an input method)
+// keeps only what the filter takes when it is typed character by character.
+class CellBoxValidator : public QValidator {
+public:
+    CellBoxValidator(const GridEditor& editor, QObject* parent) : QValidator(parent), editor_(editor) {}
+
+    State validate(QString& input, int& pos) const override {
+        // The editor still holds the text before the change.
+        const QString before = QString::fromStdString(editor_.box());
+        if (input == before) return Acceptable;
+        const qsizetype common = std::min(before.size(), input.size());
+        qsizetype head = 0;
+        while (head < common && before[head] == input[head]) ++head;
+        qsizetype tail = 0;
+        while (tail < common - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail]) ++tail;
+        const QString inserted = input.mid(head, input.size() - head - tail);
+        if (inserted.isEmpty()) return Acceptable;  // only deleted
+        const QString selected = before.mid(head, before.size() - head - tail);
+        const BoxInsertion in = editor_.insertIntoBox(before.left(head).toStdString(), selected.toStdString(),
+                                                      before.right(tail).toStdString(), inserted.toStdString());
+        if (in.beep) QApplication::beep();
+        if (in.taken.empty()) {
+            input = before;
+            pos = static_cast<int>(head + selected.size());
+        } else {
+            const QString taken = QString::fromStdString(in.taken);
+            input = before.left(head) + taken + before.right(tail);
+            pos = static_cast<int>(head + taken.size());
+        }
+        return Acceptable;
+    }
+
+private:
+    const GridEditor& editor_;
+};
+
+}  // namespace
+
+QWidget* createGrid(QWidget* parent) {
+    auto* g = new GridView(parent);
+    g->setCornerText(QStringLiteral("Ssz."));
+    g->setSizesTwips(600, 395, 240);
+    return g;
+}
+
+QWidget* createCellBox(QWidget* parent) { return new CellBox(parent); }
+
+GridWindow::GridWindow(GridKind kind, int rows, const WindowSpec& spec, std::span<const Control> table,
+                       QWidget* parent)
     : QWidget(parent, Qt::Dialog), editor(kind, rows) {
     setWindowModality(Qt::ApplicationModal);
-    Grid1 = new GridView(this);
-    Grid1->setObjectName("Grid1");
+    setupWindow(this, spec);
+    buildControls(this, table);
+    Grid1 = control<GridView>(this, "Grid1");
+    Text2 = control<CellBox>(this, "Text2");
     model_ = new GridModel(editor, this);
     Grid1->setModel(model_);
-    Grid1->setCornerText(QStringLiteral("Ssz."));
-    Text2 = new CellBox(this);
-    Text2->setObjectName("Text2");
-    Text2->setToolTip(QStringLiteral(" Számok bevitele "));
-    Label7 = new Label(QStringLiteral("cella érték"), this);
     setTabOrder(Text2, Grid1);
+    Text2->setValidator(new CellBoxValidator(editor, Text2));
+    suite::ui::applyToolTips(this, table);
 
     connect(Text2, &QLineEdit::textChanged, this, &GridWindow::Text2_Change);
     Text2->keyFilter = [this](QKeyEvent* e) {
@@ -165,6 +223,9 @@ GridWindow::GridWindow(GridKind kind, int rows, QWidget* parent)
             showEditor();
             return true;
         }
+        // Shortcuts (paste among them) are the box's own; what they put into
+        // it passes the validator.
+        if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
         const QString t = e->text();
         if (t.size() != 1) return false;
         const QChar c = t.at(0);
@@ -186,12 +247,15 @@ void GridWindow::showEvent(QShowEvent* e) {
 
 void GridWindow::Form_Paint() { Text2->setFocus(); }
 
-void GridWindow::Text2_Change() { editor.boxChanged(Text2->text().toStdString()); }
+void GridWindow::Text2_Change() {
+    editor.boxChanged(Text2->text().toStdString());
+    model_->refreshCell(editor.current());
+}
 
 bool GridWindow::Text2_KeyPress(QChar c) {
     const char ch = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
     const Keystroke k = editor.filterKey(ch);
-    syncBox();  // the wheel editor may have emptied the box first
+    if (syncBox()) model_->refreshCell(editor.current());  // the wheel editor may have emptied the box first
     if (k == Keystroke::RefusedWithBeep) QApplication::beep();
     if (k != Keystroke::Taken) return false;
     // A box that takes the key before its caret can exceed two digits only
@@ -243,26 +307,34 @@ void GridWindow::takeViewSelection() {
 void GridWindow::insertRowClick() {
     takeViewSelection();
     if (!editor.insertRow()) {
-        messageBox(this, QStringLiteral("Nincs sor kíválasztva !"), rowButtonTitle(), MsgIcon::Critical);
+        refuse({Refusal::NoRowSelected, {}}, rowButtonTitle());
         return;
     }
     showEditor();
+    Form_Paint();
 }
 
 void GridWindow::deleteRowClick() {
     takeViewSelection();
     if (!editor.deleteRow()) {
-        messageBox(this, QStringLiteral("Nincs sor kíválasztva !"), rowButtonTitle(), MsgIcon::Critical);
+        refuse({Refusal::NoRowSelected, {}}, rowButtonTitle());
         return;
     }
     showEditor();
+    Form_Paint();
 }
 
-void GridWindow::syncBox() {
+void GridWindow::refuse(const Refused& r, const QString& title) {
+    showRefusal(this, r, title);
+    Form_Paint();
+}
+
+bool GridWindow::syncBox() {
     const QString box = QString::fromStdString(editor.box());
-    if (Text2->text() == box) return;
+    if (Text2->text() == box) return false;
     const QSignalBlocker block(Text2);
     Text2->setText(box);
+    return true;
 }
 
 void GridWindow::showEditor() {

@@ -5,9 +5,12 @@
 #include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <span>
 
+#include "common/ui/layout.h"
 #include "common/ui/widgets.h"
 #include "drawreplay/grideditor.h"
+#include "drawreplay/messages.h"
 
 class QKeyEvent;
 class QLabel;
@@ -26,6 +29,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // Shows the editor's present state.
     void refresh();
+    // Shows one cell's present text.
+    void refreshCell(Cell c);
 
 private:
     const GridEditor& editor_;
@@ -74,17 +79,33 @@ protected:
 // The key code of a key event as the editor knows it; 0 for other keys.
 int editorKeyCode(const QKeyEvent* e);
 
+// The grid and its editing box in a window's control table. Both grid
+// windows lay them out alike; only the grid's width differs.
+QWidget* createGrid(QWidget* parent);
+QWidget* createCellBox(QWidget* parent);
+inline constexpr suite::ui::Control gridControl(int width) {
+    return {"Grid1", suite::ui::Kind::Custom, "", {}, {120, 120, width, 4800}, nullptr, 0, {}, nullptr, createGrid};
+}
+inline constexpr suite::ui::Control kCellLabel{
+    "Label7", suite::ui::Kind::Label, "cella érték", {}, {120, 4995, 1095, suite::ui::height::Label}, nullptr,
+    suite::ui::flag::AlignRight};
+inline constexpr suite::ui::Control kCellBox{
+    "Text2", suite::ui::Kind::Custom, "", {}, {1275, 4965, 615, suite::ui::height::TextBox}, " Számok bevitele ",
+    0, {}, nullptr, createCellBox};
+
 class GridWindow : public QWidget {
     Q_OBJECT
 public:
-    GridWindow(GridKind kind, int rows, QWidget* parent);
+    // The window of `spec` with the controls of `table`, which holds the
+    // grid and the editing box.
+    GridWindow(GridKind kind, int rows, const suite::ui::WindowSpec& spec, std::span<const suite::ui::Control> table,
+               QWidget* parent);
 
     GridEditor editor;
-    GridView* Grid1;
-    CellBox* Text2;
-    suite::ui::Label* Label7;  // "cella érték"
 
-    // Handlers of the grid cell editor.
+    // Handlers of the grid cell editor. Form_Paint runs whenever the window
+    // is painted again: shown, a row inserted or deleted, a dialog over it
+    // closed.
     void Form_Paint();
     void Text2_Change();
     // Returns whether the box takes the character.
@@ -104,11 +125,17 @@ public:
 protected:
     // Title of "Nincs sor kíválasztva !".
     virtual QString rowButtonTitle() const = 0;
+    // A refusal in its message box; the window is painted again after it.
+    void refuse(const Refused& r, const QString& title);
     void showEvent(QShowEvent* e) override;
+    GridView* grid() const { return Grid1; }
 
 private:
     void takeViewSelection();
-    void syncBox();
+    // The box shows the editor's box; true when its text changed.
+    bool syncBox();
+    GridView* Grid1;
+    CellBox* Text2;
     GridModel* model_;
 };
 

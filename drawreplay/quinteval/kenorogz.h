@@ -18,19 +18,6 @@ public:
     // scripts them.
     void setRandomSource(suite::UniformSource* source) { random_ = source ? source : &clock_; }
 
-    suite::ui::TextBox* Text3;  // row length
-    suite::ui::Label* Label1;   // "Sor vége"
-    suite::ui::TextBox* Text1;  // count of random rows
-    suite::ui::CheckBox3D* Check1;  // "Nincs ellenőrzés"
-    suite::ui::Button3D* Command3D1;  // "Sor beszúr"
-    suite::ui::Button3D* Command3D2;  // "Sor kihagy"
-    suite::ui::Button3D* Betolt;      // "Betölt"
-    suite::ui::Button3D* Command3D6;  // "Véletlen"
-    suite::ui::Button3D* Command3D4;  // "Rögzít"
-    suite::ui::Button3D* Command3D3;  // "Rögzít és kilép"
-    suite::ui::Button3D* Command3D5;  // "Mégsem"
-    suite::ui::FileDialog CMDialog1;
-
     void Form_Load();
     void Betolt_Click();
     void Command3D6_Click();
@@ -50,6 +37,9 @@ private:
     bool save(bool fullCheck);
     void presetDialog();
 
+    suite::ui::TextBox* Text3;  // row length
+    suite::ui::TextBox* Text1;  // count of random rows
+    suite::ui::FileDialog CMDialog1;
     suite::ClockRandom clock_;
     suite::UniformSource* random_ = &clock_;
 };

@@ -2,26 +2,33 @@
 
 #include <QEvent>
 
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
-#include "common/ui/platform.h"
 #include "common/ui/widgets.h"
+#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 
 using namespace suite::ui;
 
+namespace {
+
+constexpr WindowSpec kWindow{"nyeroszam", "Nyerőszámok", 2775, 3915, colour::Grey};
+
+const Control kControls[] = {
+    {"List5", Kind::List, "", {}, {120, 120, 2535, 3210}, "Az eddig húzott kenószámok,", flag::FixedFont},
+    {"Text1", Kind::TextBox, "", {}, {120, 3450, 2535, height::TextBox}},
+};
+
+}  // namespace
+
 Nyeroszam::Nyeroszam(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-    setObjectName("nyeroszam");
-    setWindowTitle(QStringLiteral("Nyerőszámok"));
-    setClientSizeTwips(this, 2775, 3915);
-    setBackground(this, QColor(192, 192, 192));
-    List5 = new ListBox(false, this);
-    placeTwips(List5, 120, 120, 2535, 3210);
-    List5->setToolTip(QStringLiteral("Az eddig húzott kenószámok,"));
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    suite::ui::applyToolTips(this, kControls);
+    List5 = control<ListBox>(this, "List5");
     List5->viewport()->installEventFilter(this);
-    Text1 = new TextBox(this);
-    placeTwips(Text1, 120, 3450, 2535, 285);
-    Text1->clearOnDoubleClick();
+    control<TextBox>(this, "Text1")->clearOnDoubleClick();
 }
 
 void Nyeroszam::setDraws(std::vector<std::string> lines) {

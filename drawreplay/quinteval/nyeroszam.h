@@ -6,7 +6,6 @@
 
 namespace suite::ui {
 class ListBox;
-class TextBox;
 }  // namespace suite::ui
 
 namespace drawreplay {
@@ -16,15 +15,15 @@ class Nyeroszam : public QWidget {
 public:
     explicit Nyeroszam(QWidget* parent = nullptr);
 
-    suite::ui::ListBox* List5;  // the lines of the history
-    suite::ui::TextBox* Text1;
-
     // Fills the list and shows its last five lines.
     void setDraws(std::vector<std::string> lines);
     void List5_DblClick() { hide(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    suite::ui::ListBox* List5;  // the lines of the history
 };
 
 }  // namespace drawreplay

@@ -12,11 +12,6 @@ public:
 
     explicit Rogz5(QWidget* parent = nullptr);
 
-    suite::ui::Button3D* Command3D4;  // "Rögzít"
-    suite::ui::Button3D* Command3D5;  // "Mégsem"
-    suite::ui::Button3D* Command3D2;  // "Sor beszúr"
-    suite::ui::Button3D* Command3D1;  // "Sor kihagy"
-
     void Form_Load();
     void Command3D4_Click();
     void Command3D5_Click();

@@ -1,14 +1,17 @@
 #include "errorwheel/faultwheel/gyari.h"
 
-#include <QFontDatabase>
+#include <QKeyEvent>
+
 #include <QItemSelectionModel>
 
 #include "common/core/catalogue.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
+#include "errorwheel/faultwheel/refusal.h"
 
 namespace errorwheel {
 
@@ -25,52 +28,48 @@ int selectedRow(const ListBox* list) {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-Button3D* button(QWidget* parent, const QString& caption, QColor colour, int left) {
-    auto* b = new Button3D(caption, colour, parent);
-    placeTwips(b, left, 4080, 1335, 375);
-    return b;
-}
+constexpr WindowSpec kWindow{"gyari", "  Eddigi beépített kulcsok !", 6480, 4575, colour::FormGrey};
+
+// The file names stand in a column of 12 characters: the lists and the
+// entry line keep the fixed-width face. List1 and List2 share one place.
+const Control kControls[] = {
+    {"List1", Kind::SortedList, "", {}, {120, 120, 6240, 3015}, nullptr, flag::FixedFont | flag::Overlaps},
+    {"List2", Kind::SortedList, "", {}, {120, 120, 6240, 3015}, nullptr,
+     flag::FixedFont | flag::Overlaps | flag::Hidden},
+    {"Text1", Kind::TextBox, "", {}, {120, 3240, 6240, 315}, nullptr, flag::FixedFont},
+    {"Option1(0)", Kind::Option3D, "Tipus", colour::Black, {120, 3660, 1095, height::CheckBox}},
+    {"Option1(1)", Kind::Option3D, "Szám db.", colour::Black, {1320, 3660, 1215, height::CheckBox}},
+    {"Label1", Kind::Label, "", {}, {2760, 3660, 1095, height::Label}},
+    {"Command3D3", Kind::Button3D, "Hozzáad", colour::Blue, {120, 4080, 1335, height::Button}},
+    {"Command3D2", Kind::Button3D, "Töröl", colour::DarkRed, {1575, 4080, 1335, height::Button}},
+    {"Kilép", Kind::Button3D, "Kilép", colour::Red, {5025, 4080, 1335, height::Button}},
+};
 
 }  // namespace
 
 Gyari::Gyari(FileDialog& mainDialog, QWidget* parent) : QDialog(parent), mainDialog_(mainDialog) {
-    setObjectName("gyari");
-    setWindowTitle(QStringLiteral("  Eddigi beépített kulcsok !"));
+    setupWindow(this, kWindow);
     setModal(true);
-    setClientSizeTwips(this, 6480, 4575);
-    setBackground(this, QColor(224, 224, 224));
+    buildControls(this, kControls);
 
-    List1 = new ListBox(true, this);
-    placeTwips(List1, 120, 120, 6240, 3015);
-    List2 = new ListBox(true, this);
-    placeTwips(List2, 120, 120, 6240, 3015);
-    List2->hide();
-    // The file names stand in a column of 12 characters.
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (ListBox* l : {List1, List2}) l->setFont(fixed);
-    Text1 = new TextBox(this);
-    Text1->setFont(fixed);
-    placeTwips(Text1, 120, 3240, 6240, 315);
+    List1 = control<ListBox>(this, "List1");
+    List2 = control<ListBox>(this, "List2");
+    Text1 = control<TextBox>(this, "Text1");
+    Label1 = control<Label>(this, "Label1");
+    auto* add = control<Button3D>(this, "Command3D3");
+    auto* remove = control<Button3D>(this, "Command3D2");
+    auto* leave = control<Button3D>(this, "Kilép");
+    editButtons_ = {remove, add, leave};
 
-    Option1[0] = new Option3D(QStringLiteral("Tipus"), QColor(0, 0, 0), this);
-    placeTwips(Option1[0], 120, 3660, 1095, 255);
-    Option1[1] = new Option3D(QStringLiteral("Szám db."), QColor(0, 0, 0), this);
-    placeTwips(Option1[1], 1320, 3660, 1215, 255);
-    Option1[0]->setChecked(true);
-    Label1 = new Label({}, this);
-    placeTwips(Label1, 2760, 3660, 1095, 255);
-
-    Command3D3 = button(this, QStringLiteral("Hozzáad"), QColor(0, 0, 255), 120);
-    Command3D2 = button(this, QStringLiteral("Töröl"), QColor(128, 0, 0), 1575);
-    Kilép = button(this, QStringLiteral("Kilép"), QColor(255, 0, 0), 5025);
-
-    connect(Command3D3, &QPushButton::clicked, this, &Gyari::Command3D3_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &Gyari::Command3D2_Click);
-    connect(Kilép, &QPushButton::clicked, this, &Gyari::kilép_click);
-    connect(List1, &QAbstractItemView::clicked, this, &Gyari::List1_Click);
-    connect(List1, &QAbstractItemView::doubleClicked, this, &Gyari::List1_DblClick);
+    control<Option3D>(this, arrayName("Option1", 0))->setChecked(true);
+    connect(add, &QPushButton::clicked, this, &Gyari::Command3D3_Click);
+    connect(remove, &QPushButton::clicked, this, &Gyari::Command3D2_Click);
+    connect(leave, &QPushButton::clicked, this, &Gyari::kilép_click);
+    connect(List1, &ListBox::Click, this, &Gyari::List1_Click);
+    connect(List1, &ListBox::DblClick, this, &Gyari::List1_DblClick);
     for (int i = 0; i < 2; ++i)
-        connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(control<Option3D>(this, arrayName("Option1", i)), &QRadioButton::clicked, this,
+                [this, i] { Option1_Click(i); });
     Text1->clearOnDoubleClick();
 }
 
@@ -87,6 +86,16 @@ void Gyari::Form_Load() {
     if (content->counted) Label1->setText(q(suite::plain(List1->count())));
 }
 
+// Esc would close the dialog and drop the unsaved edits: the catalogue
+// closes only through "Kilép" or its close box.
+void Gyari::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void Gyari::Command3D3_Click() {
     if (Text1->text().isEmpty()) return;
     List1->addItem(Text1->text());
@@ -97,7 +106,7 @@ void Gyari::Command3D3_Click() {
 void Gyari::Command3D2_Click() {
     const int row = selectedRow(List1);
     if (row < 0) {
-        messageBox(this, QStringLiteral("Nincs listasor kiválasztva "), kTitle, MsgIcon::Critical);
+        showRefusal(this, Refusal::NoLineSelected);
         return;
     }
     List1->removeItem(row);
@@ -129,7 +138,7 @@ void Gyari::kilép_click() {
     if (!suite::writeCatalogue(file, List1->items())) {
         // The window stays open with the edits, so nothing the user typed
         // is lost to a file that could not be written.
-        showSaveFailure(this, QString::fromStdString(file.string()), kTitle);
+        showSaveFailure(this, QString::fromStdString(file.string()), QString::fromUtf8(kGenerationTitle));
         return;
     }
     accept();
@@ -146,7 +155,7 @@ void Gyari::Option1_Click(int index) {
     }
     List1->setVisible(plainView);
     List2->setVisible(!plainView);
-    for (QWidget* b : std::initializer_list<QWidget*>{Command3D2, Command3D3, Kilép}) b->setEnabled(plainView);
+    for (Button3D* b : editButtons_) b->setEnabled(plainView);
 }
 
 }  // namespace errorwheel

@@ -13,7 +13,6 @@ namespace suite::ui {
 class Button3D;
 class Label;
 class ListBox;
-class Option3D;
 class TextBox;
 }  // namespace suite::ui
 
@@ -22,20 +21,9 @@ namespace errorwheel {
 class Gyari : public QDialog {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2000");
-
     // mainDialog: the file dialog of the main window, which receives the
     // file name of the clicked line.
     explicit Gyari(suite::ui::FileDialog& mainDialog, QWidget* parent = nullptr);
-
-    suite::ui::ListBox* List1;  // catalogue lines, sorted
-    suite::ui::ListBox* List2;  // key view, sorted, hidden at start
-    suite::ui::TextBox* Text1;
-    suite::ui::Label* Label1;
-    std::array<suite::ui::Option3D*, 2> Option1;  // "Tipus", "Szám db."
-    suite::ui::Button3D* Command3D3;              // "Hozzáad"
-    suite::ui::Button3D* Command3D2;              // "Töröl"
-    suite::ui::Button3D* Kilép;                   // "Kilép"
 
     // The catalogue file in the program folder.
     static std::filesystem::path catalogueFile();
@@ -48,8 +36,17 @@ public:
     void kilép_click();
     void Option1_Click(int index);
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     suite::ui::FileDialog& mainDialog_;
+    suite::ui::ListBox* List1;  // catalogue lines, sorted
+    suite::ui::ListBox* List2;  // key view, sorted, in the same place
+    suite::ui::TextBox* Text1;
+    suite::ui::Label* Label1;
+    // "Töröl", "Hozzáad" and "Kilép": only the plain view edits.
+    std::array<suite::ui::Button3D*, 3> editButtons_;
 };
 
 }  // namespace errorwheel

@@ -1,23 +1,19 @@
 #include "errorwheel/faultwheel/hibasak.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <QFontDatabase>
-#include <QFrame>
 #include <QMouseEvent>
-#include <cmath>
 
 #include "common/core/binomial.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
 #include "common/core/wheelfile.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
-#include "common/ui/platform.h"
 #include "common/ui/progressbar.h"
 #include "common/ui/widgets.h"
 #include "errorwheel/faultwheel/gyari.h"
+#include "errorwheel/faultwheel/refusal.h"
 #include "errorwheel/faultwheel/spinbutton.h"
 #include "errorwheel/wheelio.h"
 
@@ -29,25 +25,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-Button3D* button(QWidget* parent, const QString& caption, QColor colour, int left, int top, int width) {
-    auto* b = new Button3D(caption, colour, parent);
-    placeTwips(b, left, top, width, 375);
-    return b;
-}
-
-Label* label(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new Label(text, parent);
-    placeTwips(l, left, top, width, 255);
-    return l;
-}
-
-QFrame* frame(QWidget* parent, int left, int top, int width, int height) {
-    auto* f = new QFrame(parent);
-    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    placeTwips(f, left, top, width, height);
-    return f;
-}
-
 template <std::size_t N>
 int selected(const std::array<Option3D*, N>& options) {
     for (std::size_t i = 0; i < N; ++i)
@@ -55,113 +32,115 @@ int selected(const std::array<Option3D*, N>& options) {
     return 0;
 }
 
-const QColor kGenerate(0, 0, 255);
+QWidget* makeSpinButton(QWidget* parent) { return new SpinButton(parent); }
+QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
+
+constexpr WindowSpec kWindow{"hibasak",
+                             " 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014", 8295,
+                             5655, colour::FormGrey};
+
+// List1 and List2 share one place; exactly one of them shows.
+const Control kControls[] = {
+    {"List1", Kind::List, "", {}, {120, 120, 3360, 5415}, nullptr, flag::FixedFont | flag::Overlaps},
+    {"List2", Kind::List, "", {}, {120, 120, 3360, 5415}, nullptr, flag::FixedFont | flag::Overlaps | flag::Hidden},
+    {"Label3", Kind::Label, "Ennyi számra generál :", {}, {3600, 165, 2040, height::Label}},
+    {"Text1", Kind::TextBox, "", {}, {5640, 120, 615, 315}},
+    {"Spin1", Kind::Custom, "", {}, {6255, 90, 255, 375}, nullptr, 0, {}, nullptr, makeSpinButton},
+    {"Frame3D1", Kind::Frame3D, "", {}, {3600, 540, 2040, 1335}},
+    {"Option3D1(0)", Kind::Option3D, "1 hiba", colour::Navy, {180, 90, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
+    {"Option3D1(1)", Kind::Option3D, "2 hiba", colour::Navy, {180, 390, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
+    {"Option3D1(2)", Kind::Option3D, "3 hiba", colour::Navy, {180, 690, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
+    {"Option3D1(3)", Kind::Option3D, "4 hiba", colour::Navy, {180, 990, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
+    {"Label5", Kind::Label, "Ennyi menetben generál :", {}, {5760, 540, 2415, height::Label}},
+    {"Frame3D2", Kind::Frame3D, "", {}, {5760, 840, 1335, 1035}},
+    {"Option3D2(0)", Kind::Option3D, "1 m.", colour::Navy, {180, 90, 1035, height::CheckBox}, nullptr, 0, {}, "Frame3D2"},
+    {"Option3D2(1)", Kind::Option3D, "2 m.", colour::Navy, {180, 390, 1035, height::CheckBox}, nullptr, 0, {}, "Frame3D2"},
+    {"Option3D2(2)", Kind::Option3D, "3 m.", colour::Navy, {180, 690, 1035, height::CheckBox}, nullptr, 0, {}, "Frame3D2"},
+    {"Command3D4", Kind::Button3D, "3", colour::Blue, {3600, 2040, 540, height::Button}},
+    {"Command3D5", Kind::Button3D, "4", colour::Blue, {4170, 2040, 540, height::Button}},
+    {"Command3D3", Kind::Button3D, "5", colour::Blue, {4740, 2040, 540, height::Button}},
+    {"Command3D6", Kind::Button3D, "6", colour::Blue, {5310, 2040, 540, height::Button}},
+    {"Command3D7", Kind::Button3D, "7", colour::Blue, {5880, 2040, 540, height::Button}},
+    {"Command3D8", Kind::Button3D, "8", colour::Blue, {6450, 2040, 540, height::Button}},
+    {"Command3D9", Kind::Button3D, "9", colour::Blue, {7020, 2040, 540, height::Button}},
+    {"Command3D10", Kind::Button3D, "10", colour::Blue, {7590, 2040, 585, height::Button}},
+    {"Command3D1", Kind::Button3D, "Állj !", colour::Red, {3600, 2580, 2220, height::Button}},
+    {"Check3D1", Kind::CheckBox3D, "Gyors mód", {}, {5955, 2640, 2220, height::CheckBox}},
+    {"Command3D11", Kind::Button3D, "Állományba ment", colour::Black, {3600, 3120, 2220, height::Button}},
+    {"Command3D12", Kind::Button3D, "Eloszlás", colour::Green, {5955, 3120, 2220, height::Button}},
+    {"Command3D14", Kind::Button3D, "Kulcs betölt", colour::Purple, {3600, 3600, 2220, height::Button}},
+    {"Command3D13", Kind::Button3D, "Meglévő k.", colour::Teal, {5955, 3600, 2220, height::Button}},
+    {"Command3D15", Kind::Button3D, "Töröl", colour::DarkRed, {3600, 4080, 2220, height::Button}},
+    {"Command3D2", Kind::Button3D, "Vége", colour::Red, {5955, 4080, 2220, height::Button}},
+    {"Picture2", Kind::Custom, "", {}, {3600, 4680, 4575, 255}, nullptr, 0, {}, nullptr, makeProgressBar},
+    {"Label1", Kind::Label, "", {}, {3600, 5100, 2220, height::Label}},
+    {"Label2", Kind::Label, "", {}, {5955, 5100, 2220, height::Label}},
+};
+
+// The buttons and the handlers their clicks run.
+const std::pair<const char*, void (Hibasak::*)()> kClicks[] = {
+    {"Command3D4", &Hibasak::Command3D4_Click},   {"Command3D5", &Hibasak::Command3D5_Click},
+    {"Command3D3", &Hibasak::Command3D3_Click},   {"Command3D6", &Hibasak::Command3D6_Click},
+    {"Command3D7", &Hibasak::Command3D7_Click},   {"Command3D8", &Hibasak::Command3D8_Click},
+    {"Command3D9", &Hibasak::Command3D9_Click},   {"Command3D10", &Hibasak::Command3D10_Click},
+    {"Command3D1", &Hibasak::Command3D1_Click},   {"Command3D11", &Hibasak::Command3D11_Click},
+    {"Command3D12", &Hibasak::Command3D12_Click}, {"Command3D13", &Hibasak::Command3D13_Click},
+    {"Command3D14", &Hibasak::Command3D14_Click}, {"Command3D15", &Hibasak::Command3D15_Click},
+    {"Command3D2", &Hibasak::Command3D2_Click}};
 
 }  // namespace
 
-// A generation seen from the window: the bar and the row counter follow it,
-// and outside quick mode the window's events run, once a time slice has
-// passed, never per candidate.
-class Hibasak::Run final : public GenerationHooks {
+// A generation seen from the window: once a time slice has passed, the bar
+// and the row counter show the last counter and, outside quick mode, the
+// window's events run; never per candidate.
+class Hibasak::Run final : public SlicedRun {
 public:
-    explicit Run(Hibasak& w) : w_(w) { slice_.start(); }
+    explicit Run(Hibasak& w) : SlicedRun(w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs), w_(w) {
+        setYield(w.quickMode == 0);
+    }
 
-    void passStarted(int) override {
+    void stageStarted(int) override {
         w_.Label1->clear();
         w_.Label2->clear();
     }
-    bool tick(std::int64_t counter) override {
-        if (w_.timeSliceMs <= 0 || slice_.hasExpired(w_.timeSliceMs)) {
-            w_.DrawProgress(counter);
-            if (w_.quickMode == 0) QCoreApplication::processEvents();
-            slice_.restart();
-        }
-        return w_.stopFlag == 1;
-    }
+    void progress(std::int64_t counter) override { counter_ = counter; }
+
+protected:
+    void refresh() override { w_.DrawProgress(counter_); }
 
 private:
     Hibasak& w_;
-    QElapsedTimer slice_;
+    std::int64_t counter_ = 0;
 };
 
 Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
-    setObjectName("hibasak");
-    setWindowTitle(QStringLiteral(" 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014"));
-    setClientSizeTwips(this, 8295, 5655);
-    setBackground(this, QColor(224, 224, 224));
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
     setMouseTracking(true);
 
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    List1 = new ListBox(false, this);
-    placeTwips(List1, 120, 120, 3360, 5415);
-    List2 = new ListBox(false, this);
-    placeTwips(List2, 120, 120, 3360, 5415);
-    for (ListBox* l : {List1, List2}) l->setFont(fixed);
-    List2->hide();
-
-    Label3 = label(this, QStringLiteral("Ennyi számra generál :"), 3600, 165, 2040);
-    Text1 = new TextBox(this);
-    placeTwips(Text1, 5640, 120, 615, 315);
-    Spin1 = new SpinButton(this);
-    placeTwips(Spin1, 6255, 90, 255, 375);
-
-    Frame3D1 = frame(this, 3600, 540, 2040, 1335);
-    const QStringList errors{QStringLiteral("1 hiba"), QStringLiteral("2 hiba"), QStringLiteral("3 hiba"),
-                             QStringLiteral("4 hiba")};
-    for (int i = 0; i < 4; ++i) {
-        Option3D1[static_cast<std::size_t>(i)] = new Option3D(errors[i], QColor(0, 0, 128), Frame3D1);
-        placeTwips(Option3D1[static_cast<std::size_t>(i)], 180, 90 + i * 300, 1695, 255);
-    }
-    Label5 = label(this, QStringLiteral("Ennyi menetben generál :"), 5760, 540, 2415);
-    Frame3D2 = frame(this, 5760, 840, 1335, 1035);
-    const QStringList passes{QStringLiteral("1 m."), QStringLiteral("2 m."), QStringLiteral("3 m.")};
-    for (int i = 0; i < 3; ++i) {
-        Option3D2[static_cast<std::size_t>(i)] = new Option3D(passes[i], QColor(0, 0, 128), Frame3D2);
-        placeTwips(Option3D2[static_cast<std::size_t>(i)], 180, 90 + i * 300, 1035, 255);
-    }
-
-    Command3D4 = button(this, QStringLiteral("3"), kGenerate, 3600, 2040, 540);
-    Command3D5 = button(this, QStringLiteral("4"), kGenerate, 4170, 2040, 540);
-    Command3D3 = button(this, QStringLiteral("5"), kGenerate, 4740, 2040, 540);
-    Command3D6 = button(this, QStringLiteral("6"), kGenerate, 5310, 2040, 540);
-    Command3D7 = button(this, QStringLiteral("7"), kGenerate, 5880, 2040, 540);
-    Command3D8 = button(this, QStringLiteral("8"), kGenerate, 6450, 2040, 540);
-    Command3D9 = button(this, QStringLiteral("9"), kGenerate, 7020, 2040, 540);
-    Command3D10 = button(this, QStringLiteral("10"), kGenerate, 7590, 2040, 585);
-
-    Command3D1 = button(this, QStringLiteral("Állj !"), QColor(255, 0, 0), 3600, 2580, 2220);
-    Check3D1 = new CheckBox3D(QStringLiteral("Gyors mód"), this);
-    placeTwips(Check3D1, 5955, 2640, 2220, 255);
-
-    Command3D11 = button(this, QStringLiteral("Állományba ment"), QColor(0, 0, 0), 3600, 3120, 2220);
-    Command3D12 = button(this, QStringLiteral("Eloszlás"), QColor(0, 128, 0), 5955, 3120, 2220);
-    Command3D14 = button(this, QStringLiteral("Kulcs betölt"), QColor(128, 0, 128), 3600, 3600, 2220);
-    Command3D13 = button(this, QStringLiteral("Meglévő k."), QColor(0, 128, 128), 5955, 3600, 2220);
-    Command3D15 = button(this, QStringLiteral("Töröl"), QColor(128, 0, 0), 3600, 4080, 2220);
-    Command3D2 = button(this, QStringLiteral("Vége"), QColor(255, 0, 0), 5955, 4080, 2220);
-
-    Picture2 = new ProgressBar(this);
-    placeTwips(Picture2, 3600, 4680, 4575, 255);
-    Label1 = label(this, {}, 3600, 5100, 2220);
-    Label2 = label(this, {}, 5955, 5100, 2220);
+    Text1 = control<TextBox>(this, "Text1");
+    for (std::size_t i = 0; i < Option3D1.size(); ++i)
+        Option3D1[i] = control<Option3D>(this, arrayName("Option3D1", static_cast<int>(i)));
+    for (std::size_t i = 0; i < Option3D2.size(); ++i)
+        Option3D2[i] = control<Option3D>(this, arrayName("Option3D2", static_cast<int>(i)));
+    Command3D1 = control<Button3D>(this, "Command3D1");
+    Check3D1 = control<CheckBox3D>(this, "Check3D1");
+    List1 = control<ListBox>(this, "List1");
+    List2 = control<ListBox>(this, "List2");
+    Label1 = control<Label>(this, "Label1");
+    Label2 = control<Label>(this, "Label2");
+    Picture2 = control<ProgressBar>(this, "Picture2");
 
     busy = BusyState(this, Command3D1);
 
-    const std::pair<Button3D*, void (Hibasak::*)()> handlers[] = {
-        {Command3D4, &Hibasak::Command3D4_Click},   {Command3D5, &Hibasak::Command3D5_Click},
-        {Command3D3, &Hibasak::Command3D3_Click},   {Command3D6, &Hibasak::Command3D6_Click},
-        {Command3D7, &Hibasak::Command3D7_Click},   {Command3D8, &Hibasak::Command3D8_Click},
-        {Command3D9, &Hibasak::Command3D9_Click},   {Command3D10, &Hibasak::Command3D10_Click},
-        {Command3D1, &Hibasak::Command3D1_Click},   {Command3D11, &Hibasak::Command3D11_Click},
-        {Command3D12, &Hibasak::Command3D12_Click}, {Command3D13, &Hibasak::Command3D13_Click},
-        {Command3D14, &Hibasak::Command3D14_Click}, {Command3D15, &Hibasak::Command3D15_Click},
-        {Command3D2, &Hibasak::Command3D2_Click}};
-    for (const auto& [b, handler] : handlers) connect(b, &QPushButton::clicked, this, handler);
+    for (const auto& [name, handler] : kClicks)
+        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
     connect(Check3D1, &QCheckBox::clicked, this, &Hibasak::Check3D1_Click);
-    connect(List1, &QAbstractItemView::doubleClicked, this, &Hibasak::List1_DblClick);
-    connect(List2, &QAbstractItemView::doubleClicked, this, &Hibasak::List2_DblClick);
-    connect(Spin1, &SpinButton::spinUp, this, &Hibasak::Spin1_SpinUp);
-    connect(Spin1, &SpinButton::spinDown, this, &Hibasak::Spin1_SpinDown);
+    connect(List1, &ListBox::DblClick, this, &Hibasak::List1_DblClick);
+    connect(List2, &ListBox::DblClick, this, &Hibasak::List2_DblClick);
+    auto* spin = control<SpinButton>(this, "Spin1");
+    connect(spin, &SpinButton::spinUp, this, &Hibasak::Spin1_SpinUp);
+    connect(spin, &SpinButton::spinDown, this, &Hibasak::Spin1_SpinDown);
     Text1->clearOnDoubleClick();
 }
 
@@ -197,42 +176,33 @@ void Hibasak::generate(int k) {
     const QDateTime start = QDateTime::currentDateTime();
     const std::optional<std::int16_t> n = suite::toInt16(suite::val(Text1->text().toStdString()));
     const int errors = selected(Option3D1) + 1;
-    switch (checkInput(n, k, errors)) {
-    case InputCheck::BadNumber:
-        messageBox(this, QStringLiteral("Hibás SZÁM megadás !"), kGenerationTitle, MsgIcon::Critical);
+    if (const std::optional<Refusal> refusal = checkInput(n, k)) {
+        showRefusal(this, *refusal);
         Text1->clear();
         return;
-    case InputCheck::BadRowSize:
-        messageBox(this, QStringLiteral("Hibás SZÁM-TIPUS megadás !"), kGenerationTitle, MsgIcon::Critical);
-        Text1->clear();
-        return;
-    case InputCheck::NothingToDo: return;
-    case InputCheck::Ok: break;
     }
+    if (nothingToDo(k, errors)) return;
     CMDialog1.setFileName(q(suggestedFileName(*n, k, errors)));
     const int passes = selected(Option3D2) + 1;
     suite::Binomial(*n, k, Picture2->total);
 
     stopFlag = 0;
-    busy.begin();
+    Run run(*this);
     if (Command3D1->isEnabled()) Command3D1->setFocus();
     List1->clear();
     Picture2->clear();
 
-    Run run(*this);
     const GenerationResult result = errorwheel::generate(store, GenerationSettings{*n, k, errors, passes}, run);
-    if (result.end == GenerationEnd::StoreFull)
-        messageBox(this, QStringLiteral("Tömb betelt !"), kGenerationTitle, MsgIcon::Critical);
+    if (result.end == GenerationEnd::StoreFull) showRefusal(this, Refusal::StoreFull);
 
     std::vector<std::string> lines = listingLines(store, k);
     const std::size_t wanted = lines.size();
-    if (static_cast<std::size_t>(List1->addItems(std::move(lines))) < wanted)
-        messageBox(this, QStringLiteral("Lista betelt !"), kGenerationTitle, MsgIcon::Critical);
+    if (static_cast<std::size_t>(List1->addItems(std::move(lines))) < wanted) showRefusal(this, Refusal::ListFull);
     DrawProgress(result.counter);
     Label1->setText(q(suite::plain(List1->count())));
     Label2->setText(q(suite::formatHms(start.secsTo(QDateTime::currentDateTime()))));
+    // The busy state ends with the run, after this.
     stopFlag = 1;
-    busy.end();
 }
 
 void Hibasak::Command3D1_Click() { stopFlag = 1; }
@@ -251,7 +221,7 @@ void Hibasak::Command3D11_Click() {
     const std::optional<QString> path = CMDialog1.showSave(this);
     if (!path) return;
     if (!suite::writeLinesAtomic(path->toStdString(), savedLines(List1->items())))
-        showSaveFailure(this, *path, kFileTitle);
+        showSaveFailure(this, *path, QString::fromUtf8(kFileTitle));
 }
 
 void Hibasak::Command3D12_Click() {
@@ -282,18 +252,12 @@ void Hibasak::Command3D14_Click() {
     BusyScope scope(busy);
     LoadResult result = loadWheel(*fields, store);
     List1->addItems(std::move(result.lines));
-    switch (result.end) {
-    case LoadEnd::Faulty:
-        messageBox(this, QStringLiteral("Hibás kulcsformátum !"), kFileTitle, MsgIcon::Critical);
-        break;
-    case LoadEnd::Overflow:
-        messageBox(this, QStringLiteral("Tömb betelt !"), kGenerationTitle, MsgIcon::Critical);
-        break;
-    case LoadEnd::Complete:
-        Text1->setText(q(suite::plain(result.numberCount)));
-        Label1->setText(q(suite::plain(List1->count())));
-        break;
+    if (result.refusal) {
+        showRefusal(this, *result.refusal);
+        return;
     }
+    Text1->setText(q(suite::plain(result.numberCount)));
+    Label1->setText(q(suite::plain(List1->count())));
 }
 
 void Hibasak::Command3D15_Click() {
@@ -328,7 +292,7 @@ void Hibasak::spin(int step) {
     const std::optional<std::int16_t> read = suite::toInt16(v);
     int n = read ? *read : (v > 0 ? INT16_MAX : INT16_MIN);
     n += step;
-    if (step > 0 && n > kMaxNumber) n = kMaxNumber;
+    if (step > 0 && n > suite::kMaxNumber) n = suite::kMaxNumber;
     if (step < 0 && n < 0) n = 0;
     Text1->setText(q(suite::plain(n)));
 }

@@ -11,8 +11,6 @@
 #include "common/ui/dialogs.h"
 #include "errorwheel/generator.h"
 
-class QFrame;
-
 namespace suite::ui {
 class Button3D;
 class CheckBox3D;
@@ -26,51 +24,13 @@ class TextBox;
 namespace errorwheel {
 
 class Gyari;
-class SpinButton;
 
 class Hibasak : public QWidget {
     Q_OBJECT
 public:
-    // Titles of the generator's messages and of the file handling.
-    inline static const QString kGenerationTitle = QStringLiteral("Velmoro-Soft/2000");
-    inline static const QString kFileTitle = QStringLiteral("Velmoro-Soft/2004");
-
     explicit Hibasak(QWidget* parent = nullptr);
     ~Hibasak() override;
 
-    suite::ui::Label* Label3;  // "Ennyi számra generál :"
-    suite::ui::TextBox* Text1;  // N
-    SpinButton* Spin1;
-    QFrame* Frame3D1;
-    std::array<suite::ui::Option3D*, 4> Option3D1;  // allowed errors 1..4
-    suite::ui::Label* Label5;                       // "Ennyi menetben generál :"
-    QFrame* Frame3D2;
-    std::array<suite::ui::Option3D*, 3> Option3D2;  // passes 1..3
-
-    // Generation buttons, rows of 3 to 10 numbers.
-    suite::ui::Button3D* Command3D4;
-    suite::ui::Button3D* Command3D5;
-    suite::ui::Button3D* Command3D3;
-    suite::ui::Button3D* Command3D6;
-    suite::ui::Button3D* Command3D7;
-    suite::ui::Button3D* Command3D8;
-    suite::ui::Button3D* Command3D9;
-    suite::ui::Button3D* Command3D10;
-
-    suite::ui::Button3D* Command3D1;  // "Állj !"
-    suite::ui::CheckBox3D* Check3D1;  // "Gyors mód"
-    suite::ui::Button3D* Command3D11;  // "Állományba ment"
-    suite::ui::Button3D* Command3D12;  // "Eloszlás"
-    suite::ui::Button3D* Command3D13;  // "Meglévő k."
-    suite::ui::Button3D* Command3D14;  // "Kulcs betölt"
-    suite::ui::Button3D* Command3D15;  // "Töröl"
-    suite::ui::Button3D* Command3D2;   // "Vége"
-
-    suite::ui::ListBox* List1;  // the wheel
-    suite::ui::ListBox* List2;  // the distribution, same place, hidden at start
-    suite::ui::Label* Label1;   // rows
-    suite::ui::Label* Label2;   // elapsed time
-    suite::ui::ProgressBar* Picture2;
     suite::ui::FileDialog CMDialog1;
 
     suite::ui::BusyState busy;
@@ -78,8 +38,9 @@ public:
     // 0 while a generation runs, 1 otherwise or once a stop was asked for.
     std::int16_t stopFlag = 1;
     std::int16_t quickMode = 0;
-    // How often a running generation updates the bar and lets the window's
-    // events run; tests set 0 to hand over at every step.
+    // How often a running generation updates the bar and, outside quick
+    // mode, lets the window's events run; tests set 0 to hand over at every
+    // step.
     int timeSliceMs = 30;
 
     void Form_Load();
@@ -123,6 +84,17 @@ private:
     class Run;
     void generate(int k);
     void spin(int step);
+
+    suite::ui::TextBox* Text1;                      // N
+    std::array<suite::ui::Option3D*, 4> Option3D1;  // allowed errors 1..4
+    std::array<suite::ui::Option3D*, 3> Option3D2;  // passes 1..3
+    suite::ui::Button3D* Command3D1;                // "Állj !"
+    suite::ui::CheckBox3D* Check3D1;                // "Gyors mód"
+    suite::ui::ListBox* List1;                      // the wheel
+    suite::ui::ListBox* List2;                      // the distribution, in the same place
+    suite::ui::Label* Label1;                       // rows
+    suite::ui::Label* Label2;                       // elapsed time
+    suite::ui::ProgressBar* Picture2;
 
     Gyari* gyari_ = nullptr;
 };

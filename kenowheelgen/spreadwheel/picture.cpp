@@ -1,9 +1,15 @@
 #include "kenowheelgen/spreadwheel/picture.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
+
+#include "common/ui/palette.h"
 
 namespace kenowheelgen {
+
+using namespace suite::ui;
 
 QPixmap cubePicture(int size) {
     QPixmap pm(size, size);
@@ -16,13 +22,23 @@ QPixmap cubePicture(int size) {
     const QPolygonF front({{1, d}, {s - d, d}, {s - d, s - 1}, {1, s - 1}});
     const QPolygonF top({{1, d}, {d, 1}, {s - 1, 1}, {s - d, d}});
     const QPolygonF side({{s - d, d}, {s - 1, 1}, {s - 1, s - d}, {s - d, s - 1}});
-    p.setBrush(QColor(255, 0, 139));
+    p.setBrush(colour::DeepPink.toQColor());
     p.drawPolygon(front);
-    p.setBrush(QColor(255, 216, 0));
+    p.setBrush(colour::Gold.toQColor());
     p.drawPolygon(top);
-    p.setBrush(QColor(0, 178, 255));
+    p.setBrush(colour::SkyBlue.toQColor());
     p.drawPolygon(side);
     return pm;
+}
+
+QWidget* newPicture(QWidget* parent) {
+    auto* box = new QLabel(parent);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+void showCube(QWidget* picture, int margin) {
+    static_cast<QLabel*>(picture)->setPixmap(cubePicture(std::min(picture->width(), picture->height()) - margin));
 }
 
 }  // namespace kenowheelgen

@@ -5,9 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "common/core/groupmarking.h"
 #include "kenowheelgen/marking.h"
-
-class QLabel;
 
 namespace suite::ui {
 class Button3D;
@@ -23,24 +22,7 @@ class Valaszt : public QWidget {
 public:
     inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2000");
 
-    // "Kiválaszt" writes the marked count into `mainLabel6`.
-    Valaszt(SpreadWheelState& state, QLabel* mainLabel6, QWidget* parent = nullptr);
-
-    // Number buttons 1..90; element 0 is the pattern, never shown.
-    std::array<suite::ui::Button3D*, kMaxNumber + 1> Command3D2{};
-    // Group g is element g-1 of the option buttons, the MIN boxes, the MAX
-    // boxes and the size labels (the only place a group's size lives).
-    std::array<suite::ui::Option3D*, kGroups> Option3D1{};
-    std::array<suite::ui::TextBox*, kGroups> Text1{};
-    std::array<suite::ui::TextBox*, kGroups> Text2{};
-    std::array<suite::ui::Label*, kGroups> Label4{};
-    std::array<suite::ui::Label*, 2> Label2{};  // "MIN   MAX"
-    std::array<suite::ui::Label*, 2> Label3{};  // "DB"
-    suite::ui::Label* Label1;         // marked count
-    QLabel* Picture1;                 // decoration
-    suite::ui::Button3D* Command3D4;  // "Kiválaszt"
-    suite::ui::Button3D* Command3D3;  // "Töröl"
-    suite::ui::Button3D* Command3D1;  // "Mégsem"
+    explicit Valaszt(SpreadWheelState& state, QWidget* parent = nullptr);
 
     void Form_Load();
     void Command3D2_Click(int index);
@@ -57,17 +39,31 @@ public:
     int markedStyle(int i) const;
 
 signals:
+    // "Kiválaszt" passed: the marked count as the main window shows it.
+    void chosen(const QString& markedCount);
     void hidden();
 
 protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void setMarkedStyle(int i, int style);
-    void addToSize(int g, int delta);
+    // Brings the number buttons, size labels and count label up to the
+    // model.
+    void showMarking();
+    void showNumber(int n);
+    void showSize(int g);
 
     SpreadWheelState& state_;
-    QLabel* mainLabel6_;
+    suite::GroupMarking marking_;
+    // Number buttons 1..90; element 0 is the pattern, never shown.
+    std::array<suite::ui::Button3D*, kMaxNumber + 1> Command3D2{};
+    // Group g is element g-1 of the option buttons, the MIN boxes, the MAX
+    // boxes and the size labels.
+    std::array<suite::ui::Option3D*, kGroups> Option3D1{};
+    std::array<suite::ui::TextBox*, kGroups> Text1{};
+    std::array<suite::ui::TextBox*, kGroups> Text2{};
+    std::array<suite::ui::Label*, kGroups> Label4{};
+    suite::ui::Label* Label1;  // marked count
 };
 
 }  // namespace kenowheelgen

@@ -29,6 +29,20 @@ TEST(DrawEntry, TheGridHoldsAWholeLongHistoryWithAFreeRow) {
     EXPECT_EQ(check.draws.size(), 6000u) << "no draw beyond row 4999 is dropped";
 }
 
+TEST(DrawEntry, RowsPastDraw9999KeepTheirNumbers) {
+    std::vector<std::string> lines(9999, "0001 01 02 03 04 05");
+    lines.push_back("10000 06 07 08 09 10");
+    lines.push_back("10001 81 82 83 84 90");
+    GridEditor g(GridKind::DrawEntry, kDrawEntryRows);
+    EXPECT_EQ(loadDrawGrid(g, lines), 10002);
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(g.cell(9999, c), std::to_string(c)) << c;
+        EXPECT_EQ(g.cell(10000, c), std::to_string(c + 5)) << c;
+    }
+    EXPECT_EQ(g.cell(10001, 1), "81");
+    EXPECT_EQ(g.cell(10001, 5), "90");
+}
+
 TEST(DrawEntry, CheckReportsTheFirstBadRow) {
     struct Case {
         std::vector<std::vector<std::string>> rows;
@@ -54,7 +68,8 @@ TEST(DrawEntry, CheckReportsTheFirstBadRow) {
         EXPECT_EQ(check.failedRow, c.failedRow);
         EXPECT_EQ(check.draws.size(), c.draws);
     }
-    EXPECT_EQ(drawRowErrorText(2), "Hiba a  2 sorban !");
+    EXPECT_EQ(refusalText(drawRowRefusal(2)), "Hiba a  2 sorban !");
+    EXPECT_EQ(refusalText(drawRowRefusal(4999)), "Hiba a  4999 sorban !");
 }
 
 TEST(DrawEntry, UnchangedGridSavesTheDrawsInTheWritersForm) {

@@ -209,6 +209,33 @@ TEST(GridEditor, TheBoxTakesTwoDigitsAtMost) {
     }
 }
 
+TEST(GridEditor, TextPutIntoTheBoxKeepsWhatTypingWouldTake) {
+    struct Case {
+        GridKind kind;
+        std::string head, selected, tail;  // the box around its caret or selection
+        std::string text;
+        std::string taken;
+        bool beep;
+    };
+    for (const Case& c : {
+             Case{GridKind::DrawEntry, "", "", "", "4567", "45", true},
+             Case{GridKind::WheelEditor, "", "", "", "4567", "45", false},
+             Case{GridKind::DrawEntry, "4", "", "", "5", "5", false},
+             Case{GridKind::DrawEntry, "", "", "9", "1", "1", false},     // at the caret, before the 9
+             Case{GridKind::DrawEntry, "", "12", "", "3", "", true},      // two characters take nothing
+             Case{GridKind::WheelEditor, "", "95", "", "3", "", false},
+             Case{GridKind::DrawEntry, "", "5", "", "x12", "12", true},   // the 1 replaces the selection
+             Case{GridKind::DrawEntry, "", "", "", "é7ő8", "78", true},   // a letter outside ASCII is one character
+             Case{GridKind::DrawEntry, "", "", "", "\b7", "7", true},     // a Backspace in a text is no key
+             Case{GridKind::WheelEditor, "", "", "", " 1 2", "12", false},
+         }) {
+        const GridEditor g(c.kind, 10);
+        const BoxInsertion in = g.insertIntoBox(c.head, c.selected, c.tail, c.text);
+        EXPECT_EQ(in.taken, c.taken) << c.head << "[" << c.selected << "]" << c.tail << " + " << c.text;
+        EXPECT_EQ(in.beep, c.beep) << c.head << "[" << c.selected << "]" << c.tail << " + " << c.text;
+    }
+}
+
 TEST(GridEditor, WheelEditorEmptiesNumbersAbove90AndOutOfOrder) {
     GridEditor g(GridKind::WheelEditor, 999);
     g.start(1);

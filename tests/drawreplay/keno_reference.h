@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/core/drawline.h"
-#include "common/core/encoding.h"
+#include "common/core/textcols.h"
 #include "common/core/wheelfile.h"
 
 namespace drawreplay::test {

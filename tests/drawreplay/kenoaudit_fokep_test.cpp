@@ -1,10 +1,11 @@
 #include "drawreplay/kenoaudit/fokep.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "../support/window_support.h"
+#include "window_test.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
 
@@ -30,7 +31,7 @@ std::string threeDraws() {
     return bytes + "\r\n";
 }
 
-class KenoauditTest : public ::testing::Test {
+class KenoauditTest : public test::WindowTest<Fokep> {
 protected:
     void start(bool history = true) {
         if (history) writeBytes(folder.file("KENO.OLD"), threeDraws());
@@ -43,13 +44,10 @@ protected:
         w->Form_Load();  // lists the new file
         const auto& files = w->wheelFiles();
         for (std::size_t i = 0; i < files.size(); ++i)
-            if (files[i].name == name.toStdString()) w->List4->setCurrentIndexRow(static_cast<int>(i));
+            if (files[i].name == name.toStdString()) list("List4")->setCurrentIndexRow(static_cast<int>(i));
         w->List4_DblClick();
     }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Fokep> w;
+    Option3D* option(int i) const { return c<Option3D>(arrayName("Option1", i)); }
 };
 
 TEST_F(KenoauditTest, OpensWithTheNewestDrawAndTheWheelFiles) {
@@ -58,49 +56,46 @@ TEST_F(KenoauditTest, OpensWithTheNewestDrawAndTheWheelFiles) {
     writeBytes(folder.file("filenev.txt"), "/x/kulcs.txt\r\n");
     start();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Melyik \"sort\" hányszor húzták - Keno!"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("0003 "));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("0003 "));
     EXPECT_EQ(w->newestDraw(), 3);
-    EXPECT_EQ(w->Text4->text(), QStringLiteral(" 1"));
-    EXPECT_EQ(w->Text3->text(), QStringLiteral("0"));
-    EXPECT_FALSE(w->Command3D4->isEnabled());
-    EXPECT_TRUE(w->Command3D5->isEnabled());
-    EXPECT_TRUE(w->List2->isHidden());
-    EXPECT_FALSE(w->List1->isHidden());
-    EXPECT_TRUE(w->Option1[0]->isChecked());
-    ASSERT_EQ(w->List4->count(), 1);
-    EXPECT_EQ(w->List4->itemText(0).left(18), QStringLiteral("kulcs.txt        \t"));
-    struct Caption {
-        QAbstractButton* b;
-        const char* text;
-    };
-    for (const Caption& c : {Caption{w->Command3D4, "Név"}, Caption{w->Command3D5, "Dátum"},
-                             Caption{w->Command3D9, "Soronkénti életút"}, Caption{w->Command3D10, "Teljes"},
-                             Caption{w->Command3D6, "Mentés"}, Caption{w->Command3D7, "Húzás-szám "},
-                             Caption{w->Command3D3, "Kulcs választás"}, Caption{w->Command3D1, "Kezdés"},
-                             Caption{w->Command3D2, "Vége"}})
-        EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(w->Label2->text(), QStringLiteral("Hiba:"));
-    EXPECT_EQ(w->Label6->text(), QStringLiteral("Összesen:"));
+    EXPECT_EQ(box("Text4")->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(box("Text3")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(button("Command3D4")->isEnabled());
+    EXPECT_TRUE(button("Command3D5")->isEnabled());
+    EXPECT_TRUE(list("List2")->isHidden());
+    EXPECT_FALSE(list("List1")->isHidden());
+    EXPECT_TRUE(option(0)->isChecked());
+    for (const char* name : {"List2", "List8"})
+        EXPECT_TRUE(QFontInfo(list(name)->font()).fixedPitch()) << name << ": right-aligned counts line up";
+    ASSERT_EQ(list("List4")->count(), 1);
+    EXPECT_EQ(list("List4")->itemText(0).left(18), QStringLiteral("kulcs.txt        \t"));
+    const std::pair<const char*, const char*> captions[] = {
+        {"Command3D4", "Név"},        {"Command3D5", "Dátum"},  {"Command3D9", "Soronkénti életút"},
+        {"Command3D10", "Teljes"},    {"Command3D6", "Mentés"}, {"Command3D7", "Húzás-szám "},
+        {"Command3D3", "Kulcs választás"}, {"Command3D1", "Kezdés"}, {"Command3D2", "Vége"}};
+    for (const auto& [name, caption] : captions) EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("Hiba:"));
+    EXPECT_EQ(label("Label6")->text(), QStringLiteral("Összesen:"));
 }
 
 TEST_F(KenoauditTest, ReplaysAWheelPickedInTheList) {
     start();
     replay(QStringLiteral("a long wheel file name.txt"), "01 02 03\r\n");
-    EXPECT_EQ(w->Text1->text(), folder.file(QStringLiteral("a long wheel file name.txt")));
-    EXPECT_EQ(w->List1->items(), Lines{"  01 02 03   1"});
-    EXPECT_EQ(w->List2->items(), Lines{"    1  01 02 03"});
-    EXPECT_EQ(w->List9->items(), Lines{"01 02 03"});
-    EXPECT_EQ(w->Label5->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(box("Text1")->text(), folder.file(QStringLiteral("a long wheel file name.txt")));
+    EXPECT_EQ(list("List1")->items(), Lines{"  01 02 03   1"});
+    EXPECT_EQ(list("List2")->items(), Lines{"    1  01 02 03"});
+    EXPECT_EQ(list("List9")->items(), Lines{"01 02 03"});
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral(" 3"));
     EXPECT_TRUE(dialogs.messages.empty());
 
     w->Option1_Click(1);
-    EXPECT_TRUE(w->List1->isHidden());
-    EXPECT_FALSE(w->List2->isHidden());
+    EXPECT_TRUE(list("List1")->isHidden());
+    EXPECT_FALSE(list("List2")->isHidden());
     // A new replay shows the file order again; the switch stays.
     w->Command3D1_Click();
-    EXPECT_FALSE(w->List1->isHidden());
-    EXPECT_TRUE(w->Option1[1]->isChecked());
+    EXPECT_FALSE(list("List1")->isHidden());
+    EXPECT_TRUE(option(1)->isChecked());
 }
 
 TEST_F(KenoauditTest, BoxesAreReadAndRewrittenBeforeTheReplay) {
@@ -119,40 +114,40 @@ TEST_F(KenoauditTest, BoxesAreReadAndRewrittenBeforeTheReplay) {
              Case{"x", "3", "1", "0", "1", {}, nullptr},
          }) {
         dialogs.messages.clear();
-        w->Text3->setText(QString::fromUtf8(c.errors));
-        w->Text4->setText(QString::fromUtf8(c.from));
-        w->Text2->setText(QString::fromUtf8(c.to));
+        box("Text3")->setText(QString::fromUtf8(c.errors));
+        box("Text4")->setText(QString::fromUtf8(c.from));
+        box("Text2")->setText(QString::fromUtf8(c.to));
         w->Command3D1_Click();
-        EXPECT_EQ(w->Text3->text(), QString::fromUtf8(c.errorsAfter)) << c.errors;
-        EXPECT_EQ(w->Text2->text(), QString::fromUtf8(c.toAfter)) << c.to;
-        EXPECT_EQ(w->List1->items(), c.list1) << c.to;
+        EXPECT_EQ(box("Text3")->text(), QString::fromUtf8(c.errorsAfter)) << c.errors;
+        EXPECT_EQ(box("Text2")->text(), QString::fromUtf8(c.toAfter)) << c.to;
+        EXPECT_EQ(list("List1")->items(), c.list1) << c.to;
         if (c.total) {
             EXPECT_TRUE(dialogs.messages.empty());
-            EXPECT_EQ(w->Label5->text(), QString::fromUtf8(c.total));
+            EXPECT_EQ(label("Label5")->text(), QString::fromUtf8(c.total));
         } else {
             ASSERT_EQ(dialogs.messages.size(), 1u) << c.to;
             EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hibás tól: - ig: megadás !"));
             EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2001"));
             EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
-            EXPECT_EQ(w->List2->count(), 0);
+            EXPECT_EQ(list("List2")->count(), 0);
         }
     }
 }
 
 TEST_F(KenoauditTest, WithoutAHistoryEveryReplayIsRefused) {
     start(false);
-    EXPECT_EQ(w->Text2->text(), QString());
+    EXPECT_EQ(box("Text2")->text(), QString());
     EXPECT_EQ(w->newestDraw(), 0);
     writeBytes(folder.file("k.txt"), "01 02\r\n");
-    w->Text1->setText(folder.file("k.txt"));
-    w->Text2->setText(QStringLiteral("5"));
+    box("Text1")->setText(folder.file("k.txt"));
+    box("Text2")->setText(QStringLiteral("5"));
     w->Command3D1_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hibás tól: - ig: megadás !"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("0"));
 
     // No wheel file: nothing at all.
-    w->Text1->setText(folder.file("missing.txt"));
+    box("Text1")->setText(folder.file("missing.txt"));
     w->Command3D1_Click();
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
@@ -161,38 +156,38 @@ TEST_F(KenoauditTest, TeljesAndTheLifePathFollowTheRowsThroughTheHistory) {
     start();
     replay(QStringLiteral("k.txt"), "41 42\r\n21 22\r\n01 02 03\r\n01 02 99\r\n");
     w->Command3D9_Click();  // nothing selected
-    EXPECT_EQ(w->List8->count(), 0);
+    EXPECT_EQ(list("List8")->count(), 0);
     // The third row of the file order.
-    w->List1->setCurrentIndexRow(2);
+    list("List1")->setCurrentIndexRow(2);
     w->Command3D9_Click();
-    EXPECT_EQ(w->List8->items(), (Lines{"    1  1", "*  1   2"}));
+    EXPECT_EQ(list("List8")->items(), (Lines{"    1  1", "*  1   2"}));
 
     w->Command3D10_Click();
-    EXPECT_TRUE(w->List1->isHidden());
-    EXPECT_FALSE(w->List2->isHidden());
-    EXPECT_EQ(w->List2->items(), (Lines{"    0  01 02 99", "    1  01 02 03   0002  0001", "    1  21 22   0001  0002",
+    EXPECT_TRUE(list("List1")->isHidden());
+    EXPECT_FALSE(list("List2")->isHidden());
+    EXPECT_EQ(list("List2")->items(), (Lines{"    0  01 02 99", "    1  01 02 03   0002  0001", "    1  21 22   0001  0002",
                                         "    1  41 42   0000  0003"}));
-    EXPECT_EQ(w->List9->items(), (Lines{"01 02 99", "01 02 03", "21 22", "41 42"}));
-    EXPECT_EQ(w->Label7->text(), QStringLiteral("4"));
-    EXPECT_EQ(w->List2->currentIndexRow(), -1);
+    EXPECT_EQ(list("List9")->items(), (Lines{"01 02 99", "01 02 03", "21 22", "41 42"}));
+    EXPECT_EQ(label("Label7")->text(), QStringLiteral("4"));
+    EXPECT_EQ(list("List2")->currentIndexRow(), -1);
 
     // The same row picked in the by-count view has the same life path.
-    w->List2->setCurrentIndexRow(1);
+    list("List2")->setCurrentIndexRow(1);
     w->Command3D9_Click();
-    EXPECT_EQ(w->List8->items(), (Lines{"    1  1", "*  1   2"}));
+    EXPECT_EQ(list("List8")->items(), (Lines{"    1  1", "*  1   2"}));
     w->Command3D8_Click();
     EXPECT_EQ(w->heldGap().current, 2);
     EXPECT_EQ(w->heldGap().longest, 1);
     // A row that never counted still has its path.
-    w->List2->setCurrentIndexRow(0);
+    list("List2")->setCurrentIndexRow(0);
     w->Command3D9_Click();
-    EXPECT_EQ(w->List8->items(), Lines{"*  0   3"});
+    EXPECT_EQ(list("List8")->items(), Lines{"*  0   3"});
 
     // Back in the file order after Teljes, a line still gives its own row.
     w->Option1_Click(0);
-    w->List1->setCurrentIndexRow(0);
+    list("List1")->setCurrentIndexRow(0);
     w->Command3D9_Click();
-    EXPECT_EQ(w->List8->items(), (Lines{"    3  3", "*  1   0"}));
+    EXPECT_EQ(list("List8")->items(), (Lines{"    3  3", "*  1   0"}));
 }
 
 TEST_F(KenoauditTest, ChoosingAWheelLoadsItsRowsUpToTheCap) {
@@ -213,23 +208,23 @@ TEST_F(KenoauditTest, ChoosingAWheelLoadsItsRowsUpToTheCap) {
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Maximum 32736 sorú kulcs tölthető be!"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("(Velmoro-Soft/2005"));
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(w->List1->count(), 32736);
-    EXPECT_EQ(w->Label1->text(), QStringLiteral(" 32736"));
-    EXPECT_EQ(w->Text1->text(), folder.file("big.txt"));
+    EXPECT_EQ(list("List1")->count(), 32736);
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral(" 32736"));
+    EXPECT_EQ(box("Text1")->text(), folder.file("big.txt"));
 
     // An empty line ends the loading; the replay still takes every row.
     writeBytes(folder.file("gap.txt"), "01 02 03\r\n\r\n21 22\r\n");
     dialogs.fileAnswers.push_back(folder.file("gap.txt"));
     w->Command3D3_Click();
-    EXPECT_EQ(w->List1->items(), Lines{"01 02 03"});
-    EXPECT_EQ(w->Label1->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(list("List1")->items(), Lines{"01 02 03"});
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral(" 1"));
     w->Command3D1_Click();
-    EXPECT_EQ(w->List1->items(), (Lines{"  01 02 03   1", "  21 22   1"}));
+    EXPECT_EQ(list("List1")->items(), (Lines{"  01 02 03   1", "  21 22   1"}));
 
     // A cancelled dialog changes nothing.
     w->Command3D3_Click();
-    EXPECT_EQ(w->Text1->text(), folder.file("gap.txt"));
-    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(box("Text1")->text(), folder.file("gap.txt"));
+    EXPECT_EQ(list("List1")->count(), 2);
 }
 
 TEST_F(KenoauditTest, SavesEitherResultList) {
@@ -284,22 +279,22 @@ TEST_F(KenoauditTest, NameAndDateOrderOfTheWheelFiles) {
     start();
     const auto shown = [&] {
         Lines names;
-        for (const std::string& item : w->List4->items()) names.push_back(item.substr(0, item.find(' ')));
+        for (const std::string& item : list("List4")->items()) names.push_back(item.substr(0, item.find(' ')));
         return names;
     };
     EXPECT_EQ(shown(), (Lines{"a.txt", "b.txt", "c.txt"}));
     w->Command3D5_Click();
     EXPECT_EQ(shown(), (Lines{"b.txt", "a.txt", "c.txt"}));
-    EXPECT_FALSE(w->Command3D5->isEnabled());
-    EXPECT_TRUE(w->Command3D4->isEnabled());
+    EXPECT_FALSE(button("Command3D5")->isEnabled());
+    EXPECT_TRUE(button("Command3D4")->isEnabled());
     // A click picks the file shown on that line.
-    w->List4->setCurrentIndexRow(0);
+    list("List4")->setCurrentIndexRow(0);
     w->List4_Click();
-    EXPECT_EQ(w->Text1->text(), folder.file("b.txt"));
+    EXPECT_EQ(box("Text1")->text(), folder.file("b.txt"));
     w->Command3D4_Click();
     EXPECT_EQ(shown(), (Lines{"a.txt", "b.txt", "c.txt"}));
-    EXPECT_FALSE(w->Command3D4->isEnabled());
-    EXPECT_TRUE(w->Command3D5->isEnabled());
+    EXPECT_FALSE(button("Command3D4")->isEnabled());
+    EXPECT_TRUE(button("Command3D5")->isEnabled());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "../common/core/temp_folder.h"
 #include "common/core/numtext.h"
 #include "keno_reference.h"
 
@@ -141,16 +142,71 @@ TEST(KenoReplay, RowsPastTheListCapacityAreNeitherCountedNorListed) {
     EXPECT_EQ(r.total, 32736);
 }
 
-TEST(KenoReplay, HistoryKeepsItsDrawsWithoutTrailingEmptyLines) {
-    const KenoDraws d = draws({kenoLine(5, span(1, 20)), "0006 80 81 00 01", "", ""});
+using KenoHistoryFile = suite::test::TempFolder;
+
+// The history as the window reads it, from "keno.old".
+KenoDraws readDraws(const std::filesystem::path& folder) {
+    const auto history = suite::readDrawHistory(folder, suite::kKenoCopyName);
+    return history ? KenoDraws(*history) : KenoDraws{};
+}
+
+TEST_F(KenoHistoryFile, HistoryKeepsItsDrawsWithoutTrailingEmptyLines) {
+    put("keno.old", kenoLine(5, span(1, 20)) + "\r\n0006 80 81 00 01\r\n\r\n  \r\n");
+    const KenoDraws d = readDraws(dir_);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d.newestText(), "0006");
     EXPECT_TRUE(d.draw(1).test(80));
     EXPECT_FALSE(d.draw(1).test(0));
     EXPECT_EQ(d.findSerial(5), std::optional<std::size_t>{0});
     EXPECT_FALSE(d.findSerial(6.5));
-    EXPECT_EQ(draws({kenoLine(12, {1}), ""}).newestText(), "0012");
+    put("keno.old", kenoLine(12, {1}) + "\n\n");
+    EXPECT_EQ(readDraws(dir_).newestText(), "0012");
     EXPECT_EQ(draws({}).newestText(), "");
+}
+
+// Past draw 9999 the serials grow a digit: "10000 01 02 ...".
+std::vector<std::string> longKenoHistory(int count) {
+    std::vector<std::string> lines;
+    for (int serial = 1; serial <= count; ++serial) {
+        std::vector<int> numbers = span(1 + serial % 60, 19);  // 19 numbers drifting over 1..79
+        numbers.push_back(80);                                 // and 80 in every draw
+        lines.push_back(kenoLine(serial, numbers));
+    }
+    return lines;
+}
+
+TEST_F(KenoHistoryFile, HistoryPastDraw9999IsReplayedOverItsWholeRange) {
+    const std::vector<std::string> lines = longKenoHistory(12000);
+    ASSERT_EQ(lines[9999].substr(0, 9), "10000 41 ");
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    put("keno.old", bytes);
+    const KenoDraws d = readDraws(dir_);
+    ASSERT_EQ(d.size(), 12000u);
+    EXPECT_EQ(d.newestText(), "12000");
+    EXPECT_EQ(d.findSerial(10500), std::optional<std::size_t>{10499});
+
+    // The to box starts at the newest draw and keeps it.
+    const int newest = suite::toInt16(suite::val(d.newestText() + " ")).value_or(0);
+    const ReplaySettings s = replaySettings("0", "1", d.newestText(), newest, newest);
+    EXPECT_EQ(s.to, 12000);
+    EXPECT_FALSE(s.toLowered);
+    EXPECT_FALSE(s.nothing);
+
+    // 80 is in every draw, 1 in the draws whose serial is a multiple of 60,
+    // 60 in 19 draws of every 60.
+    const std::vector<std::string> rows = {"80", "01", "80 60"};
+    const KenoReplay r = replayKeno(d, rows, s.from, s.to, s.allowedErrors);
+    ASSERT_TRUE(r.found);
+    EXPECT_EQ(r.lastDraw, 12000);
+    EXPECT_EQ(r.counts, (std::vector<std::int32_t>{12000, 200, 3800}));
+    EXPECT_EQ(r.counts, test::plainReplay(test::PlainDraws(lines), rows, 1, 12000, 0));
+    // A late draw's numbers stand where its longer serial leaves them.
+    EXPECT_TRUE(d.draw(11999).test(80));
+    EXPECT_TRUE(d.draw(11999).test(1));  // 12000 % 60 == 0: 1..19
+    EXPECT_TRUE(d.draw(11999).test(19));
+    EXPECT_FALSE(d.draw(11999).test(20));
+    EXPECT_EQ(d.serial(11999), 12000);
 }
 
 TEST(KenoReplay, MatchesThePlainWalkOnRandomWheels) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/scripted_random.h"
-#include "../support/window_support.h"
+#include "window_test.h"
 #include "common/ui/platform.h"
 
 namespace drawreplay {
@@ -13,7 +13,7 @@ using namespace suite::ui;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 
-class KenorogzTest : public ::testing::Test {
+class KenorogzTest : public test::WindowTest<Kenorogz> {
 protected:
     void SetUp() override {
         w = std::make_unique<Kenorogz>();
@@ -22,15 +22,11 @@ protected:
     void row(int r, std::vector<std::string> cells) {
         for (std::size_t c = 0; c < cells.size(); ++c) w->editor.setCell(r, static_cast<int>(c) + 1, cells[c]);
     }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Kenorogz> w;
 };
 
 TEST_F(KenorogzTest, SavesTheRowsAndRemembersThePath) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  5-s kulcsok rögzítése"));
-    EXPECT_EQ(w->Text3->text(), QStringLiteral("5"));
+    EXPECT_EQ(box("Text3")->text(), QStringLiteral("5"));
     row(1, {"05", "12", "33", "48", "90"});
     row(2, {"1", "2"});
     dialogs.fileAnswer = folder.file("tkulcs.txt");
@@ -95,32 +91,44 @@ TEST_F(KenorogzTest, LoadStopsAtANumberAbove90WithItsMessage) {
     EXPECT_EQ(w->editor.cell(3, 3), "");
 }
 
+TEST_F(KenorogzTest, LoadKeepsTenNumbersOfALongerRowWithItsMessage) {
+    writeBytes(folder.file("w.txt"), "01 02 03 04 05\r\n01 02 03 04 05 06 07 08 09 10 11 12\r\n");
+    dialogs.fileAnswer = folder.file("w.txt");
+    w->Betolt_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("10-nél több szám van a kulcs egy sorában, a többi nem fért el !\r"
+                                                       "01 02 03 04 05 06 07 08 09 10 11 12"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2010"));
+    EXPECT_EQ(w->editor.cell(2, 10), "10");
+    EXPECT_EQ(w->windowTitle(), folder.file("w.txt"));
+}
+
 TEST_F(KenorogzTest, RandomRowsAndRowLength) {
     auto random = testing_support::ScriptedRandom::numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     w->setRandomSource(&random);
     for (const char* text : {"", "0", "-3", "1000"}) {
-        w->Text1->setText(QString::fromLatin1(text));
+        box("Text1")->setText(QString::fromLatin1(text));
         auto r = testing_support::ScriptedRandom::numbers({});
         for (int i = 0; i < 10; ++i) r.append({1 + i, 20 + i, 40 + i, 60 + i, 80 + i});
         w->setRandomSource(&r);
         w->Command3D6_Click();
-        EXPECT_EQ(w->Text1->text(), QStringLiteral("10")) << text;
+        EXPECT_EQ(box("Text1")->text(), QStringLiteral("10")) << text;
         EXPECT_EQ(w->editor.cell(10, 5), "89") << text;
         EXPECT_EQ(w->editor.cell(11, 1), "") << text;
     }
     w->setRandomSource(&random);
-    w->Text1->setText(QStringLiteral("2"));
+    box("Text1")->setText(QStringLiteral("2"));
     w->Command3D6_Click();
     EXPECT_EQ(w->editor.cell(2, 5), "10");
     EXPECT_EQ(w->editor.cell(3, 1), "");
 
     for (const char* text : {"12", "0", ""}) {
-        w->Text3->setText(QString::fromLatin1(text));
+        box("Text3")->setText(QString::fromLatin1(text));
         w->Text3_LostFocus();
-        EXPECT_EQ(w->Text3->text(), QStringLiteral("10"));
+        EXPECT_EQ(box("Text3")->text(), QStringLiteral("10"));
         EXPECT_EQ(w->editor.rowLength(), 10);
     }
-    w->Text3->setText(QStringLiteral("3"));
+    box("Text3")->setText(QStringLiteral("3"));
     w->Text3_LostFocus();
     EXPECT_EQ(w->editor.rowLength(), 3);
 }

@@ -69,6 +69,33 @@ TEST(Replay5, ReplayOverARangeCountsAndListsHits) {
     EXPECT_EQ(hitLine(9, 3, 2), "9 **3   2");
 }
 
+TEST(Replay5, HistoryPastDraw9999ReplaysItsLongSerials) {
+    // 10,500 draws: draw k holds k % 86 + 1 .. k % 86 + 5.
+    std::vector<std::string> lines;
+    for (int k = 1; k <= 10500; ++k) {
+        std::string line = k < 10000 ? std::string(4 - std::to_string(k).size(), '0') : std::string();
+        line += std::to_string(k);
+        for (int i = 1; i <= 5; ++i) line += (k % 86 + i < 10 ? " 0" : " ") + std::to_string(k % 86 + i);
+        lines.push_back(line);
+    }
+    const suite::DrawHistory h = history(lines);
+    ASSERT_EQ(h.lines[10499], "10500 09 10 11 12 13");
+    EXPECT_EQ(h.newestSerial(), 10500);
+    EXPECT_EQ(suite::drawSerialText(h.lines.back()), "10500");
+    EXPECT_EQ(h.findSerial(10000), std::optional<std::size_t>{9999});
+
+    const ReplayBounds b = replayBounds(10001, 0, h.newestSerial());
+    EXPECT_EQ(b.to, 10500);
+    // Row 1 is draw 10492's (10492 % 86 == 0), row 2 draw 10500's.
+    const Wheel5 wheel({"01 02 03 04 05", "09 10 11 12 13"});
+    const ReplayResult r = replayWheel(h, wheel, b.from, b.to);
+    ASSERT_EQ(r.outcome, ReplayOutcome::Done);
+    EXPECT_EQ(r.lastDraw, 10500);
+    EXPECT_EQ(r.distribution[5], 12);  // each row fully hit every 86th draw: 6 times in 500
+    EXPECT_EQ(r.hitLines.back(), "10500 ****5   2");
+    EXPECT_EQ(replayWheel(h, wheel, 10500, 10500).drawnText, " 09 10 11 12 13");
+}
+
 TEST(Replay5, SingleDrawShowsTheDrawAndTheWheelsShareOfIt) {
     const Wheel5 wheel({" 05 11 33 47 89", "01 12 13 14 15"});
     const ReplayResult r = replayWheel(kHistory, wheel, 3, 3);

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "../support/window_support.h"
+#include "window_test.h"
 #include "common/ui/platform.h"
 
 namespace drawreplay {
@@ -16,7 +16,7 @@ using namespace suite::ui;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 
-class Rogz5Test : public ::testing::Test {
+class Rogz5Test : public test::WindowTest<Rogz5> {
 protected:
     void open(const std::string& history) {
         writeBytes(folder.file("lotto5.old"), history);
@@ -33,15 +33,12 @@ protected:
         QTest::sendKeyEvent(QTest::KeyAction::Press, focused(), k, text, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::KeyAction::Release, focused(), k, text, Qt::NoModifier);
     }
-    QWidget* focused() const { return w->Grid1->hasFocus() ? static_cast<QWidget*>(w->Grid1) : w->Text2; }
+    GridView* grid() const { return c<GridView>("Grid1"); }
+    QWidget* focused() const { return grid()->hasFocus() ? static_cast<QWidget*>(grid()) : box("Text2"); }
     void typeEnter(const QString& digits) {
         for (QChar c : digits) key(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
         key(Qt::Key_Return, QStringLiteral("\r"));
     }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Rogz5> w;
 };
 
 const std::string kTwoDraws = "\"0001 05 12 33 48 90\"\r\n0002 01 02 03 04 05\r\n";
@@ -49,33 +46,41 @@ const std::string kTwoDraws = "\"0001 05 12 33 48 90\"\r\n0002 01 02 03 04 05\r\
 TEST_F(Rogz5Test, LoadsTheHistoryAndStandsOnTheFirstFreeRow) {
     open(kTwoDraws);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("LOTTO számok rögzítése"));
-    EXPECT_EQ(w->Grid1->model()->rowCount(), 4999);
-    EXPECT_EQ(w->Grid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("01"));
-    EXPECT_EQ(w->Grid1->model()->headerData(4998, Qt::Vertical).toString(), QStringLiteral("4999"));
-    EXPECT_EQ(w->Grid1->model()->index(0, 0).data().toString(), QStringLiteral("5"));
+    EXPECT_EQ(grid()->model()->rowCount(), 4999);
+    EXPECT_EQ(grid()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("01"));
+    EXPECT_EQ(grid()->model()->headerData(4998, Qt::Vertical).toString(), QStringLiteral("4999"));
+    EXPECT_EQ(grid()->model()->index(0, 0).data().toString(), QStringLiteral("5"));
     EXPECT_EQ(w->editor.edit(), (Cell{3, 1}));
-    EXPECT_EQ(w->Grid1->currentIndex(), w->Grid1->model()->index(2, 0));
-    EXPECT_EQ(w->Grid1->horizontalHeader()->sectionSize(0), twipsToPixels(395));
+    EXPECT_EQ(grid()->currentIndex(), grid()->model()->index(2, 0));
+    EXPECT_EQ(grid()->horizontalHeader()->sectionSize(0), twipsToPixels(395));
+}
+
+TEST_F(Rogz5Test, HintsShowWhereTheMouseRests) {
+    open(kTwoDraws);
+    const std::pair<const char*, const char*> hints[] = {{"Text2", " Számok bevitele "},
+                                                         {"Command3D4", " A kitöltött táblázat adatait rögzíti "},
+                                                         {"Command3D5", " Rögzítés nélkül kilép"}};
+    for (const auto& [name, hint] : hints) EXPECT_EQ(c<QWidget>(name)->toolTip(), QString::fromUtf8(hint)) << name;
 }
 
 TEST_F(Rogz5Test, TypedDrawIsSavedIntoBothFiles) {
     open(kTwoDraws);
-    w->Text2->setFocus();
+    box("Text2")->setFocus();
     for (const char* n : {"7", "17", "27", "37", "47"}) typeEnter(QString::fromLatin1(n));
     EXPECT_EQ(w->editor.edit(), (Cell{4, 1}));
-    EXPECT_TRUE(w->Grid1->hasFocus());
+    EXPECT_TRUE(grid()->hasFocus());
 
     // A third digit is refused (with a beep).
     typeEnter(QStringLiteral("8"));
     key(Qt::Key_1, QStringLiteral("1"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("1"));
     key(Qt::Key_2, QStringLiteral("2"));
     key(Qt::Key_3, QStringLiteral("3"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("12"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("12"));
     // Delete is no typed character: it edits the full box without a refusal.
     key(Qt::Key_Home);
     key(Qt::Key_Delete, QStringLiteral("\x7f"));
-    EXPECT_EQ(w->Text2->text(), QStringLiteral("2"));
+    EXPECT_EQ(box("Text2")->text(), QStringLiteral("2"));
     EXPECT_EQ(w->editor.cell(4, 2), "2");
     w->editor.setCell(4, 1, "");  // leave row 4 out of the save
 
@@ -122,7 +127,7 @@ TEST_F(Rogz5Test, LongHistoryIsNeverCut) {
     for (int i = 1; i <= 5001; ++i) history += "\"" + std::string(i < 10 ? "000" : i < 100 ? "00" : i < 1000 ? "0" : "") +
                                                std::to_string(i) + " 01 02 03 04 05\"\r\n";
     open(history);
-    EXPECT_EQ(w->Grid1->model()->rowCount(), 5002);
+    EXPECT_EQ(grid()->model()->rowCount(), 5002);
     EXPECT_EQ(w->editor.edit(), (Cell{5002, 1}));
     w->Command3D4_Click();
     EXPECT_EQ(readBytes(folder.file("lotto5.old")), history);
@@ -135,11 +140,11 @@ TEST_F(Rogz5Test, RowButtonsNeedAWholeRow) {
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Nincs sor kíválasztva !"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("LOTTO"));
 
-    w->Grid1->selectRow(0);
+    grid()->selectRow(0);
     w->Command3D2_Click();  // "Sor beszúr"
     EXPECT_EQ(w->editor.cell(1, 1), "");
     EXPECT_EQ(w->editor.cell(2, 1), "5");
-    w->Grid1->selectRow(0);
+    grid()->selectRow(0);
     w->Command3D1_Click();  // "Sor kihagy"
     EXPECT_EQ(w->editor.cell(1, 1), "5");
     EXPECT_EQ(w->editor.cell(3, 1), "");

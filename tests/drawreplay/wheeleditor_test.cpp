@@ -44,15 +44,37 @@ TEST(WheelEditor, BoxNumbersFallBackToTen) {
 
 TEST(WheelEditor, LoadStopsAtANumberAbove90) {
     GridEditor g = gridOf({{"77"}, {"77"}, {"77"}, {"77"}});
-    const WheelLoadResult r = loadWheelGrid(g, {"05 12 33 48 90", "1 2 3", "04 05 91 92", "01 02 03 04 05"});
-    ASSERT_TRUE(r.tooLarge);
-    EXPECT_EQ(*r.tooLarge, "04 05 91 92");
+    // A longer row before it is not reported: the load stopped.
+    const WheelLoadResult r = loadWheelGrid(
+        g, {"05 12 33 48 90", "1 2 3", "01 02 03 04 05 06 07 08 09 10 11", "04 05 91 92", "01 02 03 04 05"});
+    EXPECT_TRUE(r.stopped);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(refusalText(*r.refusal), "90-nál nagyobb szám van a kulcsban !\r04 05 91 92");
     EXPECT_EQ(g.cell(1, 1), "05");
     EXPECT_EQ(g.cell(1, 5), "90");
     EXPECT_EQ(g.cell(2, 1), "12");  // "1 2": blanks are ignored
-    EXPECT_EQ(g.cell(3, 2), "05");
-    EXPECT_EQ(g.cell(3, 3), "");
-    EXPECT_EQ(g.cell(4, 1), "") << "the grid was emptied first";
+    EXPECT_EQ(g.cell(4, 2), "05");
+    EXPECT_EQ(g.cell(4, 3), "");
+    EXPECT_EQ(g.cell(5, 1), "") << "the grid was emptied first";
+}
+
+TEST(WheelEditor, StoppedLoadLeavesTheBoxHoldingTheEditCell) {
+    struct Case {
+        Cell edit;
+        std::string cell;  // the edit cell's text after the load
+    };
+    for (const Case& c : {Case{{1, 2}, "12"}, Case{{3, 1}, ""}}) {
+        GridEditor g = gridOf({});
+        g.start(c.edit.row);
+        g.click(c.edit);
+        for (char d : {'4', '5'}) g.type(d);
+        loadWheelGrid(g, {"05 12", "95"});
+        EXPECT_EQ(g.edit(), c.edit) << "the edit cell is not moved";
+        EXPECT_EQ(g.box(), c.cell);
+        // Enter writes the cell's own value back, not the one typed before.
+        g.enter();
+        EXPECT_EQ(g.cell(c.edit.row, c.edit.col), c.cell);
+    }
 }
 
 TEST(WheelEditor, LoadReadsWholeNumbersOnlyAndMakesRoomForEveryRow) {
@@ -61,10 +83,11 @@ TEST(WheelEditor, LoadReadsWholeNumbersOnlyAndMakesRoomForEveryRow) {
     rows[0] = "05 12 33 48 9";  // 13 characters: four numbers
     rows[1] = "01 02 03 04 05 06 07 08 09 10 11 12";
     rows[2] = "ab";
+    rows[3] = "21 22 23 24 25 26 27 28 29 30 31";
     const WheelLoadResult r = loadWheelGrid(g, rows);
-    EXPECT_FALSE(r.tooLarge);
-    ASSERT_TRUE(r.tooLong);
-    EXPECT_EQ(*r.tooLong, rows[1]);
+    EXPECT_FALSE(r.stopped);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(*r.refusal, (Refused{Refusal::RowTooLong, {rows[1]}})) << "the first longer row only";
     EXPECT_EQ(g.cell(1, 4), "48");
     EXPECT_EQ(g.cell(1, 5), "");
     EXPECT_EQ(g.cell(2, 10), "10");
@@ -94,7 +117,8 @@ TEST(WheelEditor, RowChecksOfTheTwoSaves) {
         g.setNoCheck(true);
         EXPECT_EQ(firstFailingRow(g, RowCheck::Full), 0);
     }
-    EXPECT_EQ(wheelRowErrorText(3), "Hiba a 3 sorban");
+    EXPECT_EQ(refusalText(wheelRowRefusal(3)), "Hiba a 3 sorban");
+    EXPECT_EQ(refusalText(wheelRowRefusal(999)), "Hiba a 999 sorban");
 }
 
 TEST(WheelEditor, SavedLinesHoldEachRowUpToItsFirstEmptyCell) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <random>
+#include <utility>
 
 #include "plain_walk.h"
 
@@ -13,38 +14,54 @@ namespace {
 using test::Interruption;
 using test::plainWalk;
 
-// Hooks that never stop, or do what a test asks at a tick.
-struct Hooks : GenerationHooks {
+// An observer that never stops, or does what a test asks at a tick: a
+// progress report and the stop question right after it.
+struct Hooks : suite::WorkObserver {
     std::function<bool(int pass, std::int64_t counter)> onTick;
     int pass = 0;
     std::vector<std::pair<int, std::int64_t>> ticks;
-    void passStarted(int p) override { pass = p; }
-    bool tick(std::int64_t counter) override {
+    // Stop questions asked without a progress report before them.
+    int unreportedPolls = 0;
+    bool reported = false;
+    void stageStarted(int p) override { pass = p; }
+    void progress(std::int64_t counter) override {
         ticks.emplace_back(pass, counter);
-        return onTick ? onTick(pass, counter) : false;
+        reported = true;
+    }
+    bool stopRequested() override {
+        if (!std::exchange(reported, false)) {
+            ++unreportedPolls;
+            return false;
+        }
+        return onTick ? onTick(pass, ticks.back().second) : false;
     }
 };
 
 std::vector<std::string> lines(const WheelStore& store, int k) { return listingLines(store, k); }
 
 GenerationResult run(WheelStore& store, const GenerationSettings& s, IndexKind kind = IndexKind::Automatic) {
-    Hooks hooks;
-    return generate(store, s, hooks, kind);
+    suite::QuietObserver quiet;
+    return generate(store, s, quiet, kind);
 }
 
 TEST(GeneratorInput, RefusalsInTheirOrder) {
+    // A refused input is refused whatever the errors; only a good one can
+    // leave nothing to do.
     struct Case {
         std::optional<std::int16_t> n;
         int k, errors;
-        InputCheck want;
+        std::optional<Refusal> refusal;
+        bool nothingToDo;
     };
-    for (const Case& c : {Case{std::nullopt, 5, 1, InputCheck::BadNumber}, Case{0, 5, 1, InputCheck::BadNumber},
-                          Case{91, 5, 1, InputCheck::BadNumber}, Case{-3, 3, 4, InputCheck::BadNumber},
-                          Case{5, 5, 1, InputCheck::BadRowSize}, Case{4, 5, 4, InputCheck::BadRowSize},
-                          Case{10, 3, 3, InputCheck::NothingToDo}, Case{10, 3, 4, InputCheck::NothingToDo},
-                          Case{10, 4, 4, InputCheck::NothingToDo}, Case{10, 4, 3, InputCheck::Ok},
-                          Case{90, 10, 1, InputCheck::Ok}, Case{11, 10, 4, InputCheck::Ok}})
-        EXPECT_EQ(checkInput(c.n, c.k, c.errors), c.want) << (c.n ? *c.n : -999) << " " << c.k << " " << c.errors;
+    const std::optional<Refusal> good;
+    for (const Case& c : {Case{std::nullopt, 5, 1, Refusal::BadNumber, false}, Case{0, 5, 1, Refusal::BadNumber, false},
+                          Case{91, 5, 1, Refusal::BadNumber, false}, Case{-3, 3, 4, Refusal::BadNumber, true},
+                          Case{5, 5, 1, Refusal::BadRowSize, false}, Case{4, 5, 4, Refusal::BadRowSize, false},
+                          Case{10, 3, 3, good, true}, Case{10, 3, 4, good, true}, Case{10, 4, 4, good, true},
+                          Case{10, 4, 3, good, false}, Case{90, 10, 1, good, false}, Case{11, 10, 4, good, false}}) {
+        EXPECT_EQ(checkInput(c.n, c.k), c.refusal) << (c.n ? *c.n : -999) << " " << c.k;
+        EXPECT_EQ(nothingToDo(c.k, c.errors), c.nothingToDo) << c.k << " " << c.errors;
+    }
 }
 
 TEST(GeneratorInput, SuggestedFileNameAndThresholds) {
@@ -163,11 +180,13 @@ TEST(Generator, MatchesThePlainWalkOnWideRows) {
 
 TEST(Generator, TicksAtEveryStepOfAPass) {
     // Ticks come as the counter passes each multiple of the step, and a
-    // pass of fewer candidates than a step ticks never.
+    // pass of fewer candidates than a step ticks never. The stop question
+    // comes only at a tick.
     Hooks hooks;
     WheelStore store;
     generate(store, {20, 5, 1, 2}, hooks);  // 15504 candidates per pass
     ASSERT_FALSE(hooks.ticks.empty());
+    EXPECT_EQ(hooks.unreportedPolls, 0);
     std::int64_t previous = 0;
     int previousPass = 1;
     for (const auto& [pass, counter] : hooks.ticks) {

@@ -1,9 +1,12 @@
 #include "errorwheel/faultwheel/gyari.h"
 
 #include <QDir>
+#include <QFontInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "../support/window_support.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
 
@@ -22,59 +25,70 @@ protected:
         if (bytes) writeBytes(folder.file("ktippek.inf"), *bytes);
         w = std::make_unique<Gyari>(mainDialog);
         w->Form_Load();
+        List1 = control<ListBox>(w.get(), "List1");
+        List2 = control<ListBox>(w.get(), "List2");
+        Text1 = control<TextBox>(w.get(), "Text1");
+        Label1 = control<Label>(w.get(), "Label1");
     }
+    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
+    Option3D* option(int i) const { return control<Option3D>(w.get(), arrayName("Option1", i)); }
     std::string file() const { return readBytes(folder.file("ktippek.inf")); }
-    void select(int row) { w->List1->setCurrentIndexRow(row); }
+    void select(int row) { List1->setCurrentIndexRow(row); }
 
     suite::ui::test::DialogAnswers dialogs;
     suite::ui::test::ProgramFolderScope folder;
     FileDialog mainDialog;
     std::unique_ptr<Gyari> w;
+    ListBox* List1 = nullptr;
+    ListBox* List2 = nullptr;
+    TextBox* Text1 = nullptr;
+    Label* Label1 = nullptr;
 };
 
 TEST_F(GyariTest, WindowAndItsStartState) {
     open("x\r\n");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Eddigi beépített kulcsok !"));
-    EXPECT_EQ(w->Option1[0]->text(), "Tipus");
-    EXPECT_EQ(w->Option1[1]->text(), "Szám db.");
-    EXPECT_EQ(w->Command3D3->text(), "Hozzáad");
-    EXPECT_EQ(w->Command3D2->text(), "Töröl");
-    EXPECT_EQ(w->Kilép->text(), "Kilép");
-    EXPECT_TRUE(w->Option1[0]->isChecked());
-    EXPECT_TRUE(w->List2->isHidden());
-    EXPECT_EQ(w->List1->geometry(), w->List2->geometry());
+    EXPECT_EQ(option(0)->text(), "Tipus");
+    EXPECT_EQ(option(1)->text(), "Szám db.");
+    EXPECT_EQ(button("Command3D3")->text(), "Hozzáad");
+    EXPECT_EQ(button("Command3D2")->text(), "Töröl");
+    EXPECT_EQ(button("Kilép")->text(), "Kilép");
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_TRUE(List2->isHidden());
+    EXPECT_EQ(List1->geometry(), List2->geometry());
+    // The 12-character name column lines up in the lists and the entry line.
+    for (const QWidget* c : std::initializer_list<const QWidget*>{List1, List2, Text1})
+        EXPECT_TRUE(QFontInfo(c->font()).fixedPitch()) << c->objectName().toStdString();
 }
 
 TEST_F(GyariTest, PlainAndKeyViews) {
     open("30_10_3h.txt x\r\n12_5_2h.txt y\r\n05_3_1h.txt z\r\n");
-    EXPECT_EQ(w->List1->items(), (Lines{"05_3_1h.txt z", "12_5_2h.txt y", "30_10_3h.txt x"}));
-    EXPECT_EQ(w->Label1->text(), "3");
+    EXPECT_EQ(List1->items(), (Lines{"05_3_1h.txt z", "12_5_2h.txt y", "30_10_3h.txt x"}));
+    EXPECT_EQ(Label1->text(), "3");
 
-    w->Text1->setText("typed");
-    w->Option1[1]->click();
-    EXPECT_EQ(w->List2->items(), (Lines{"10_30__3.txt x", "3_5____1txt z", "5_12___2txt y"}));
-    EXPECT_TRUE(w->List1->isHidden());
-    EXPECT_FALSE(w->List2->isHidden());
-    for (QWidget* b : {static_cast<QWidget*>(w->Command3D2), static_cast<QWidget*>(w->Command3D3),
-                       static_cast<QWidget*>(w->Kilép)})
-        EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(w->Text1->text(), "typed");
+    Text1->setText("typed");
+    option(1)->click();
+    EXPECT_EQ(List2->items(), (Lines{"10_30__3.txt x", "3_5____1txt z", "5_12___2txt y"}));
+    EXPECT_TRUE(List1->isHidden());
+    EXPECT_FALSE(List2->isHidden());
+    for (const char* b : {"Command3D2", "Command3D3", "Kilép"}) EXPECT_FALSE(button(b)->isEnabled()) << b;
+    EXPECT_EQ(Text1->text(), "typed");
 
     // Rebuilt from the plain view each time it is chosen.
-    w->Option1[0]->click();
-    EXPECT_TRUE(w->Kilép->isEnabled());
-    w->Text1->setText("07_4_1h.");
-    w->Command3D3->click();
-    w->Option1[1]->click();
-    EXPECT_EQ(w->List2->count(), 4);
-    EXPECT_EQ(w->List2->item(2), "4_7____1");
+    option(0)->click();
+    EXPECT_TRUE(button("Kilép")->isEnabled());
+    Text1->setText("07_4_1h.");
+    button("Command3D3")->click();
+    option(1)->click();
+    EXPECT_EQ(List2->count(), 4);
+    EXPECT_EQ(List2->item(2), "4_7____1");
 }
 
 TEST_F(GyariTest, MissingOrEmptyFileGivesAnEmptyUncountedList) {
     for (const std::optional<std::string>& bytes : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         open(bytes);
-        EXPECT_EQ(w->List1->count(), 0);
-        EXPECT_TRUE(w->Label1->text().isEmpty());
+        EXPECT_EQ(List1->count(), 0);
+        EXPECT_TRUE(Label1->text().isEmpty());
         w->kilép_click();
         EXPECT_EQ(w->result(), QDialog::Accepted);
         EXPECT_EQ(file(), "");
@@ -83,34 +97,34 @@ TEST_F(GyariTest, MissingOrEmptyFileGivesAnEmptyUncountedList) {
 
 TEST_F(GyariTest, AddDeleteAndSave) {
     open("12_5_2h.txt y\r\n30_10_3h.txt x\r\n");
-    w->Command3D3->click();  // empty Text1: nothing
-    EXPECT_EQ(w->List1->count(), 2);
+    button("Command3D3")->click();  // empty Text1: nothing
+    EXPECT_EQ(List1->count(), 2);
 
-    w->Text1->setText("05_3_1h.txt  új");
-    w->Command3D3->click();
-    EXPECT_EQ(w->List1->item(0), "05_3_1h.txt  új");
-    EXPECT_TRUE(w->Text1->text().isEmpty());
-    EXPECT_EQ(w->Label1->text(), "3");
+    Text1->setText("05_3_1h.txt  új");
+    button("Command3D3")->click();
+    EXPECT_EQ(List1->item(0), "05_3_1h.txt  új");
+    EXPECT_TRUE(Text1->text().isEmpty());
+    EXPECT_EQ(Label1->text(), "3");
 
     select(1);
-    w->Command3D2->click();
-    EXPECT_EQ(w->List1->items(), (Lines{"05_3_1h.txt  új", "30_10_3h.txt x"}));
-    EXPECT_EQ(w->Label1->text(), "2");
+    button("Command3D2")->click();
+    EXPECT_EQ(List1->items(), (Lines{"05_3_1h.txt  új", "30_10_3h.txt x"}));
+    EXPECT_EQ(Label1->text(), "2");
     EXPECT_TRUE(dialogs.messages.empty());
-    w->Command3D2->click();  // nothing selected any more
+    button("Command3D2")->click();  // nothing selected any more
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Nincs listasor kiválasztva ");
     EXPECT_EQ(dialogs.messages[0].title, "Velmoro-Soft/2000");
     EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(List1->count(), 2);
     // A line made current by the focus alone is not selected.
-    w->List1->setCurrentIndex(w->List1->model()->index(0, 0));
-    w->List1->selectionModel()->clearSelection();
-    w->Command3D2->click();
+    List1->setCurrentIndex(List1->model()->index(0, 0));
+    List1->selectionModel()->clearSelection();
+    button("Command3D2")->click();
     EXPECT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(List1->count(), 2);
 
-    w->Kilép->click();
+    button("Kilép")->click();
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(file(), "05_3_1h.txt  \xFAj\r\n30_10_3h.txt x\r\n");
 }
@@ -118,20 +132,40 @@ TEST_F(GyariTest, AddDeleteAndSave) {
 TEST_F(GyariTest, ClickHandsTheFileNameOver) {
     open("05_3_1h.txt z\r\n30_10_3h.txtxy\r\nrövid\r\n");
     w->List1_Click();  // nothing selected: nothing
-    EXPECT_TRUE(w->Text1->text().isEmpty());
+    EXPECT_TRUE(Text1->text().isEmpty());
     // The first 12 characters, without the blanks that pad the name column
     // (a name ending in a blank would be another file here).
     const std::pair<int, std::string> rows[] = {{0, "05_3_1h.txt"}, {1, "30_10_3h.txt"}, {2, "rövid"}};
     for (const auto& [row, name] : rows) {
         select(row);
         w->List1_Click();
-        EXPECT_EQ(w->Text1->text(), QString::fromStdString(w->List1->item(row)));
+        EXPECT_EQ(Text1->text(), QString::fromStdString(List1->item(row)));
         EXPECT_EQ(mainDialog.fileName(), QString::fromStdString(name)) << row;
     }
     EXPECT_EQ(w->result(), 0);
 
-    emit w->Text1->doubleClicked();
-    EXPECT_TRUE(w->Text1->text().isEmpty());
+    emit Text1->doubleClicked();
+    EXPECT_TRUE(Text1->text().isEmpty());
+}
+
+// Down then "Töröl" removes the line the entry box shows, and Esc leaves
+// the window and its edits alone.
+TEST_F(GyariTest, KeyboardSelectionAndEsc) {
+    open("05_3_1h.txt a\r\n12_5_2h.txt b\r\n30_10_3h.txt c\r\n");
+    w->show();
+    List1->setFocus();
+    select(0);
+    QTest::keyClick(List1, Qt::Key_Down);
+    EXPECT_EQ(Text1->text(), QString::fromStdString(List1->item(1)));
+    const std::string shown = List1->item(1);
+    button("Command3D2")->click();
+    ASSERT_EQ(List1->count(), 2);
+    EXPECT_NE(List1->item(0), shown);
+    EXPECT_NE(List1->item(1), shown);
+
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(List1->count(), 2);
 }
 
 TEST_F(GyariTest, UnwritableCatalogueKeepsTheWindowAndItsEdits) {
@@ -139,15 +173,15 @@ TEST_F(GyariTest, UnwritableCatalogueKeepsTheWindowAndItsEdits) {
     // A folder where the file should go: it cannot be replaced.
     QDir(folder.path()).remove("ktippek.inf");
     QDir(folder.path()).mkdir("ktippek.inf");
-    w->Text1->setText("05_3_1h.txt z");
-    w->Command3D3->click();
+    Text1->setText("05_3_1h.txt z");
+    button("Command3D3")->click();
     select(0);
     w->List1_DblClick();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.startsWith("Hiba a "));
     EXPECT_TRUE(dialogs.messages[0].text.endsWith(" mentésekor - sikertelen mentés !"));
     EXPECT_NE(w->result(), QDialog::Accepted);
-    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(List1->count(), 2);
 }
 
 }  // namespace

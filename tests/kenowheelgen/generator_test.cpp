@@ -12,50 +12,6 @@ namespace {
 using suite::NumberSet;
 using testing_support::ScriptedRandom;
 
-TEST(CheckRun, RefusesInTheDesignedOrder) {
-    struct Case {
-        double tickets, rowSize, identity;
-        int marked;
-        const char* refusal;  // "" when the run may start
-        int storedK, storedA;  // -1: not stored
-        int slotCount;
-    } cases[] = {
-        {5, 0, 1, 9, "A játéktipus 1-10 közötti lehet !", 0, -1, 0},
-        {5, -2, 1, 9, "A játéktipus 1-10 közötti lehet !", -2, -1, 0},
-        {5, 11, 1, 9, "A játéktipus 1-10 közötti lehet !", 11, -1, 0},
-        {5, 1e6, 1, 9, "A játéktipus 1-10 közötti lehet !", -1, -1, 0},
-        {5, 3, 1, 0, "Nincs szám kiválasztva !", 3, -1, 0},
-        {5, 4, 1, 3, "Játéktipus, kiválasztott számsor hiba !", 4, -1, 0},
-        {0, 3, 1, 9, "Nincs szelvényszám megadva !", 3, -1, 0},
-        {5, 3, 0, 9, "A kulcs sorai közötti maximális azonosság 1 <-> 9 !", 3, 0, 0},
-        {5, 10, 10, 20, "A kulcs sorai közötti maximális azonosság 1 <-> 9 !", 10, 10, 0},
-        {5, 3, 1e9, 9, "A kulcs sorai közötti maximális azonosság 1 <-> 9 !", 3, -1, 0},
-        {5, 1, 1, 9, "A játéktipus és az  azonosság különbsége minimum 1 !", 1, 1, 0},
-        {5, 3, 3, 9, "A játéktipus és az  azonosság különbsége minimum 1 !", 3, 3, 0},
-        {32737, 3, 2, 9, "Maximum 32736 sor adható meg !", 3, 2, 0},
-        {32736, 3, 2, 9, "", 3, 2, 32736},
-        {10.5, 2.5, 1, 9, "", 2, 1, 10},  // halves to even
-        {3.5, 3, 2, 9, "", 3, 2, 4},
-        {-3, 3, 2, 9, "", 3, 2, 0},  // negative: no slot
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.refusal << " T=" << c.tickets << " k=" << c.rowSize);
-        const RunCheck r = checkRun({c.tickets, c.rowSize, c.identity, c.marked});
-        EXPECT_EQ(r.refusal, c.refusal);
-        EXPECT_EQ(r.rowSize.has_value(), c.storedK != -1);
-        if (r.rowSize && c.storedK != -1) {
-            EXPECT_EQ(*r.rowSize, c.storedK);
-        }
-        EXPECT_EQ(r.identityLimit.has_value(), c.storedA != -1);
-        if (r.identityLimit && c.storedA != -1) {
-            EXPECT_EQ(*r.identityLimit, c.storedA);
-        }
-        if (r.refusal.empty()) {
-            EXPECT_EQ(r.slotCount, c.slotCount);
-        }
-    }
-}
-
 TEST(OccurrenceCap, WholePartRoundedDown) {
     EXPECT_EQ(occurrenceCap(10, 3, 8), 3);     // 3.75
     EXPECT_EQ(occurrenceCap(10.5, 2, 5), 4);   // 4.2: T is not made whole
@@ -65,13 +21,14 @@ TEST(OccurrenceCap, WholePartRoundedDown) {
 
 // Records what a run hands the window; can ask for a stop after a number of
 // polls.
-struct Recorder : RunHooks {
+struct Recorder : suite::WorkObserver {
     std::vector<std::string> rows;
-    std::vector<std::int32_t> candidates;
+    // The slot of each candidate row.
+    std::vector<std::int64_t> candidates;
     long polls = 0;
     long stopAfter = -1;
     bool stopRequested() override { return stopAfter >= 0 && ++polls > stopAfter; }
-    void candidateStarted(std::int32_t slot) override { candidates.push_back(slot); }
+    void progress(std::int64_t slot) override { candidates.push_back(slot); }
     void accepted(const std::string& row) override { rows.push_back(row); }
 };
 
@@ -120,7 +77,7 @@ TEST(SpreadRun, MinimumAndIdentityRefuseWholeRowsWithinTheSlot) {
     SpreadRun run(m, RunSettings{2, 2, 1, 99}, rng);
     EXPECT_EQ(run.run(rec), RunEnd::SlotsTried);
     EXPECT_EQ(rec.rows, (std::vector<std::string>{" 01 05 ", " 02 06 "}));
-    EXPECT_EQ(rec.candidates, (std::vector<std::int32_t>{1, 1, 2, 2}));
+    EXPECT_EQ(rec.candidates, (std::vector<std::int64_t>{1, 1, 2, 2}));
     EXPECT_EQ(run.occurrences(), countsOf(rec.rows));  // refused rows were taken back
 }
 
@@ -135,7 +92,7 @@ TEST(SpreadRun, TheCapBlocksNumbersAndTheDrawLimitEndsTheRun) {
     EXPECT_EQ(run.run(rec), RunEnd::DrawLimit);
     EXPECT_EQ(rec.rows, (std::vector<std::string>{" 01 02 ", " 03 04 "}));
     EXPECT_EQ(rng.used(), 5u + kDrawLimit);
-    EXPECT_EQ(rec.candidates, (std::vector<std::int32_t>{1, 2, 3}));  // slots 4 and 5 are never tried
+    EXPECT_EQ(rec.candidates, (std::vector<std::int64_t>{1, 2, 3}));  // slots 4 and 5 are never tried
 
     // Cap 0: every number is out from the start; the wheel stays empty.
     Recorder none;

@@ -58,6 +58,14 @@ LimitBoxes boxesOf(std::initializer_list<std::array<const char*, 3>> rows) {
     return b;
 }
 
+// The group "Kiválaszt" names as failing; 0 when it passes.
+int failedGroup(LimitBoxes& boxes, MarkingState& m) {
+    const std::optional<suite::GenRefused> refused = applyLimits(boxes, m);
+    if (!refused) return 0;
+    EXPECT_EQ(refused->what, suite::GenRefusal::GroupRelation);
+    return refused->number;
+}
+
 TEST(ApplyLimits, TidiesChecksAndStores) {
     struct Case {
         const char* name;
@@ -83,7 +91,7 @@ TEST(ApplyLimits, TidiesChecksAndStores) {
         m.groupMin.fill(7);
         m.groupMax.fill(8);
         LimitBoxes b = boxesOf(c.rows);
-        EXPECT_EQ(applyLimits(b, m), c.failed);
+        EXPECT_EQ(failedGroup(b, m), c.failed);
         for (std::size_t k = 0; k < c.shown.size(); ++k) {
             EXPECT_EQ(b.min[k], c.shown[k].first) << "group " << k + 1;
             EXPECT_EQ(b.max[k], c.shown[k].second) << "group " << k + 1;
@@ -105,7 +113,7 @@ TEST(ApplyLimits, AValueBeyondSixteenBitsLeavesItsStoredLimit) {
     MarkingState m;
     m.groupMin[1] = 5;
     LimitBoxes b = boxesOf({{"-40000", "", ""}});
-    EXPECT_EQ(applyLimits(b, m), 0);
+    EXPECT_EQ(failedGroup(b, m), 0);
     EXPECT_EQ(b.min[0], "-40000");
     EXPECT_EQ(m.groupMin[1], 5);
     EXPECT_EQ(m.groupMax[1], 90);

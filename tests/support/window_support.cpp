@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 
 namespace suite::ui::test {
 
@@ -34,7 +35,7 @@ ProgramFolderScope::ProgramFolderScope(const QString& subfolder) {
         QDir(path_).mkpath(subfolder);
         path_ += QLatin1Char('/') + subfolder;
     }
-    setProgramFolder(std::filesystem::path(QFile::encodeName(path_).toStdString()));
+    setProgramFolder(toPath(path_));
 }
 
 ProgramFolderScope::~ProgramFolderScope() { setProgramFolder({}); }
@@ -53,11 +54,11 @@ std::string readBytes(const QString& file) {
 }
 
 void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-    writeBytes(QFile::decodeName(QByteArray::fromStdString(file.string())), bytes);
+    writeBytes(fromPath(file), bytes);
 }
 
 std::string readBytes(const std::filesystem::path& file) {
-    return readBytes(QFile::decodeName(QByteArray::fromStdString(file.string())));
+    return readBytes(fromPath(file));
 }
 
 }  // namespace suite::ui::test

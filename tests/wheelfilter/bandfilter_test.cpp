@@ -45,6 +45,12 @@ bool referencePerGroup(const BandMarking& m, const std::string& row, int loaded)
     return true;
 }
 
+// The message a check shows; no value when it passes.
+std::optional<std::string> shown(std::optional<Refusal> refusal) {
+    if (!refusal) return std::nullopt;
+    return refusalText(*refusal);
+}
+
 bool keeps(const RowTest& test, const std::string& row, int loaded) {
     std::vector<int> numbers = suite::rowNumbers(row);
     if (numbers.size() > static_cast<std::size_t>(loaded)) numbers.resize(static_cast<std::size_t>(loaded));
@@ -76,7 +82,7 @@ TEST(BandFilterChecks, StopAtTheFirstFailureInTheirOrder) {
              Case{ready, &marked, "1.5", "3", nullptr},
              Case{ready, &marked, "3", "3", nullptr},
          }) {
-        const auto got = checkGroupCount(c.settings, *c.m, c.least, c.most);
+        const auto got = shown(checkGroupCount(c.settings, *c.m, c.least, c.most));
         if (c.message)
             EXPECT_EQ(got, c.message) << c.least << "/" << c.most;
         else
@@ -101,15 +107,15 @@ TEST(BandFilterChecks, StopAtTheFirstFailureInTheirOrder) {
         BandMarking m = marked;
         m.groupMin = s.min;
         m.groupMax = s.max;
-        const auto got = checkPerGroup(ready, m, s.rowSize);
+        const auto got = shown(checkPerGroup(ready, m, s.rowSize));
         if (s.message)
             EXPECT_EQ(got, s.message);
         else
             EXPECT_FALSE(got);
     }
-    EXPECT_EQ(checkPerGroup({false, true}, unmarked, "5"), "Nincs *szűrendő file* megadva !");
-    EXPECT_EQ(checkPerGroup({true, false}, marked, "5"), "Nincs *szűrt fájl* (név) megadva !");
-    EXPECT_EQ(checkPerGroup(ready, unmarked, "5"), "Nincs csoport kijelölés !");
+    EXPECT_EQ(shown(checkPerGroup({false, true}, unmarked, "5")), "Nincs *szűrendő file* megadva !");
+    EXPECT_EQ(shown(checkPerGroup({true, false}, marked, "5")), "Nincs *szűrt fájl* (név) megadva !");
+    EXPECT_EQ(shown(checkPerGroup(ready, unmarked, "5")), "Nincs csoport kijelölés !");
 }
 
 TEST(BandFilterRowTests, DecideRowsAsDesigned) {

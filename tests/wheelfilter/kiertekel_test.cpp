@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/window_support.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
 #include "common/ui/seged.h"
@@ -19,6 +20,8 @@ namespace {
 using namespace suite::ui;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
+
+using Lines = std::vector<std::string>;
 
 // Rows of 5 numbers; 1..3 will be group 1, 40..42 group 2.
 const std::string kWheel =
@@ -36,11 +39,11 @@ protected:
     void load(const QString& name, const std::string& bytes) {
         writeBytes(folder.file(name), bytes);
         dialogs.fileAnswers.push_back(folder.file(name));
-        w->Command3D7->click();
+        at("Command3D7")->click();
     }
     void chooseOutput(const QString& name) {
         dialogs.fileAnswers.push_back(folder.file(name));
-        w->Command3D5->click();
+        at("Command3D5")->click();
     }
     // Groups as a marking form leaves them after "Kiválaszt".
     void applyGroups() {
@@ -51,6 +54,12 @@ protected:
         state.groupMax[3] = 5;
         state.groupsMarked = 1;
     }
+    // A control of the window by its designed name.
+    template <class T = Button3D>
+    T* at(const char* name) const {
+        return control<T>(w.get(), name);
+    }
+    QRadioButton* option(int i) const { return control<QRadioButton>(w.get(), arrayName("Option1", i)); }
     QString lastMessage() const { return dialogs.messages.empty() ? QString() : dialogs.messages.back().text; }
 
     test::DialogAnswers dialogs;
@@ -65,41 +74,41 @@ TEST_F(KiertekelTest, WindowShowsTheDesignedCaptionsAndHints) {
         QAbstractButton* b;
         const char* text;
     };
-    for (const Caption& c : {Caption{w->Command3D4, "Kijelöl"}, Caption{w->Command3D3, "Csoportonkénti szűrés"},
-                             Caption{w->Command3D2, "Csoportok száma szerint"},
-                             Caption{w->Command3D7, "Szűrendő fájl"}, Caption{w->Command3D5, "Szűrt fájl"},
-                             Caption{w->Command3D1, "Vége"}, Caption{w->Option1[0], "kenó"},
-                             Caption{w->Option1[1], "5"}, Caption{w->Option1[2], "6"}})
+    for (const Caption& c : {Caption{at("Command3D4"), "Kijelöl"}, Caption{at("Command3D3"), "Csoportonkénti szűrés"},
+                             Caption{at("Command3D2"), "Csoportok száma szerint"},
+                             Caption{at("Command3D7"), "Szűrendő fájl"}, Caption{at("Command3D5"), "Szűrt fájl"},
+                             Caption{at("Command3D1"), "Vége"}, Caption{option(0), "kenó"},
+                             Caption{option(1), "5"}, Caption{option(2), "6"}})
         EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
-    EXPECT_TRUE(w->Option1[0]->isChecked());
-    EXPECT_EQ(w->Label5->text(), QStringLiteral("Szám darab :"));
-    EXPECT_EQ(w->Label4->text(), QStringLiteral("Szelvényszám :"));
-    EXPECT_TRUE(w->Shape1->geometry().contains(w->Command3D2->geometry()));
-    EXPECT_TRUE(w->Shape1->geometry().contains(w->Text1->geometry()));
-    EXPECT_LT(w->List2->geometry().bottom(), w->List3->geometry().top());
-    EXPECT_LT(w->Label9->geometry().right(), w->List3->geometry().left());
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_EQ(at<Label>("Label5")->text(), QStringLiteral("Szám darab :"));
+    EXPECT_EQ(at<Label>("Label4")->text(), QStringLiteral("Szelvényszám :"));
+    EXPECT_TRUE(at<QFrame>("Shape1")->geometry().contains(at("Command3D2")->geometry()));
+    EXPECT_TRUE(at<QFrame>("Shape1")->geometry().contains(at<TextBox>("Text1")->geometry()));
+    EXPECT_LT(at<ListBox>("List2")->geometry().bottom(), at<ListBox>("List3")->geometry().top());
+    EXPECT_LT(at<Label>("Label9")->geometry().right(), at<ListBox>("List3")->geometry().left());
 
     const auto enter = [](QWidget* target) {
         QEnterEvent e(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
         QCoreApplication::sendEvent(target, &e);
     };
-    enter(w->List3);
-    EXPECT_EQ(w->Panel3D1->text(), QStringLiteral("A kihagyott kulcs-sorok (max. 32736 sor) !"));
-    enter(w->Text2);
-    EXPECT_EQ(w->Panel3D1->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
-    enter(w->Label5);  // no hint of its own: the line stays
-    EXPECT_EQ(w->Panel3D1->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    enter(at<ListBox>("List3"));
+    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QStringLiteral("A kihagyott kulcs-sorok (max. 32736 sor) !"));
+    enter(at<TextBox>("Text2"));
+    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    enter(at<Label>("Label5"));  // no hint of its own: the line stays
+    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
     const QPointF bare(twipsToPixels(5200), twipsToPixels(600));
     QMouseEvent move(QEvent::MouseMove, bare, w->mapToGlobal(bare), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.get(), &move);
-    EXPECT_EQ(w->Panel3D1->text(), QString());
+    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QString());
 }
 
 TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
     writeBytes(folder.file("filenev.txt"), std::string("C:\\kulcsok\\cskulcs.txt\r\n"));
     state.groupsMarked = 1;
-    w->List2->addItem(std::string("régi"));
-    w->Label9->setText("3");
+    at<ListBox>("List2")->addItem(std::string("régi"));
+    at<Label>("Label9")->setText("3");
     load("kulcs.txt", kWheel);
 
     const FileRequest& r = dialogs.fileRequests.back();
@@ -107,14 +116,14 @@ TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
     EXPECT_EQ(r.folder, "C:/kulcsok/");
     EXPECT_EQ(r.fileName, "cskulcs.txt");
     EXPECT_EQ(r.filter, "Minden(*.*)|*.*|Text(*.txt)|*.txt");
-    EXPECT_EQ(w->List1->count(), 5);
-    EXPECT_EQ(w->List1->item(0), "01 02 03 04 05");
-    EXPECT_EQ(w->List1->item(2), "07 08 09 10 11");
-    EXPECT_EQ(w->Label3->text(), "5");
-    EXPECT_EQ(w->Label1->text(), "19");
-    EXPECT_EQ(w->Label6->text(), "5");
-    EXPECT_EQ(w->List2->count(), 0);
-    EXPECT_EQ(w->Label9->text(), "");
+    EXPECT_EQ(at<ListBox>("List1")->count(), 5);
+    EXPECT_EQ(at<ListBox>("List1")->item(0), "01 02 03 04 05");
+    EXPECT_EQ(at<ListBox>("List1")->item(2), "07 08 09 10 11");
+    EXPECT_EQ(at<Label>("Label3")->text(), "5");
+    EXPECT_EQ(at<Label>("Label1")->text(), "19");
+    EXPECT_EQ(at<Label>("Label6")->text(), "5");
+    EXPECT_EQ(at<ListBox>("List2")->count(), 0);
+    EXPECT_EQ(at<Label>("Label9")->text(), "");
     EXPECT_EQ(state.groupsMarked, 0);
     EXPECT_EQ(state.used[90], 1);
     EXPECT_EQ(state.used[6], 0);
@@ -122,17 +131,17 @@ TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
 
     // A cancelled dialog or an unreadable file leave the wheel as it is.
     dialogs.fileAnswers.push_back(std::nullopt);
-    w->Command3D7->click();
+    at("Command3D7")->click();
     dialogs.fileAnswers.push_back(folder.file("missing.txt"));
-    w->Command3D7->click();
-    EXPECT_EQ(w->List1->count(), 5);
+    at("Command3D7")->click();
+    EXPECT_EQ(at<ListBox>("List1")->count(), 5);
     EXPECT_EQ(w->inputPath(), folder.file("kulcs.txt"));
 
     // An empty wheel: no rows, the row size stays.
     load("ures.txt", "");
-    EXPECT_EQ(w->List1->count(), 0);
-    EXPECT_EQ(w->Label3->text(), "5");
-    EXPECT_EQ(w->Label6->text(), "0");
+    EXPECT_EQ(at<ListBox>("List1")->count(), 0);
+    EXPECT_EQ(at<Label>("Label3")->text(), "5");
+    EXPECT_EQ(at<Label>("Label6")->text(), "0");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -151,7 +160,7 @@ TEST_F(KiertekelTest, FilteredFileIsCreatedOnlyWhenItIsNotTheInput) {
 
     // The input wheel by another spelling: refused, the wheel kept whole.
     dialogs.fileAnswers.push_back(folder.path() + "/./kulcs.txt");
-    w->Command3D5->click();
+    at("Command3D5")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
     EXPECT_EQ(dialogs.messages.back().icon, MsgIcon::Critical);
     EXPECT_EQ(readBytes(folder.file("kulcs.txt")), kWheel);
@@ -159,48 +168,48 @@ TEST_F(KiertekelTest, FilteredFileIsCreatedOnlyWhenItIsNotTheInput) {
 
     // A file that cannot be made.
     dialogs.fileAnswers.push_back(folder.file("nofolder/x.txt"));
-    w->Command3D5->click();
+    at("Command3D5")->click();
     EXPECT_EQ(lastMessage(), "Hiba a " + folder.file("nofolder/x.txt") + " megadásakor !");
     EXPECT_EQ(w->filteredPath(), "");
 
     // Cancel: the path stays empty, and the filters say so.
     dialogs.fileAnswers.push_back(std::nullopt);
-    w->Command3D5->click();
+    at("Command3D5")->click();
     EXPECT_EQ(w->filteredPath(), "");
     applyGroups();
-    w->Command3D3->click();
+    at("Command3D3")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs *szűrt fájl* (név) megadva !"));
 }
 
 TEST_F(KiertekelTest, KijelolOpensTheFittingFormAndDisablesTheWindow) {
-    w->Command3D4->click();
+    at("Command3D4")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs *szürendő* fájl megadva !"));
 
     load("kulcs.txt", kWheel);  // row size 5, holds 90
-    w->Command3D4->click();
+    at("Command3D4")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Hibás típus beállítás !"));
     EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Velmoro-Soft/2010"));
-    w->Option1[2]->setChecked(true);
-    w->Command3D4->click();
+    option(2)->setChecked(true);
+    at("Command3D4")->click();
     EXPECT_EQ(dialogs.messages.size(), 3u);
 
-    w->Option1[1]->setChecked(true);
-    w->Command3D4->click();
+    option(1)->setChecked(true);
+    at("Command3D4")->click();
     ASSERT_NE(w->markingForm(FormKind::Lotto5), nullptr);
     Valaszt* form = w->markingForm(FormKind::Lotto5);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(w->isEnabled());
-    EXPECT_TRUE(form->Command3D2[90]->isEnabled());
-    EXPECT_FALSE(form->Command3D2[6]->isEnabled());
-    form->Command3D2[1]->click();
-    form->Command3D1->click();
+    EXPECT_TRUE(control<Button3D>(form, arrayName("Command3D2", 90))->isEnabled());
+    EXPECT_FALSE(control<Button3D>(form, arrayName("Command3D2", 6))->isEnabled());
+    control<Button3D>(form, arrayName("Command3D2", 1))->click();
+    control<Button3D>(form, "Command3D1")->click();
     EXPECT_TRUE(w->isEnabled());
 
     // The next showing finds the form as it was left.
-    w->Command3D4->click();
+    at("Command3D4")->click();
     EXPECT_EQ(state.marked[1], 1);
-    EXPECT_EQ(form->Label1->text(), " 1");
-    form->Command3D5->click();
+    EXPECT_EQ(control<Label>(form, "Label1")->text(), " 1");
+    control<Button3D>(form, "Command3D5")->click();
     ASSERT_NE(w->viewer(), nullptr);
     EXPECT_EQ(w->viewer()->windowTitle(),
               QStringLiteral(" Segéd lista megjelenítése") + QString(12, ' ') + QStringLiteral("Velmoro-Soft/2010"));
@@ -209,8 +218,8 @@ TEST_F(KiertekelTest, KijelolOpensTheFittingFormAndDisablesTheWindow) {
 
     // A keno wheel of 10 numbers with "kenó".
     load("keno.txt", "01 02 03 04 05 06 07 08 09 80\r\n");
-    w->Option1[0]->setChecked(true);
-    w->Command3D4->click();
+    option(0)->setChecked(true);
+    at("Command3D4")->click();
     ASSERT_NE(w->markingForm(FormKind::Keno), nullptr);
     EXPECT_TRUE(w->markingForm(FormKind::Keno)->isVisible());
     w->markingForm(FormKind::Keno)->close();
@@ -221,28 +230,28 @@ TEST_F(KiertekelTest, BothFiltersKeepAndWriteTheirRows) {
     chooseOutput("cskulcs.txt");
     applyGroups();
 
-    w->Text2->setText("1");
-    w->Command3D2->click();  // rows touching 0 or 1 groups
-    EXPECT_EQ(w->List2->items(), (std::vector<std::string>{"01 02 03 04 05", "07 08 09 10 11", "40 41 42 43 44"}));
-    EXPECT_EQ(w->List3->items(), (std::vector<std::string>{"01 40 77 78 79", "01 02 40 41 90"}));
-    EXPECT_EQ(w->Label9->text(), "3");
-    EXPECT_EQ(w->Label10->text(), "2");
+    at<TextBox>("Text2")->setText("1");
+    at("Command3D2")->click();  // rows touching 0 or 1 groups
+    EXPECT_EQ(at<ListBox>("List2")->items(), (Lines{"01 02 03 04 05", "07 08 09 10 11", "40 41 42 43 44"}));
+    EXPECT_EQ(at<ListBox>("List3")->items(), (Lines{"01 40 77 78 79", "01 02 40 41 90"}));
+    EXPECT_EQ(at<Label>("Label9")->text(), "3");
+    EXPECT_EQ(at<Label>("Label10")->text(), "2");
     EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "01 02 03 04 05\r\n07 08 09 10 11\r\n40 41 42 43 44\r\n");
 
     // Group 1 at most 2, group 2 at most 5, group 3 (empty) at most 5: row
     // size 5 reaches the sum of the maximums.
     state.groupMin[2] = 1;
-    w->Command3D3->click();
-    EXPECT_EQ(w->List2->items(), (std::vector<std::string>{"01 40 77 78 79", "40 41 42 43 44", "01 02 40 41 90"}));
-    EXPECT_EQ(w->Label9->text(), "3");
-    EXPECT_EQ(w->Label10->text(), "2");
+    at("Command3D3")->click();
+    EXPECT_EQ(at<ListBox>("List2")->items(), (Lines{"01 40 77 78 79", "40 41 42 43 44", "01 02 40 41 90"}));
+    EXPECT_EQ(at<Label>("Label9")->text(), "3");
+    EXPECT_EQ(at<Label>("Label10")->text(), "2");
     EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "01 40 77 78 79\r\n40 41 42 43 44\r\n01 02 40 41 90\r\n");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readBytes(folder.file("kulcs.txt")), kWheel);
 
     // A new load asks for the groups again.
     load("kulcs.txt", kWheel);
-    w->Command3D2->click();
+    at("Command3D2")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs csoport kijelölés !"));
 }
 
@@ -250,27 +259,27 @@ TEST_F(KiertekelTest, RunThatCannotWriteOrWouldOverwriteItsInputSaysSo) {
     load("kulcs.txt", kWheel);
     chooseOutput("cskulcs.txt");
     applyGroups();
-    w->Text2->setText("10");
-    w->Command3D2->click();
-    EXPECT_EQ(w->Label9->text(), "5");
+    at<TextBox>("Text2")->setText("10");
+    at("Command3D2")->click();
+    EXPECT_EQ(at<Label>("Label9")->text(), "5");
 
     // The output's folder is gone: the earlier counts stay, the lists empty.
     const QString sub = folder.path() + "/sub";
     QDir().mkpath(sub);
     dialogs.fileAnswers.push_back(sub + "/out.txt");
-    w->Command3D5->click();
+    at("Command3D5")->click();
     QDir(sub).removeRecursively();
-    w->Command3D2->click();
+    at("Command3D2")->click();
     EXPECT_EQ(lastMessage(), "Hiba a " + sub + "/out.txt mentésekor - sikertelen mentés !");
-    EXPECT_EQ(w->List2->count(), 0);
-    EXPECT_EQ(w->Label9->text(), "5");
+    EXPECT_EQ(at<ListBox>("List2")->count(), 0);
+    EXPECT_EQ(at<Label>("Label9")->text(), "5");
 
     // The filtered wheel, refilled and loaded as the input: refused.
     chooseOutput("cskulcs.txt");
     writeBytes(folder.file("cskulcs.txt"), kWheel);
     load("cskulcs.txt", kWheel);
     applyGroups();
-    w->Command3D2->click();
+    at("Command3D2")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
     EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), kWheel);
 }
@@ -278,7 +287,7 @@ TEST_F(KiertekelTest, RunThatCannotWriteOrWouldOverwriteItsInputSaysSo) {
 TEST_F(KiertekelTest, VegeAndTheCloseBoxEndTheProgram) {
     int ended = 0;
     QObject::connect(w.get(), &Kiertekel::endProgram, [&ended] { ++ended; });
-    w->Command3D1->click();
+    at("Command3D1")->click();
     w->close();
     EXPECT_EQ(ended, 2);
 }

@@ -34,14 +34,15 @@ void addGroup(MarkingState& m, int g, std::initializer_list<int> numbers, int mi
 
 // Records what a run hands the window; can ask for a stop after a number of
 // polls.
-struct Recorder : RunHooks {
+struct Recorder : suite::WorkObserver {
     std::vector<std::string> rows;
+    // Each finished slot with the rows accepted by then.
     std::vector<std::pair<std::int64_t, std::int64_t>> slots;
     long polls = 0;
     long stopAfter = -1;
     bool stopRequested() override { return stopAfter >= 0 && ++polls > stopAfter; }
     void accepted(const std::string& row) override { rows.push_back(row); }
-    void slotFinished(std::int64_t s, std::int64_t r) override { slots.emplace_back(s, r); }
+    void progress(std::int64_t slot) override { slots.emplace_back(slot, static_cast<std::int64_t>(rows.size())); }
 };
 
 Counts countsOf(const std::vector<std::string>& rows) {

@@ -1,21 +1,23 @@
 #include "wheelfilter/bandsieve/kiertekel.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFrame>
 #include <QRadioButton>
 
 #include "common/core/lastpath.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
+#include "common/ui/busy.h"
 #include "common/ui/hintline.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 #include "common/ui/seged.h"
 #include "common/ui/widgets.h"
 #include "wheelfilter/bandfilter.h"
 #include "wheelfilter/bandsieve/valaszt.h"
-#include "wheelfilter/samefile.h"
+#include "common/core/samefile.h"
+#include "wheelfilter/shared/refusal.h"
 #include "wheelfilter/wheelscan.h"
 
 namespace wheelfilter {
@@ -24,105 +26,89 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::filesystem::path fsPath(const QString& p) { return QFile::encodeName(p).toStdString(); }
+QString q(std::string_view s) { return qtText(s); }
 
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-Label* label(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new Label(text, parent);
-    placeTwips(l, left, top, width, 255);
-    return l;
-}
+constexpr WindowSpec kWindow{"kiertekel", "  Csoportosított kulcs - szűrés fájból.        Velmoro-Soft/2010", 9600,
+                             6840};
 
-Button3D* button(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* b = new Button3D(caption, Qt::black, parent);
-    placeTwips(b, left, top, width, 375);
-    return b;
-}
+const Control kControls[] = {
+    {"List1", Kind::List, "", {}, {120, 120, 4680, 3150}, "A szűrendő kulcs (max. 32736 sor) !"},
+    {"List2", Kind::List, "", {}, {5760, 120, 3720, 2760}, "A szűrt kulcs (max. 32736 sor) !"},
+    {"List3", Kind::List, "", {}, {5760, 3000, 3720, 2760}, "A kihagyott kulcs-sorok (max. 32736 sor) !"},
+    {"Label9", Kind::Label, "", {}, {4920, 3060, 780, height::Label}},
+    {"Label10", Kind::Label, "", {}, {4920, 3360, 780, height::Label}},
+    {"Label5", Kind::Label, "Szám darab :", {}, {120, 3390, 1260, height::Label}},
+    {"Label1", Kind::Label, "", {}, {1440, 3390, 720, height::Label}},
+    {"Label2", Kind::Label, "Játéktípus :", {}, {120, 3660, 1260, height::Label}},
+    {"Label3", Kind::Label, "", {}, {1440, 3660, 720, height::Label}},
+    {"Label4", Kind::Label, "Szelvényszám :", {}, {120, 3930, 1260, height::Label}},
+    {"Label6", Kind::Label, "", {}, {1440, 3930, 720, height::Label}},
+    {"Option1(0)", Kind::Option3D, "kenó", {}, {120, 4290, 780, height::CheckBox}},
+    {"Option1(1)", Kind::Option3D, "5", {}, {960, 4290, 540, height::CheckBox}},
+    {"Option1(2)", Kind::Option3D, "6", {}, {1560, 4290, 540, height::CheckBox}},
+    {"Command3D4", Kind::Button3D, "Kijelöl", {}, {2280, 4230, 2520, height::Button}, "Csoportok megadása !"},
+    {"Command3D3", Kind::Button3D, "Csoportonkénti szűrés", {}, {120, 4710, 4680, height::Button},
+     "A kijelölt csoportokon belűli min,max beállítás szerinti szűrés !"},
+    // The frame of the group-count filter; its controls lie inside it.
+    {"Shape1", Kind::Shape, "", {}, {120, 5160, 4680, 570}, nullptr, flag::Overlaps},
+    {"Label7", Kind::Label, "min.:", {}, {210, 5310, 420, height::Label}},
+    {"Text1", Kind::TextBox, "", {}, {630, 5280, 435, height::TextBox},
+     "A kulcs egy-egy sora minimum hány csoportba legyen !"},
+    {"Label8", Kind::Label, "max.:", {}, {1155, 5310, 420, height::Label}},
+    {"Text2", Kind::TextBox, "", {}, {1575, 5280, 435, height::TextBox},
+     "A kulcs egy-egy sora maximum hány csoportba legyen !"},
+    {"Command3D2", Kind::Button3D, "Csoportok száma szerint", {}, {2130, 5250, 2580, height::Button},
+     "A kijelölt csoportok száma (min,max) szerinti szűrés !"},
+    {"Command3D7", Kind::Button3D, "Szűrendő fájl", {}, {120, 5940, 2280, height::Button},
+     "A szűrendő kulcs megadása !"},
+    {"Command3D5", Kind::Button3D, "Szűrt fájl", {}, {2520, 5940, 2280, height::Button},
+     "A szűrt kulcs megadása !"},
+    {"Command3D1", Kind::Button3D, "Vége", {}, {5760, 5940, 1200, height::Button}, "A program befejezése !"},
+    {"Panel3D1", Kind::Panel3D, "", {}, {0, 6450, 9600, height::Panel}},
+};
 
 }  // namespace
 
-Kiertekel::Kiertekel(BandMarking& state, QWidget* parent) : QWidget(parent), state_(state), busy_(this) {
-    setObjectName("kiertekel");
-    setWindowTitle(QStringLiteral("  Csoportosított kulcs - szűrés fájból.") + QString(8, ' ') + kTitle);
-    setClientSizeTwips(this, 9600, 6840);
+Kiertekel::Kiertekel(QWidget* parent) : Kiertekel(static_cast<BandMarking*>(nullptr), parent) {}
 
-    List1 = new ListBox(false, this);
-    placeTwips(List1, 120, 120, 4680, 3150);
-    List2 = new ListBox(false, this);
-    placeTwips(List2, 5760, 120, 3720, 2760);
-    List3 = new ListBox(false, this);
-    placeTwips(List3, 5760, 3000, 3720, 2760);
-    Label9 = label(this, {}, 4920, 3060, 780);
-    Label10 = label(this, {}, 4920, 3360, 780);
+Kiertekel::Kiertekel(BandMarking& state, QWidget* parent) : Kiertekel(&state, parent) {}
 
-    Label5 = label(this, QStringLiteral("Szám darab :"), 120, 3390, 1260);
-    Label1 = label(this, {}, 1440, 3390, 720);
-    Label2 = label(this, QStringLiteral("Játéktípus :"), 120, 3660, 1260);
-    Label3 = label(this, {}, 1440, 3660, 720);
-    Label4 = label(this, QStringLiteral("Szelvényszám :"), 120, 3930, 1260);
-    Label6 = label(this, {}, 1440, 3930, 720);
-
-    const std::array<const char*, 3> games{"kenó", "5", "6"};
-    const std::array<int, 3> gameLeft{120, 960, 1560};
-    const std::array<int, 3> gameWidth{780, 540, 540};
-    for (int i = 0; i < 3; ++i) {
-        Option1[i] = new QRadioButton(QString::fromUtf8(games[i]), this);
-        placeTwips(Option1[i], gameLeft[i], 4290, gameWidth[i], 255);
-    }
+Kiertekel::Kiertekel(BandMarking* shared, QWidget* parent)
+    : QWidget(parent), ownState_(shared ? nullptr : std::make_unique<BandMarking>()),
+      state_(shared ? *shared : *ownState_) {
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    List1 = control<ListBox>(this, "List1");
+    List2 = control<ListBox>(this, "List2");
+    List3 = control<ListBox>(this, "List3");
+    Label1 = control<Label>(this, "Label1");
+    Label3 = control<Label>(this, "Label3");
+    Label6 = control<Label>(this, "Label6");
+    Label9 = control<Label>(this, "Label9");
+    Label10 = control<Label>(this, "Label10");
+    for (int i = 0; i < 3; ++i) Option1[i] = control<QRadioButton>(this, arrayName("Option1", i));
     Option1[0]->setChecked(true);
-    Command3D4 = button(this, QStringLiteral("Kijelöl"), 2280, 4230, 2520);
-    Command3D3 = button(this, QStringLiteral("Csoportonkénti szűrés"), 120, 4710, 4680);
+    Text1 = control<TextBox>(this, "Text1");
+    Text2 = control<TextBox>(this, "Text2");
 
-    Shape1 = new QFrame(this);
-    Shape1->setFrameShape(QFrame::Box);
-    placeTwips(Shape1, 120, 5160, 4680, 570);
-    Label7 = label(this, QStringLiteral("min.:"), 210, 5310, 420);
-    Text1 = new TextBox(this);
-    placeTwips(Text1, 630, 5280, 435, 285);
-    Label8 = label(this, QStringLiteral("max.:"), 1155, 5310, 420);
-    Text2 = new TextBox(this);
-    placeTwips(Text2, 1575, 5280, 435, 285);
-    Command3D2 = button(this, QStringLiteral("Csoportok száma szerint"), 2130, 5250, 2580);
-
-    Command3D7 = button(this, QStringLiteral("Szűrendő fájl"), 120, 5940, 2280);
-    Command3D5 = button(this, QStringLiteral("Szűrt fájl"), 2520, 5940, 2280);
-    Command3D1 = button(this, QStringLiteral("Vége"), 5760, 5940, 1200);
-
-    Panel3D1 = new Panel3D(this);
-    placeTwips(Panel3D1, 0, 6450, 9600, 375);
-
-    connect(Command3D7, &QPushButton::clicked, this, &Kiertekel::Command3D7_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &Kiertekel::Command3D5_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &Kiertekel::Command3D4_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &Kiertekel::Command3D2_Click);
-    connect(Command3D3, &QPushButton::clicked, this, &Kiertekel::Command3D3_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &Kiertekel::Command3D1_Click);
+    connectClicks(this, {{"Command3D7", &Kiertekel::Command3D7_Click},
+                         {"Command3D5", &Kiertekel::Command3D5_Click},
+                         {"Command3D4", &Kiertekel::Command3D4_Click},
+                         {"Command3D2", &Kiertekel::Command3D2_Click},
+                         {"Command3D3", &Kiertekel::Command3D3_Click},
+                         {"Command3D1", &Kiertekel::Command3D1_Click}});
     Text1->clearOnDoubleClick();
     Text2->clearOnDoubleClick();
 
-    hints_ = new HintLine(Panel3D1, this);
-    hints_->setHint(Command3D1, QStringLiteral("A program befejezése !"));
-    hints_->setHint(Command3D2, QStringLiteral("A kijelölt csoportok száma (min,max) szerinti szűrés !"));
-    hints_->setHint(Command3D3,
-                    QStringLiteral("A kijelölt csoportokon belűli min,max beállítás szerinti szűrés !"));
-    hints_->setHint(Command3D4, QStringLiteral("Csoportok megadása !"));
-    hints_->setHint(Command3D5, QStringLiteral("A szűrt kulcs megadása !"));
-    hints_->setHint(Command3D7, QStringLiteral("A szűrendő kulcs megadása !"));
-    hints_->setHint(List1, QStringLiteral("A szűrendő kulcs (max. 32736 sor) !"));
-    hints_->setHint(List2, QStringLiteral("A szűrt kulcs (max. 32736 sor) !"));
-    hints_->setHint(List3, QStringLiteral("A kihagyott kulcs-sorok (max. 32736 sor) !"));
-    hints_->setHint(Text1, QStringLiteral("A kulcs egy-egy sora minimum hány csoportba legyen !"));
-    hints_->setHint(Text2, QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    hints_ = new HintLine(control<Panel3D>(this, "Panel3D1"), this);
+    applyHints(this, kControls, *hints_);
 }
 
 Kiertekel::~Kiertekel() = default;
 
-void Kiertekel::Form_Load() {
-    centreOnScreen(this);
-    state_.groupsMarked = 0;
-}
+void Kiertekel::Form_Load() { state_.groupsMarked = 0; }
 
 Valaszt* Kiertekel::markingForm(FormKind kind) const { return forms_.at(static_cast<std::size_t>(kind)).get(); }
 
@@ -130,12 +116,10 @@ void Kiertekel::showViewer() {
     if (!seged_) {
         seged_ = std::make_unique<Seged>();
         seged_->setWindowTitle(QStringLiteral(" Segéd lista megjelenítése") + QString(12, ' ') + kTitle);
-        seged_->setOpenFilter(QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"), QStringLiteral("txt"));
+        seged_->setOpenFilter(kFilter, QStringLiteral("txt"));
     }
     seged_->showViewer();
 }
-
-void Kiertekel::fail(const QString& text) { messageBox(this, text, kTitle, MsgIcon::Critical); }
 
 void Kiertekel::Command3D7_Click() {
     CMDialog1.presetOpen();
@@ -146,8 +130,8 @@ void Kiertekel::Command3D7_Click() {
     if (!path) return;
     std::optional<WheelScan> scan;
     {
-        BusyScope busy(busy_);
-        scan = scanWheel(fsPath(*path));
+        Hourglass hourglass(this);
+        scan = scanWheel(toPath(*path));
         if (!scan) return;
         List1->clear();
         List2->clear();
@@ -173,12 +157,12 @@ void Kiertekel::Command3D5_Click() {
     const std::optional<QString> path = CMDialog1.showSave(this);
     if (!path) return;
     // Emptying the chosen file must never empty the wheel to be filtered.
-    if (!inputPath_.isEmpty() && sameFile(fsPath(inputPath_), fsPath(*path))) {
-        fail(QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
+    if (!inputPath_.isEmpty() && suite::sameFile(toPath(inputPath_), toPath(*path))) {
+        showRefusal(this, Refusal::OutputIsInput);
         return;
     }
-    if (!suite::writeFileAtomic(fsPath(*path), {})) {
-        fail(QStringLiteral("Hiba a ") + *path + QStringLiteral(" megadásakor !"));
+    if (!suite::writeFileAtomic(toPath(*path), {})) {
+        showRefusal(this, Refusal::OutputNotMade, path->toStdString());
         return;
     }
     suite::rememberLastPath(programFolder(), path->toStdString());
@@ -187,7 +171,7 @@ void Kiertekel::Command3D5_Click() {
 
 void Kiertekel::Command3D4_Click() {
     if (List1->count() == 0) {
-        fail(QStringLiteral("Nincs *szürendő* fájl megadva !"));
+        showRefusal(this, Refusal::NothingToMark);
         return;
     }
     const double rowSize = suite::val(Label3->text().toStdString());
@@ -199,7 +183,7 @@ void Kiertekel::Command3D4_Click() {
         if (Option1[i]->isChecked()) option = i;
     const std::optional<FormKind> kind = chooseForm(option, rowSize, highest);
     if (!kind) {
-        fail(QStringLiteral("Hibás típus beállítás !"));
+        showRefusal(this, Refusal::NoFittingForm);
         return;
     }
     std::unique_ptr<Valaszt>& form = forms_.at(static_cast<std::size_t>(*kind));
@@ -214,8 +198,8 @@ void Kiertekel::Command3D4_Click() {
 void Kiertekel::runFilter(const RowTest& test) {
     FilterResult result;
     {
-        BusyScope busy(busy_);
-        result = wheelfilter::runFilter(fsPath(inputPath_), fsPath(filteredPath_), loadedRowSize_, test);
+        Hourglass hourglass(this);
+        result = wheelfilter::runFilter(toPath(inputPath_), toPath(filteredPath_), loadedRowSize_, test);
         if (result.status != RunStatus::SameFile) {
             List2->clear();
             List3->clear();
@@ -223,7 +207,7 @@ void Kiertekel::runFilter(const RowTest& test) {
     }
     switch (result.status) {
     case RunStatus::SameFile:
-        fail(QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
+        showRefusal(this, Refusal::OutputIsInput);
         return;
     case RunStatus::InputUnreadable:
         return;
@@ -246,8 +230,8 @@ void Kiertekel::Command3D2_Click() {
     const FilterSettings settings{List1->count() > 0, !filteredPath_.isEmpty()};
     const std::string least = Text1->text().toStdString();
     const std::string most = Text2->text().toStdString();
-    if (const auto failed = checkGroupCount(settings, state_, least, most)) {
-        fail(q(*failed));
+    if (const std::optional<Refusal> refused = checkGroupCount(settings, state_, least, most)) {
+        showRefusal(this, *refused);
         return;
     }
     runFilter(GroupCountTest(state_, suite::val(least), suite::val(most)));
@@ -255,8 +239,8 @@ void Kiertekel::Command3D2_Click() {
 
 void Kiertekel::Command3D3_Click() {
     const FilterSettings settings{List1->count() > 0, !filteredPath_.isEmpty()};
-    if (const auto failed = checkPerGroup(settings, state_, Label3->text().toStdString())) {
-        fail(q(*failed));
+    if (const std::optional<Refusal> refused = checkPerGroup(settings, state_, Label3->text().toStdString())) {
+        showRefusal(this, *refused);
         return;
     }
     runFilter(PerGroupTest(state_, loadedRowSize_));

@@ -7,19 +7,16 @@
 #include <array>
 #include <memory>
 
-#include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
 #include "wheelfilter/bandmarking.h"
+#include "wheelfilter/messages.h"
 
-class QFrame;
 class QRadioButton;
 
 namespace suite::ui {
-class Button3D;
 class HintLine;
 class Label;
 class ListBox;
-class Panel3D;
 class Seged;
 class TextBox;
 }  // namespace suite::ui
@@ -32,36 +29,13 @@ class Valaszt;
 class Kiertekel : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2010");
+    inline static const QString kTitle = QString::fromUtf8(kBandStamp.data(), kBandStamp.size());
 
+    // The window of the program, with marking data of its own.
+    explicit Kiertekel(QWidget* parent = nullptr);
+    // A window over marking data its caller keeps.
     explicit Kiertekel(BandMarking& state, QWidget* parent = nullptr);
     ~Kiertekel() override;
-
-    suite::ui::ListBox* List1;  // the input wheel
-    suite::ui::ListBox* List2;  // kept rows
-    suite::ui::ListBox* List3;  // removed rows
-    suite::ui::Label* Label5;   // "Szám darab :"
-    suite::ui::Label* Label1;   // number count
-    suite::ui::Label* Label2;   // "Játéktípus :"
-    suite::ui::Label* Label3;   // row size
-    suite::ui::Label* Label4;   // "Szelvényszám :"
-    suite::ui::Label* Label6;   // row count
-    suite::ui::Label* Label9;   // kept count
-    suite::ui::Label* Label10;  // removed count
-    std::array<QRadioButton*, 3> Option1{};  // "kenó", "5", "6"
-    suite::ui::Button3D* Command3D4;  // "Kijelöl"
-    suite::ui::Button3D* Command3D3;  // "Csoportonkénti szűrés"
-    suite::ui::Label* Label7;         // "min.:"
-    suite::ui::TextBox* Text1;
-    suite::ui::Label* Label8;         // "max.:"
-    suite::ui::TextBox* Text2;
-    suite::ui::Button3D* Command3D2;  // "Csoportok száma szerint"
-    QFrame* Shape1;
-    suite::ui::Button3D* Command3D7;  // "Szűrendő fájl"
-    suite::ui::Button3D* Command3D5;  // "Szűrt fájl"
-    suite::ui::Button3D* Command3D1;  // "Vége"
-    suite::ui::Panel3D* Panel3D1;     // hint line
-    suite::ui::FileDialog CMDialog1;
 
     void Form_Load();
     void Command3D7_Click();
@@ -87,12 +61,26 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void fail(const QString& text);
+    Kiertekel(BandMarking* shared, QWidget* parent);
     void runFilter(const RowTest& test);
 
+    std::unique_ptr<BandMarking> ownState_;  // when no caller keeps the data
     BandMarking& state_;
-    suite::ui::BusyState busy_;
+
+    suite::ui::ListBox* List1;  // the input wheel
+    suite::ui::ListBox* List2;  // kept rows
+    suite::ui::ListBox* List3;  // removed rows
+    suite::ui::Label* Label1;   // number count
+    suite::ui::Label* Label3;   // row size
+    suite::ui::Label* Label6;   // row count
+    suite::ui::Label* Label9;   // kept count
+    suite::ui::Label* Label10;  // removed count
+    std::array<QRadioButton*, 3> Option1{};  // "kenó", "5", "6"
+    suite::ui::TextBox* Text1;  // least group count
+    suite::ui::TextBox* Text2;  // most group count
     suite::ui::HintLine* hints_;
+    suite::ui::FileDialog CMDialog1;
+
     QString inputPath_;
     QString filteredPath_;
     int loadedRowSize_ = 0;

@@ -1,13 +1,17 @@
 #include "wheelfilter/bandsieve/valaszt.h"
 
 #include <QCloseEvent>
-#include <QFile>
-#include <QFrame>
+#include <deque>
+#include <span>
+#include <string>
 
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
+#include "common/ui/layout.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
+#include "wheelfilter/shared/refusal.h"
 
 namespace wheelfilter {
 
@@ -15,59 +19,143 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::filesystem::path fsPath(const QString& p) { return QFile::encodeName(p).toStdString(); }
+QString q(std::string_view s) { return qtText(s); }
 
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
 struct Group {
     const char* caption;
-    QColor colour;
+    Rgb colour;
 };
 
 const std::array<Group, kGroups> kGroupLook{{
-    {"első", QColor(0, 0, 255)},
-    {"második", QColor(255, 128, 0)},
-    {"harmadik", QColor(255, 0, 0)},
-    {"negyedik", QColor(255, 0, 255)},
-    {"ötödik", QColor(192, 192, 0)},
-    {"hatodik", QColor(0, 255, 0)},
-    {"hetedik", QColor(0, 192, 192)},
-    {"nyolcadik", QColor(128, 128, 255)},
-    {"kilencedik", QColor(64, 64, 64)},
-    {"tizedik", QColor(0, 128, 0)},
+    {"első", colour::Blue},
+    {"második", colour::Orange},
+    {"harmadik", colour::Red},
+    {"negyedik", colour::Magenta},
+    {"ötödik", colour::LightOlive},
+    {"hatodik", colour::Lime},
+    {"hetedik", colour::Turquoise},
+    {"nyolcadik", colour::Periwinkle},
+    {"kilencedik", colour::DarkGrey},
+    {"tizedik", colour::Green},
 }};
+constexpr int kSeventh = 6;  // the one group colour a form may change
 
-// Twips of one form. Every group row stands 420 below the one before.
-struct Geometry {
-    const char* name;
-    int leadBlanks, trailBlanks;
-    int width, height;
-    int templateLeft, templateTop, buttonWidth, buttonHeight, step;
-    int optionLeft, optionTop;
-    int minLeft, maxLeft, sizeLeft, boxTop;
-    int countLeft, countTop;
-    int headMinLeft, headSizeLeft, headTop;
-    std::array<int, 2> columnLeft;
-    std::array<int, 3> rowTop;
-    int commandWidth, commandHeight;
-    QColor seventh;
+// The controls of fixed place on each form.
+const Control kValasztControls[] = {
+    {"Label1", Kind::Label, "", {}, {3000, 150, 435, 315}},
+    {"Label2", Kind::Label, "MIN   MAX", {}, {4125, 240, 1095, height::Label}},
+    {"Label3", Kind::Label, "DB", {}, {5325, 240, 375, height::Label}},
+    {"Command3D4", Kind::Button3D, "Kiválaszt", colour::Blue, {2820, 5010, 1305, 345}},
+    {"Command3D3", Kind::Button3D, "Töröl", colour::Black, {4320, 5010, 1305, 345}},
+    {"Command3D6", Kind::Button3D, "Kijel. ment", colour::Teal, {2820, 5400, 1305, 345}},
+    {"Command3D7", Kind::Button3D, "Kijel. vissza", colour::Teal, {4320, 5400, 1305, 345}},
+    {"Command3D5", Kind::Button3D, "Segít", colour::Magenta, {2820, 5790, 1305, 345}},
+    {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {4320, 5790, 1305, 345}},
+};
+const Control kValaszt5Controls[] = {
+    {"Label1", Kind::Label, "", {}, {6000, 330, 435, 315}},
+    {"Label2", Kind::Label, "MIN   MAX", {}, {7125, 420, 1095, height::Label}},
+    {"Label3", Kind::Label, "DB", {}, {8325, 420, 375, height::Label}},
+    {"Command3D4", Kind::Button3D, "Kiválaszt", colour::Blue, {615, 3885, 1410, height::Button}},
+    {"Command3D3", Kind::Button3D, "Töröl", colour::Black, {3780, 3885, 1410, height::Button}},
+    {"Command3D6", Kind::Button3D, "Kijel. ment", colour::Teal, {615, 4380, 1410, height::Button}},
+    {"Command3D7", Kind::Button3D, "Kijel. vissza", colour::Teal, {3780, 4380, 1410, height::Button}},
+    {"Command3D5", Kind::Button3D, "Segít", colour::Magenta, {615, 4875, 1410, height::Button}},
+    {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {3780, 4875, 1410, height::Button}},
+};
+const Control kValaszt6Controls[] = {
+    {"Label1", Kind::Label, "", {}, {3750, 120, 435, 315}},
+    {"Label2", Kind::Label, "MIN   MAX", {}, {4875, 210, 1095, height::Label}},
+    {"Label3", Kind::Label, "DB", {}, {6075, 210, 375, height::Label}},
+    {"Command3D4", Kind::Button3D, "Kiválaszt", colour::Blue, {270, 3360, 1305, height::Button}},
+    {"Command3D3", Kind::Button3D, "Töröl", colour::Black, {1770, 3360, 1305, height::Button}},
+    {"Command3D6", Kind::Button3D, "Kijel. ment", colour::Teal, {270, 3855, 1305, height::Button}},
+    {"Command3D7", Kind::Button3D, "Kijel. vissza", colour::Teal, {1770, 3855, 1305, height::Button}},
+    {"Command3D5", Kind::Button3D, "Segít", colour::Magenta, {270, 4335, 1305, height::Button}},
+    {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {1770, 4335, 1305, height::Button}},
 };
 
-const Geometry& formGeometry(FormKind kind) {
-    static const std::array<Geometry, 3> kGeometry{{
-        {"valaszt", 1, 15, 5820, 6240, 135, 180, 360, 345, 365, 2760, 630, 4185, 4740, 5280, 600, 3000, 150, 4125,
-         5325, 240, {2820, 4320}, {5010, 5400, 5790}, 1305, 345, QColor(0, 192, 192)},
-        {"valaszt5", 2, 63, 9000, 5460, 615, 315, 345, 345, 360, 5760, 810, 7185, 7740, 8280, 780, 6000, 330, 7125,
-         8325, 420, {615, 3780}, {3885, 4380, 4875}, 1410, 375, QColor(0, 192, 192)},
-        {"valaszt6", 2, 22, 6615, 5025, 105, 495, 350, 350, 365, 3510, 600, 4935, 5490, 6030, 570, 3750, 120, 4875,
-         6075, 210, {270, 1770}, {3360, 3855, 4335}, 1305, 375, QColor(0, 255, 255)},
-    }};
-    return kGeometry.at(static_cast<std::size_t>(kind));
-}
+// One form: its window, its controls of fixed place, and the origins and
+// steps of its control arrays.
+struct FormLayout {
+    WindowSpec window;
+    std::span<const Control> controls;
+    // The number template Command3D2(0); number n stands c steps right of
+    // it and r steps down (r, c from n and the form's column count).
+    Twips numberTemplate;
+    int step;
+    // Group row 1: the chooser, then the MIN box, MAX box and size label
+    // on one top. Every group row stands 420 below the one before.
+    int chooserLeft, chooserTop;
+    int minLeft, maxLeft, sizeLeft, boxTop;
+    Rgb seventh;
+};
 
-constexpr int kOptionWidth = 1275, kOptionHeight = 255, kOptionGap = 165;
-constexpr int kBoxWidth = 375, kBoxHeight = 315, kBoxGap = 105;
+const std::array<FormLayout, 3> kForms{{
+    {{"valaszt", " Csoportok kijelölése               Velmoro-Soft/2010", 5820, 6240},
+     kValasztControls, {135, 180, 360, 345}, 365, 2760, 630, 4185, 4740, 5280, 600, colour::Turquoise},
+    {{"valaszt5",
+      "  Csoportok kijelölése"
+      "                                                               "
+      "Velmoro-Soft/2010",
+      9000, 5460},
+     kValaszt5Controls, {615, 315, 345, 345}, 360, 5760, 810, 7185, 7740, 8280, 780, colour::Turquoise},
+    {{"valaszt6", "  Csoportok kijelölése                      Velmoro-Soft/2010", 6615, 5025},
+     kValaszt6Controls, {105, 495, 350, 350}, 365, 3510, 600, 4935, 5490, 6030, 570, colour::Cyan},
+}};
+
+const FormLayout& formLayout(FormKind kind) { return kForms.at(static_cast<std::size_t>(kind)); }
+
+constexpr int kChooserWidth = 1275, kRowStep = 420;
+constexpr int kBoxWidth = 375, kBoxHeight = 315;
+
+// The controls of a form's arrays and the frame of its number grid, made
+// from the form's origins and steps.
+class ArrayControls {
+public:
+    explicit ArrayControls(FormKind kind) {
+        const FormLayout& f = formLayout(kind);
+        const int numbers = formSpec(kind).numbers;
+        const int columns = formSpec(kind).columns;
+        const int rows = (numbers + columns - 1) / columns;
+        const Twips& t = f.numberTemplate;
+        add("Shape1", {nullptr, Kind::Shape, "", {},
+                       {t.left + f.step - 60, t.top - 60, f.step * (columns - 1) + t.width + 120,
+                        f.step * (rows - 1) + t.height + 120},
+                       nullptr, flag::Overlaps});
+        // Shown by the build; the template never.
+        for (int n = 0; n <= numbers; ++n) {
+            const int r = n == 0 ? 0 : (n - 1) / columns;
+            const int c = n == 0 ? 0 : n - columns * r;
+            add(arrayName("Command3D2", n), {nullptr, Kind::Button3D, "", colour::Black,
+                                             {t.left + f.step * c, t.top + f.step * r, t.width, t.height}, nullptr,
+                                             flag::Hidden});
+        }
+        for (int i = 0; i < kGroups; ++i) {
+            const Group& g = kGroupLook[static_cast<std::size_t>(i)];
+            const int boxTop = f.boxTop + i * kRowStep;
+            add(arrayName("Option3D1", i), {nullptr, Kind::Option3D, g.caption, i == kSeventh ? f.seventh : g.colour,
+                                            {f.chooserLeft, f.chooserTop + i * kRowStep, kChooserWidth,
+                                             height::CheckBox}});
+            add(arrayName("Text1", i), {nullptr, Kind::TextBox, "", {}, {f.minLeft, boxTop, kBoxWidth, kBoxHeight}});
+            add(arrayName("Text2", i), {nullptr, Kind::TextBox, "", {}, {f.maxLeft, boxTop, kBoxWidth, kBoxHeight}});
+            add(arrayName("Label4", i), {nullptr, Kind::Label, "", {}, {f.sizeLeft, boxTop, kBoxWidth, kBoxHeight}});
+        }
+    }
+    std::span<const Control> table() const { return controls_; }
+
+private:
+    void add(const QString& name, Control c) {
+        names_.push_back(name.toStdString());
+        c.name = names_.back().c_str();
+        controls_.push_back(c);
+    }
+
+    std::deque<std::string> names_;  // the table's names point here
+    std::vector<Control> controls_;
+};
 
 QString numberCaption(int n) { return q(suite::str(n) + " "); }
 
@@ -75,74 +163,41 @@ QString numberCaption(int n) { return q(suite::str(n) + " "); }
 
 Valaszt::Valaszt(BandMarking& shared, FormKind kind, QWidget* mainWindow, std::function<void()> showViewer,
                  QWidget* parent)
-    : QWidget(parent, Qt::Window), shared_(shared), form_(shared, kind), mainWindow_(mainWindow), showViewer_(std::move(showViewer)) {
-    const Geometry& g = formGeometry(kind);
-    const int numbers = form_.numbers();
-    setObjectName(QString::fromLatin1(g.name));
-    setWindowTitle(QString(g.leadBlanks, ' ') + QStringLiteral("Csoportok kijelölése") + QString(g.trailBlanks, ' ') +
-                   kTitle);
-    setClientSizeTwips(this, g.width, g.height);
+    : QWidget(parent, Qt::Window), shared_(shared), form_(shared, kind), mainWindow_(mainWindow),
+      showViewer_(std::move(showViewer)) {
+    const FormLayout& f = formLayout(kind);
+    setupWindow(this, f.window);
+    buildControls(this, ArrayControls(kind).table());
+    buildControls(this, f.controls);
 
-    const int columns = formSpec(kind).columns;
-    const int rows = (numbers + columns - 1) / columns;
-    Shape1 = new QFrame(this);
-    Shape1->setFrameShape(QFrame::Box);
-    placeTwips(Shape1, g.templateLeft + g.step - 60, g.templateTop - 60, g.step * (columns - 1) + g.buttonWidth + 120,
-               g.step * (rows - 1) + g.buttonHeight + 120);
-
-    // The buttons exist with the window (so the array never holds a null);
-    // the build places, captions and shows them.
-    Command3D2.resize(static_cast<std::size_t>(numbers) + 1);
-    for (int n = 0; n <= numbers; ++n) {
-        auto* b = new Button3D({}, Qt::black, this);
-        placeTwips(b, g.templateLeft, g.templateTop, g.buttonWidth, g.buttonHeight);
-        b->hide();
-        Command3D2[n] = b;
-        if (n > 0) connect(b, &QPushButton::clicked, this, [this, n] { Command3D2_Click(n); });
+    Command3D2.resize(static_cast<std::size_t>(form_.numbers()) + 1);
+    for (int n = 0; n <= form_.numbers(); ++n) {
+        Command3D2[static_cast<std::size_t>(n)] = control<Button3D>(this, arrayName("Command3D2", n));
+        if (n > 0) connect(Command3D2[static_cast<std::size_t>(n)], &QPushButton::clicked, this, [this, n] {
+            Command3D2_Click(n);
+        });
     }
-
-    Label1 = new Label({}, this);
-    placeTwips(Label1, g.countLeft, g.countTop, 435, 315);
-    Label2 = new Label(QStringLiteral("MIN   MAX"), this);
-    placeTwips(Label2, g.headMinLeft, g.headTop, 1095, 255);
-    Label3 = new Label(QStringLiteral("DB"), this);
-    placeTwips(Label3, g.headSizeLeft, g.headTop, 375, 255);
-
     for (int i = 0; i < kGroups; ++i) {
-        Option3D1[i] = new Option3D(QString::fromUtf8(kGroupLook[i].caption), groupColour(i), this);
-        placeTwips(Option3D1[i], g.optionLeft, g.optionTop, kOptionWidth, kOptionHeight);
-        Text1[i] = new TextBox(this);
-        placeTwips(Text1[i], g.minLeft, g.boxTop, kBoxWidth, kBoxHeight);
-        Text2[i] = new TextBox(this);
-        placeTwips(Text2[i], g.maxLeft, g.boxTop, kBoxWidth, kBoxHeight);
-        Label4[i] = new Label({}, this);
-        placeTwips(Label4[i], g.sizeLeft, g.boxTop, kBoxWidth, kBoxHeight);
+        Option3D1[i] = control<Option3D>(this, arrayName("Option3D1", i));
+        Text1[i] = control<TextBox>(this, arrayName("Text1", i));
+        Text2[i] = control<TextBox>(this, arrayName("Text2", i));
+        Label4[i] = control<Label>(this, arrayName("Label4", i));
         Text1[i]->clearOnDoubleClick();
         Text2[i]->clearOnDoubleClick();
     }
+    Label1 = control<Label>(this, "Label1");
 
-    const auto command = [&](const char* caption, QColor colour, int column, int row) {
-        auto* b = new Button3D(QString::fromUtf8(caption), colour, this);
-        placeTwips(b, g.columnLeft[column], g.rowTop[row], g.commandWidth, g.commandHeight);
-        return b;
-    };
-    Command3D4 = command("Kiválaszt", QColor(0, 0, 255), 0, 0);
-    Command3D3 = command("Töröl", Qt::black, 1, 0);
-    Command3D6 = command("Kijel. ment", QColor(0, 128, 128), 0, 1);
-    Command3D7 = command("Kijel. vissza", QColor(0, 128, 128), 1, 1);
-    Command3D5 = command("Segít", QColor(255, 0, 255), 0, 2);
-    Command3D1 = command("Mégsem", QColor(255, 0, 0), 1, 2);
-
-    connect(Command3D4, &QPushButton::clicked, this, &Valaszt::Command3D4_Click);
-    connect(Command3D3, &QPushButton::clicked, this, &Valaszt::Command3D3_Click);
-    connect(Command3D6, &QPushButton::clicked, this, &Valaszt::Command3D6_Click);
-    connect(Command3D7, &QPushButton::clicked, this, &Valaszt::Command3D7_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &Valaszt::Command3D5_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &Valaszt::Command3D1_Click);
+    connectClicks(this, {{"Command3D4", &Valaszt::Command3D4_Click},
+                         {"Command3D3", &Valaszt::Command3D3_Click},
+                         {"Command3D6", &Valaszt::Command3D6_Click},
+                         {"Command3D7", &Valaszt::Command3D7_Click},
+                         {"Command3D5", &Valaszt::Command3D5_Click},
+                         {"Command3D1", &Valaszt::Command3D1_Click}});
 }
 
 QColor Valaszt::groupColour(int i) const {
-    return i == 6 ? formGeometry(form_.kind()).seventh : kGroupLook.at(static_cast<std::size_t>(i)).colour;
+    const Rgb c = i == kSeventh ? formLayout(form_.kind()).seventh : kGroupLook.at(static_cast<std::size_t>(i)).colour;
+    return c.toQColor();
 }
 
 int Valaszt::styleOf(int n) const { return Command3D2.at(static_cast<std::size_t>(n))->isFlat() ? 0 : 2; }
@@ -166,26 +221,14 @@ void Valaszt::showCounts() {
 
 void Valaszt::Form_Load() {
     built_ = true;
-    const Geometry& g = formGeometry(form_.kind());
-    const int columns = formSpec(form_.kind()).columns;
     centreOnScreen(this);
     Option3D1[0]->setChecked(true);
     form_.build();
     for (int n = 1; n <= form_.numbers(); ++n) {
-        const int r = (n - 1) / columns;
-        const int c = n - columns * r;
         Button3D* b = Command3D2[static_cast<std::size_t>(n)];
-        moveTwips(b, g.templateLeft + g.step * c, g.templateTop + g.step * r);
         b->setText(numberCaption(n));
         b->show();
         showNumber(n);
-    }
-    for (int i = 1; i < kGroups; ++i) {
-        const int boxTop = g.boxTop + i * (kBoxHeight + kBoxGap);
-        moveTwips(Text1[i], g.minLeft, boxTop);
-        moveTwips(Text2[i], g.maxLeft, boxTop);
-        moveTwips(Label4[i], g.sizeLeft, boxTop);
-        moveTwips(Option3D1[i], g.optionLeft, g.optionTop + i * (kOptionHeight + kOptionGap));
     }
     showCounts();
     // Only the numbers of the loaded wheel can be clicked; set here alone.
@@ -206,12 +249,16 @@ void Valaszt::Command3D2_Click(int n) {
     showCounts();
 }
 
-void Valaszt::Command3D3_Click() {
-    form_.clear();
+void Valaszt::clearBoxes() {
     for (int i = 0; i < kGroups; ++i) {
         Text1[i]->clear();
         Text2[i]->clear();
     }
+}
+
+void Valaszt::Command3D3_Click() {
+    form_.clear();
+    clearBoxes();
     for (int n = 1; n <= form_.numbers(); ++n) showNumber(n);
     showCounts();
 }
@@ -229,17 +276,14 @@ void Valaszt::Command3D4_Click() {
         Text2[i]->setText(q(maxs[i]));
     }
     if (outcome.failedGroup != 0) {
-        messageBox(this,
-                   QStringLiteral("Hibás adat összefüggés az") + q(suite::str(outcome.failedGroup)) +
-                       QStringLiteral(". csoportban !"),
-                   kTitle, MsgIcon::Critical);
+        showRefusal(this, Refusal::GroupMismatch, suite::str(outcome.failedGroup));
         return;
     }
     leave();
 }
 
 void Valaszt::leave() {
-    mainWindow_->setEnabled(true);
+    if (mainWindow_) mainWindow_->setEnabled(true);
     hide();
 }
 
@@ -259,19 +303,16 @@ void Valaszt::Command3D6_Click() {
     presetFileDialog();
     const std::optional<QString> path = CMDialog1.showSave(this);
     if (!path) return;
-    if (!suite::writeLinesAtomic(fsPath(*path), form_.markingFileLines())) showSaveFailure(this, *path, kTitle);
+    if (!suite::writeLinesAtomic(toPath(*path), form_.markingFileLines())) showSaveFailure(this, *path, kTitle);
 }
 
 void Valaszt::Command3D7_Click() {
     presetFileDialog();
     const std::optional<QString> path = CMDialog1.showOpen(this);
     if (!path) return;
-    const std::optional<std::string> text = suite::readTextFile(fsPath(*path));
+    const std::optional<std::string> text = suite::readTextFile(toPath(*path));
     if (!text) return;
-    for (int i = 0; i < kGroups; ++i) {
-        Text1[i]->clear();
-        Text2[i]->clear();
-    }
+    clearBoxes();
     form_.restore(suite::splitLines(*text));
     for (int n = 1; n <= form_.numbers(); ++n) showNumber(n);
     showCounts();

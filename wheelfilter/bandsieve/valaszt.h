@@ -1,6 +1,6 @@
 #pragma once
 // The group marking forms `valaszt` (keno 1..80), `valaszt5` (5/90) and
-// `valaszt6` (6/45): one design, built from the form's own geometry. The
+// `valaszt6` (6/45): one design, each form built from its own table. The
 // marks go into the shared marking data at each click, the group limits
 // only with "Kiválaszt".
 #include <QColor>
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/ui/dialogs.h"
+#include "common/ui/palette.h"
 #include "wheelfilter/bandmarking.h"
-
-class QFrame;
+#include "wheelfilter/messages.h"
 
 namespace suite::ui {
 class Button3D;
@@ -26,32 +26,14 @@ namespace wheelfilter {
 class Valaszt : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2010");
-    inline static const QColor kAbsentColour{224, 224, 224};
+    inline static const QString kTitle = QString::fromUtf8(kBandStamp.data(), kBandStamp.size());
+    // The caption colour of an absent number.
+    inline static const QColor kAbsentColour = suite::ui::colour::FormGrey.toQColor();
 
     // `mainWindow` is enabled again whenever the form goes away. Keep
     // `parent` empty: a child window would be disabled with the main window.
     Valaszt(BandMarking& shared, FormKind kind, QWidget* mainWindow, std::function<void()> showViewer,
             QWidget* parent = nullptr);
-
-    // Number buttons 1..N; element 0 is the template, never shown.
-    std::vector<suite::ui::Button3D*> Command3D2;
-    // Group g is element g-1.
-    std::array<suite::ui::Option3D*, kGroups> Option3D1{};
-    std::array<suite::ui::TextBox*, kGroups> Text1{};  // group minimum
-    std::array<suite::ui::TextBox*, kGroups> Text2{};  // group maximum
-    std::array<suite::ui::Label*, kGroups> Label4{};   // group size
-    suite::ui::Label* Label1;  // marked count
-    suite::ui::Label* Label2;  // "MIN   MAX"
-    suite::ui::Label* Label3;  // "DB"
-    suite::ui::Button3D* Command3D4;  // "Kiválaszt"
-    suite::ui::Button3D* Command3D3;  // "Töröl"
-    suite::ui::Button3D* Command3D6;  // "Kijel. ment"
-    suite::ui::Button3D* Command3D7;  // "Kijel. vissza"
-    suite::ui::Button3D* Command3D5;  // "Segít"
-    suite::ui::Button3D* Command3D1;  // "Mégsem"
-    QFrame* Shape1;
-    suite::ui::FileDialog CMDialog1;
 
     void Form_Load();
     void Command3D2_Click(int n);
@@ -76,6 +58,7 @@ protected:
 private:
     void showNumber(int n);
     void showCounts();
+    void clearBoxes();
     void leave();
     void presetFileDialog();
 
@@ -86,6 +69,16 @@ private:
     QWidget* mainWindow_;
     std::function<void()> showViewer_;
     bool built_ = false;
+
+    // Number buttons 1..N; element 0 is the template, never shown.
+    std::vector<suite::ui::Button3D*> Command3D2;
+    // Group g is element g-1.
+    std::array<suite::ui::Option3D*, kGroups> Option3D1{};
+    std::array<suite::ui::TextBox*, kGroups> Text1{};  // group minimum
+    std::array<suite::ui::TextBox*, kGroups> Text2{};  // group maximum
+    std::array<suite::ui::Label*, kGroups> Label4{};   // group size
+    suite::ui::Label* Label1;  // marked count
+    suite::ui::FileDialog CMDialog1;
 };
 
 }  // namespace wheelfilter

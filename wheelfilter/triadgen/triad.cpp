@@ -1,20 +1,23 @@
 #include "wheelfilter/triadgen/triad.h"
 
+#include <QLocale>
+
 #include <QCloseEvent>
-#include <QFile>
-#include <QFontDatabase>
-#include <QFrame>
 
 #include "common/core/drawline.h"
 #include "common/core/numtext.h"
+#include "common/core/textcols.h"
 #include "common/core/wheelfile.h"
+#include "common/ui/busy.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "wheelfilter/blockpattern.h"
 #include "wheelfilter/patternfilter.h"
-#include "wheelfilter/textcols.h"
+#include "wheelfilter/shared/refusal.h"
 
 namespace wheelfilter {
 
@@ -22,111 +25,89 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::filesystem::path fsPath(const QString& p) { return QFile::encodeName(p).toStdString(); }
+QString q(std::string_view s) { return qtText(s); }
 
 const QString kOpenFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-// Rows and pattern columns must line up with the heads above them.
-QFont fixedFont(const QWidget* w) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(w->font().pointSize() > 0 ? w->font().pointSize() + 1 : 9);
-    return f;
-}
+constexpr WindowSpec kWindow{"TRIAD",
+                             " Ötöslottó ötös-intervallum generálása, kulcsok szűrése      Velmoro-Soft/2014", 12900,
+                             6240};
 
-Label* label(QWidget* parent, const QString& text, int left, int top, int width) {
-    auto* l = new Label(text, parent);
-    placeTwips(l, left, top, width, 255);
-    return l;
-}
+// Rows, patterns and their heads are columns that must line up: all in the
+// fixed-width face.
+constexpr unsigned kColumns = flag::FixedFont;
 
-Button3D* button(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* b = new Button3D(caption, Qt::black, parent);
-    placeTwips(b, left, top, width, 375);
-    return b;
-}
-
-ListBox* list(QWidget* parent, bool sorted, int left, int top, int width, int height) {
-    auto* l = new ListBox(sorted, parent);
-    l->setFont(fixedFont(parent));
-    placeTwips(l, left, top, width, height);
-    return l;
-}
+const Control kControls[] = {
+    // Pattern side: each head names the highest number of every block,
+    // read downwards (05, 10, ..., 90), over the pattern columns. Its two
+    // lines stand close, the second over the first one's lower edge.
+    {"Shape1", Kind::Shape, "", {}, {120, 120, 3240, 540}, nullptr, flag::Overlaps},
+    {"Label8(0)", Kind::Label, "     011223344556677889 ", {}, {135, 165, 3180, height::Label}, nullptr, kColumns},
+    {"Label7(0)", Kind::Label, "     505050505050505050", {}, {135, 390, 3180, height::Label}, nullptr,
+     kColumns | flag::Overlaps},
+    {"Shape2", Kind::Shape, "", {}, {3480, 120, 3240, 540}, nullptr, flag::Overlaps},
+    {"Label8(1)", Kind::Label, " 011223344556677889 ", {}, {3495, 165, 3180, height::Label}, nullptr, kColumns},
+    {"Label7(1)", Kind::Label, " 505050505050505050", {}, {3495, 390, 3180, height::Label}, nullptr,
+     kColumns | flag::Overlaps},
+    // The lists stand a little right of their heads: the head's extra
+    // leading blank then sits over the list's text margin.
+    {"List3", Kind::SortedList, "", {}, {180, 720, 3180, 4080}, nullptr, kColumns},
+    {"List4", Kind::SortedList, "", {}, {3540, 720, 3180, 4080}, nullptr, kColumns},
+    {"Label2", Kind::Label, "", {}, {120, 4890, 1500, height::Label}},
+    {"Label1", Kind::Label, "", {}, {3480, 4890, 1500, height::Label}},
+    {"Command3D3", Kind::Button3D, "ÖtösInt. gen.", {}, {120, 5700, 3240, height::Button}},
+    // Wheel side.
+    {"List1", Kind::List, "", {}, {6960, 720, 1860, 4080}, nullptr, kColumns},
+    {"Label4", Kind::Label, "", {}, {6960, 4890, 1860, height::Label}},
+    {"Label9", Kind::Label, "Szűrés után:", {}, {8940, 450, 1860, height::Label}},
+    {"List2", Kind::List, "", {}, {8940, 720, 1860, 4080}, nullptr, kColumns},
+    {"Label5", Kind::Label, "", {}, {8940, 4890, 1860, height::Label}},
+    {"Label10", Kind::Label, "Kiszürt sorok:", {}, {10920, 450, 1860, height::Label}},
+    {"List5", Kind::List, "", {}, {10920, 720, 1860, 4080}, nullptr, kColumns},
+    {"Label6", Kind::Label, "", {}, {10920, 4890, 1860, height::Label}},
+    {"Text1", Kind::TextBox, "", {}, {6960, 5220, 1860, 330}, nullptr, kColumns},
+    {"Command3D4", Kind::Button3D, "Listához  ad", {}, {8940, 5190, 1860, height::Button}},
+    {"Command3D5", Kind::Button3D, "Szűrés", {}, {10920, 5190, 1860, height::Button}},
+    {"Command3D11", Kind::Button3D, "Kulcs betölt", {}, {6960, 5700, 1860, height::Button}},
+    {"Command3D2", Kind::Button3D, "Új kulcs metés", {}, {8940, 5700, 1860, height::Button}},
+    {"Command3D1", Kind::Button3D, "Kilép", {}, {10920, 5700, 1860, height::Button}},
+};
 
 }  // namespace
 
-Triad::Triad(QWidget* parent) : QWidget(parent), busy_(this) {
-    setObjectName("TRIAD");
-    setWindowTitle(QStringLiteral(" Ötöslottó ötös-intervallum generálása, kulcsok szűrése") + QString(6, ' ') + kTitle);
-    setClientSizeTwips(this, 12900, 6240);
+Triad::Triad(QWidget* parent) : QWidget(parent) {
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    List3 = control<ListBox>(this, "List3");
+    List4 = control<ListBox>(this, "List4");
+    Label2 = control<Label>(this, "Label2");
+    Label1 = control<Label>(this, "Label1");
+    List1 = control<ListBox>(this, "List1");
+    Label4 = control<Label>(this, "Label4");
+    List2 = control<ListBox>(this, "List2");
+    Label5 = control<Label>(this, "Label5");
+    List5 = control<ListBox>(this, "List5");
+    Label6 = control<Label>(this, "Label6");
+    Text1 = control<TextBox>(this, "Text1");
+    control<Button3D>(this, "Command3D3")->setToolTip(QStringLiteral(" A triádok legenerálása !"));
+    control<Button3D>(this, "Command3D5")->setToolTip(QStringLiteral(" Leggyakoribb indítása "));
 
-    // Pattern side: each head names the highest number of every block,
-    // read downwards (05, 10, ..., 90), over the pattern columns.
-    const std::array<int, 2> headLeft{120, 3480};
-    const std::array<QString, 2> head1{QStringLiteral("     011223344556677889 "),
-                                       QStringLiteral(" 011223344556677889 ")};
-    const std::array<QString, 2> head2{QStringLiteral("     505050505050505050"),
-                                       QStringLiteral(" 505050505050505050")};
-    Shape1 = new QFrame(this);
-    Shape2 = new QFrame(this);
-    const std::array<QFrame*, 2> shapes{Shape1, Shape2};
-    for (std::size_t i = 0; i < 2; ++i) {
-        shapes[i]->setFrameShape(QFrame::Box);
-        placeTwips(shapes[i], headLeft[i], 120, 3240, 540);
-        Label8[i] = label(this, head1[i], headLeft[i] + 15, 165, 3180);
-        Label7[i] = label(this, head2[i], headLeft[i] + 15, 390, 3180);
-        for (Label* l : {Label8[i], Label7[i]}) {
-            l->setFont(fixedFont(this));
-            l->setIndent(0);
-        }
-    }
-    // The lists stand a little right of their heads: the head's extra
-    // leading blank then sits over the list's text margin.
-    List3 = list(this, true, 180, 720, 3180, 4080);
-    List4 = list(this, true, 3540, 720, 3180, 4080);
-    Label2 = label(this, {}, 120, 4890, 1500);
-    Label1 = label(this, {}, 3480, 4890, 1500);
-    Command3D3 = button(this, QStringLiteral("ÖtösInt. gen."), 120, 5700, 3240);
-    Command3D3->setToolTip(QStringLiteral(" A triádok legenerálása !"));
-
-    // Wheel side.
-    List1 = list(this, false, 6960, 720, 1860, 4080);
-    Label4 = label(this, {}, 6960, 4890, 1860);
-    Label9 = label(this, QStringLiteral("Szűrés után:"), 8940, 450, 1860);
-    List2 = list(this, false, 8940, 720, 1860, 4080);
-    Label5 = label(this, {}, 8940, 4890, 1860);
-    Label10 = label(this, QStringLiteral("Kiszürt sorok:"), 10920, 450, 1860);
-    List5 = list(this, false, 10920, 720, 1860, 4080);
-    Label6 = label(this, {}, 10920, 4890, 1860);
-    Text1 = new TextBox(this);
-    Text1->setFont(fixedFont(this));
-    placeTwips(Text1, 6960, 5220, 1860, 330);
-    Command3D4 = button(this, QStringLiteral("Listához  ad"), 8940, 5190, 1860);
-    Command3D5 = button(this, QStringLiteral("Szűrés"), 10920, 5190, 1860);
-    Command3D5->setToolTip(QStringLiteral(" Leggyakoribb indítása "));
-    Command3D11 = button(this, QStringLiteral("Kulcs betölt"), 6960, 5700, 1860);
-    Command3D2 = button(this, QStringLiteral("Új kulcs metés"), 8940, 5700, 1860);
-    Command3D1 = button(this, QStringLiteral("Kilép"), 10920, 5700, 1860);
-
-    connect(Command3D3, &QPushButton::clicked, this, &Triad::Command3D3_Click);
-    connect(List3, &QAbstractItemView::clicked, this, &Triad::List3_Click);
+    connectClicks(this, {{"Command3D3", &Triad::Command3D3_Click},
+                         {"Command3D11", &Triad::Command3D11_Click},
+                         {"Command3D4", &Triad::Command3D4_Click},
+                         {"Command3D5", &Triad::Command3D5_Click},
+                         {"Command3D2", &Triad::Command3D2_Click},
+                         {"Command3D1", &Triad::Command3D1_Click}});
+    connect(List3, &ListBox::Click, this, &Triad::List3_Click);
     connect(List3, &ListBox::keyPressed, this, &Triad::List3_KeyPress);
-    connect(Command3D11, &QPushButton::clicked, this, &Triad::Command3D11_Click);
-    connect(Command3D4, &QPushButton::clicked, this, &Triad::Command3D4_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &Triad::Command3D5_Click);
-    connect(List5, &QAbstractItemView::clicked, this, &Triad::List5_Click);
-    connect(Command3D2, &QPushButton::clicked, this, &Triad::Command3D2_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &Triad::Command3D1_Click);
+    connect(List5, &ListBox::Click, this, &Triad::List5_Click);
     Text1->clearOnDoubleClick();
 }
 
 Triad::~Triad() = default;
 
-void Triad::fail(const QString& text, const QString& title) { messageBox(this, text, title, MsgIcon::Critical); }
-
 void Triad::Form_Load() {
-    BusyScope busy(busy_);
-    centreOnScreen(this);
+    Hourglass hourglass(this);
     List3->clear();
     List4->clear();
     const std::optional<std::vector<std::string>> lines = readPatternFile(programFolder());
@@ -145,13 +126,17 @@ void Triad::Command3D3_Click() {
     List4->addItems(stats.lists.patternLines);
     List3->addItems(stats.lists.countLines);
     Label2->setText(q(suite::plain(List3->count())));
-    Label1->setText(q(shareText(static_cast<std::size_t>(List3->count()), stats.draws)));
+    // The share in the desktop's decimal separator ("66,67 %" on a
+    // Hungarian desktop); files keep their own format.
+    QString share = q(shareText(static_cast<std::size_t>(List3->count()), stats.draws));
+    share.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    Label1->setText(share);
     // With no draw read there is nothing to keep: the patterns of the last
     // good history stay in the file for the next start.
     if (stats.draws == 0) return;
     std::filesystem::path file;
     if (!writePatternFile(programFolder(), stats.lists.countLines, &file))
-        showSaveFailure(this, QFile::decodeName(QByteArray::fromStdString(file.string())), kTitle);
+        showSaveFailure(this, fromPath(file), kTitle);
 }
 
 void Triad::List3_Click() {
@@ -177,28 +162,27 @@ void Triad::Command3D11_Click() {
     if (!path) return;
     std::optional<WheelLoad> load;
     {
-        BusyScope busy(busy_);
-        load = loadWheelRows(fsPath(*path));
+        Hourglass hourglass(this);
+        load = loadWheelRows(toPath(*path));
         if (!load) return;
         List1->addItems(std::move(load->rows));
         Label4->setText(q(suite::str(List1->count())));
     }
-    if (load->stop == WheelLoadStop::BadRow) fail(QStringLiteral("Hibás kulcsformátum !"), kLoadTitle);
-    if (load->stop == WheelLoadStop::Full)
-        fail(QStringLiteral("Lista betelt, maximum 32736 sor szűrhető !"), kFullTitle);
+    if (load->stop == WheelLoadStop::BadRow) showRefusal(this, Refusal::BadWheelRow);
+    if (load->stop == WheelLoadStop::Full) showRefusal(this, Refusal::ListFull);
 }
 
 void Triad::Command3D4_Click() {
-    const std::string text(trimBlanks(Text1->text().toStdString()));
+    const std::string text(suite::trimBlanks(Text1->text().toStdString()));
     if (text.empty()) return;
     if (!isWheelRowText(text)) {
-        fail(QStringLiteral("Hibás formátum (00 00 ...)!"), kTitle);
+        showRefusal(this, Refusal::BadTypedRow);
         return;
     }
     if (text == lastAdded_) return;
     // The list holds no more rows than a loaded wheel may have.
     if (!List1->addItem(text)) {
-        fail(QStringLiteral("Lista betelt, maximum 32736 sor szűrhető !"), kFullTitle);
+        showRefusal(this, Refusal::ListFull);
         return;
     }
     lastAdded_ = text;
@@ -208,7 +192,7 @@ void Triad::Command3D4_Click() {
 void Triad::Command3D5_Click() {
     if (List1->count() == 0) return;
     {
-        BusyScope busy(busy_);
+        Hourglass hourglass(this);
         List2->clear();
         List5->clear();
         FilterOutcome outcome = filterRows(List1->items(), PatternSet(List4->items()));
@@ -231,7 +215,7 @@ void Triad::List5_Click() {
 
 void Triad::Command3D2_Click() {
     if (List2->count() == 0) {
-        fail(QStringLiteral("Üres a ** szűrés utáni ** lista !"), kLoadTitle);
+        showRefusal(this, Refusal::NothingKept);
         return;
     }
     CMDialog1.presetSave(QStringLiteral("kulcs5.txt"));
@@ -240,8 +224,8 @@ void Triad::Command3D2_Click() {
     if (!path) return;
     bool written = false;
     {
-        BusyScope busy(busy_);
-        written = suite::writeWheelFile(fsPath(*path), List2->items());
+        Hourglass hourglass(this);
+        written = suite::writeWheelFile(toPath(*path), List2->items());
     }
     if (!written) showSaveFailure(this, *path, kLoadTitle);
 }

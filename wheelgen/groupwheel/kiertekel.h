@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/core/random.h"
+#include "common/core/bestofruns.h"
+#include "common/core/drawsource.h"
 #include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
 #include "wheelgen/generator.h"
@@ -16,10 +17,8 @@ class QCheckBox;
 namespace suite::ui {
 class Button3D;
 class CheckBox3D;
-class HintLine;
 class Label;
 class ListBox;
-class Panel3D;
 class Seged;
 class TextBox;
 }  // namespace suite::ui
@@ -28,76 +27,39 @@ namespace wheelgen {
 
 class Valaszt;
 
-class Kiertekel : public QWidget {
+class Kiertekel : public QWidget, private suite::RunsHost {
     Q_OBJECT
 public:
     // Title of the messages of the file handling.
     inline static const QString kFileTitle = QStringLiteral("Velmoro-Soft/99");
 
+    // The program's window, keeping the marking state itself.
+    Kiertekel();
+    // A window on a state kept by the caller.
     explicit Kiertekel(GroupWheelState& state, QWidget* parent = nullptr);
     ~Kiertekel() override;
 
-    // Draws come from the clock-seeded generator unless a test scripts them.
-    void setRandomSource(suite::UniformSource* source) { random_ = source ? source : &clock_; }
-    // The marking form while it is loaded.
-    Valaszt* markingForm() const;
+    // The events, in the order of the controls.
+    void Form_Load();
+    void List1_KeyPress(QChar c);
+    void Command3D4_Click();
+    void Command3D3_Click();
+    void Check3D1_Click();
+    void Command3D1_Click();
+    void SSCommand1_Click();
+    void Command3D5_Click();
+    void Command3D7_Click();
+    void Command3D2_Click();
+
     // Shows the list viewer (the marking form's "Segít").
     void showViewer();
-
-    // Settings boxes.
-    suite::ui::TextBox* Text1;  // ticket count
-    suite::ui::TextBox* Text2;  // row size
-    suite::ui::TextBox* Text3;  // generation runs
-    suite::ui::TextBox* Text4;  // hits of the random test
-    suite::ui::TextBox* Text5;  // count of random tests
-    suite::ui::TextBox* Text7;  // identity limit
-    QCheckBox* Check1;              // repeat runs
-    suite::ui::CheckBox3D* Check3D1;  // file mode
-
-    suite::ui::ListBox* List1;  // the wheel, sorted
-    suite::ui::ListBox* List2;  // occurrences
-    suite::ui::ListBox* List3;  // best wheel, hidden
-    suite::ui::ListBox* List8;  // sort list of the adjacency test, hidden
-    suite::ui::ListBox* List4;  // random test lines
-    suite::ui::ListBox* List5;  // random test summary
-
-    suite::ui::Label* Label1;
-    suite::ui::Label* Label2;
-    suite::ui::Label* Label3;
-    suite::ui::Label* Label4;
-    suite::ui::Label* Label5;
-    suite::ui::Label* Label6;
-    suite::ui::Label* Label7;
-    suite::ui::Label* Label8;
-    suite::ui::Label* Label9;
-    suite::ui::Label* Label10;
-    suite::ui::Label* Label11;
-    suite::ui::Label* Label12;
-
-    suite::ui::Button3D* Command3D4;  // "Kijelöl"
-    suite::ui::Button3D* Command3D3;  // "Generálás"
-    suite::ui::Button3D* Command3D1;  // "Vége"
-    suite::ui::Button3D* SSCommand1;  // "Állj"
-    suite::ui::Button3D* Command3D5;  // "Állományba ment"
-    suite::ui::Button3D* Command3D7;  // "Betölt"
-    suite::ui::Button3D* Command3D2;  // "Random teszt indul"
-    suite::ui::Panel3D* Panel3D1;     // hint line
-    suite::ui::FileDialog CMDialog1;
+    // The marking form while it is loaded.
+    Valaszt* markingForm() const;
 
     suite::ui::BusyState busy;
     // 1: no generation run in progress, or a stop was asked for.
     std::int16_t stopFlag = 1;
-
-    void Form_Load();
-    void Command3D4_Click();
-    void Command3D3_Click();
-    void Command3D2_Click();
-    void Command3D5_Click();
-    void Command3D7_Click();
-    void Command3D1_Click();
-    void SSCommand1_Click();
-    void Check3D1_Click();
-    void List1_KeyPress(QChar c);
+    suite::DrawSource draws;
 
 signals:
     // "Vége" or the close box: the program ends.
@@ -109,19 +71,34 @@ protected:
 
 private:
     class Run;
+    // The runs of a "Generálás" click.
+    suite::RunInput startRun() override;
+    std::optional<suite::RunResult> makeRun(const suite::RunInput& input, const suite::RunCheck& check) override;
+    void showRunsDone(std::int64_t done) override;
+    void showList(suite::RunsList which, const std::vector<std::string>& lines) override;
     // The settings boxes and check boxes, locked while a generation runs.
     void setSettingsEnabled(bool enabled);
-    // End of a click of "Generálás": normal pointer, boxes usable again.
+    // The end of a "Generálás" click.
+    void finishClick(const suite::ClickEnd& end);
+    // Normal pointer, boxes usable again.
     void endGeneration();
-    void fail(const QString& text);
-    void reseed();
+    // A refusal of the generation or the random draw test.
+    void refuse(suite::GenRefused refusal);
 
+    std::unique_ptr<GroupWheelState> ownState_;
     GroupWheelState& state_;
-    suite::ui::HintLine* hints_;
-    suite::ClockRandom clock_;
-    suite::UniformSource* random_ = &clock_;
-    // Occurrence counts of the kept best wheel.
-    Counts bestCounts_{};
+    // The controls the handlers use: the wheel, occurrence, best wheel and
+    // random test lists; the settings boxes; the repeat and file-mode check
+    // boxes; the rows, average use, shown marked count and slot labels.
+    suite::ui::ListBox *List1, *List2, *List3, *List4, *List5;
+    suite::ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text7;
+    QCheckBox* Check1;
+    suite::ui::CheckBox3D* Check3D1;
+    suite::ui::Label *Label1, *Label4, *Label6, *Label7;
+    suite::ui::Button3D* SSCommand1;  // "Állj"
+    suite::ui::FileDialog CMDialog1;
+    // The run in progress, from the first run of a click to its end.
+    std::unique_ptr<Run> run_;
     QPointer<Valaszt> valaszt_;
     std::unique_ptr<suite::ui::Seged> seged_;
 };

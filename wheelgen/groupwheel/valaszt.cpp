@@ -1,11 +1,11 @@
 #include "wheelgen/groupwheel/valaszt.h"
 
 #include <QCloseEvent>
-#include <QLabel>
-#include <cmath>
 
+#include "common/core/controlarray.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
+#include "common/ui/layout.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
 
@@ -16,143 +16,126 @@ using namespace suite::ui;
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-double valueOf(const QString& text) { return suite::val(text.toStdString()); }
 
-struct Group {
-    const char* caption;
-    QColor colour;
+constexpr WindowSpec kWindow{"valaszt", "  LOTTO - KENÓ kulcsgenerálás.                    Velmoro-Soft/2006", 6960,
+                             6780};
+
+// The group rows stand 420 twips apart; the number grid steps 365.
+constexpr int kRowStep = 420, kNumberStep = 365;
+constexpr int kFirstRowTop = 705, kLastRowTop = kFirstRowTop + (kGroups - 1) * kRowStep;
+
+// Number buttons: the template (element 0, never shown), and element 1 one
+// step right of it.
+const Control kTemplate{
+    "Command3D2(0)", Kind::Button3D, "", colour::Black, {120, 105, 360, 345}, nullptr, flag::Hidden};
+const Control kNumber{"Command3D2", Kind::Button3D, "", colour::Black, {120 + kNumberStep, 105, 360, 345}};
+
+const Control kLabels[] = {
+    {"Label1", Kind::Label, "", {}, {2985, 255, 435, 315}},
+    {"Label2", Kind::Label, "MIN   MAX", {}, {4125, 345, 1095, height::Label}},
+    {"Label3", Kind::Label, "DB", {}, {5325, 345, 375, 315}},
+    {"Label5", Kind::Label, "Azon  Tapad.", {}, {5730, 345, 1170, height::Label}},
+    {"Option3D1(0)", Kind::Option3D, "első", colour::Blue, {2760, 735, 1275, height::CheckBox}},
+    {"Option3D1(1)", Kind::Option3D, "második", colour::Peach, {2760, 1155, 1275, height::CheckBox}},
+    {"Option3D1(2)", Kind::Option3D, "harmadik", colour::Red, {2760, 1575, 1275, height::CheckBox}},
+    {"Option3D1(3)", Kind::Option3D, "negyedik", colour::Magenta, {2760, 1995, 1275, height::CheckBox}},
+    {"Option3D1(4)", Kind::Option3D, "ötödik", colour::Yellow, {2760, 2415, 1275, height::CheckBox}},
+    {"Option3D1(5)", Kind::Option3D, "hatodik", colour::Lime, {2760, 2835, 1275, height::CheckBox}},
+    {"Option3D1(6)", Kind::Option3D, "hetedik", colour::Cyan, {2760, 3255, 1275, height::CheckBox}},
+    {"Option3D1(7)", Kind::Option3D, "nyolcadik", colour::Lavender, {2760, 3675, 1275, height::CheckBox}},
+    {"Option3D1(8)", Kind::Option3D, "kilencedik", colour::Orange, {2760, 4095, 1275, height::CheckBox}},
+    {"Option3D1(9)", Kind::Option3D, "tizedik", colour::Green, {2760, 4515, 1275, height::CheckBox}},
 };
 
-const std::array<Group, kGroups> kGroupLook{{
-    {"első", QColor(0, 0, 255)},
-    {"második", QColor(255, 224, 192)},
-    {"harmadik", QColor(255, 0, 0)},
-    {"negyedik", QColor(255, 0, 255)},
-    {"ötödik", QColor(255, 255, 0)},
-    {"hatodik", QColor(0, 255, 0)},
-    {"hetedik", QColor(0, 255, 255)},
-    {"nyolcadik", QColor(192, 192, 255)},
-    {"kilencedik", QColor(255, 128, 0)},
-    {"tizedik", QColor(0, 128, 0)},
-}};
+// A box of the group rows: 375 x 315.
+constexpr Control box(const char* name, Kind kind, int left, int top) {
+    return {name, kind, "", {}, {left, top, 375, 315}};
+}
 
-// Template of the number buttons (element 0 of Command3D2).
-constexpr int kTemplateLeft = 120, kTemplateTop = 105, kNumberWidth = 360, kNumberHeight = 345;
-constexpr int kNumberStep = 365;
+const Control kButtons[] = {
+    {"Command3D4", Kind::Button3D, "Kiválaszt", colour::Black, {3390, 5190, 1455, height::Button}},
+    {"Command3D3", Kind::Button3D, "Töröl", colour::Black, {5280, 5190, 1455, height::Button}},
+    {"SSCommand1", Kind::Button3D, "Jelölés ment", colour::Black, {3390, 5692, 1455, height::Button}},
+    {"SSCommand2", Kind::Button3D, "Jelölés vissza", colour::Black, {5280, 5700, 1455, height::Button}},
+    {"Command3D5", Kind::Button3D, "Segít", colour::Black, {3390, 6195, 1455, height::Button}},
+    {"Command3D1", Kind::Button3D, "Mégsem", colour::Black, {5280, 6195, 1455, height::Button}},
+};
 
-// Group rows: element 0 of each array, the rest follow in the load step.
-constexpr int kOptionTop = 735, kOptionHeight = 255, kOptionGap = 165;
-constexpr int kBoxTop = 705, kBoxWidth = 375, kBoxHeight = 315, kBoxGap = 105;
-constexpr int kMinLeft = 4185, kMaxLeft = 4740, kSizeLeft = 5280;
-constexpr int kAzonLeft = 5865, kAzonLastLeft = 5850, kTapadLeft = 6420;
+// Makes the controls in their designed order: the number buttons, the
+// labels and options, the group rows, the buttons.
+void buildForm(QWidget* w) {
+    using Array = suite::ControlArray<Control>;
+    buildControls(w, {&kTemplate, 1});
+    buildControls(w, Array({kNumber}, 1, kMaxNumber, 5, kNumberStep, kNumberStep).controls());
+    buildControls(w, kLabels);
+    buildControls(w, Array({box("Label4", Kind::Label, 5280, kFirstRowTop)}, 0, kGroups, kRowStep).controls());
+    // MIN and MAX of group g are element g-1; its Azon and Tapad. element
+    // 20 - g, so they run up from the last row, and group 1's Azon stands a
+    // little left of the others.
+    const Array limits[] = {
+        {{box("Text1", Kind::TextBox, 4185, kFirstRowTop), box("Text2", Kind::TextBox, 4740, kFirstRowTop)},
+         0, kGroups, kRowStep},
+        {{box("Text1", Kind::TextBox, 5865, kLastRowTop), box("Text2", Kind::TextBox, 6420, kLastRowTop)},
+         kGroups, kGroups - 1, -kRowStep},
+        {{box("Text1", Kind::TextBox, 5850, kFirstRowTop), box("Text2", Kind::TextBox, 6420, kFirstRowTop)},
+         kLimitBoxes - 1, 1, 0},
+    };
+    for (const Array& rows : limits) buildControls(w, rows.controls());
+    buildControls(w, kButtons);
+}
 
 QString numberCaption(int i) { return QLatin1Char(' ') + QString::number(i) + QLatin1Char(' '); }
 
-Button3D* button(QWidget* parent, const QString& caption, int left, int top) {
-    auto* b = new Button3D(caption, Qt::black, parent);
-    placeTwips(b, left, top, 1455, 375);
-    return b;
-}
-
-Label* label(QWidget* parent, const QString& text, int left, int top, int width, int height) {
-    auto* l = new Label(text, parent);
-    placeTwips(l, left, top, width, height);
-    return l;
+// A control array's element by its index.
+template <class T>
+T* element(const QWidget* w, const char* name, int index) {
+    return control<T>(w, arrayName(name, index));
 }
 
 }  // namespace
 
-Valaszt::Valaszt(GroupWheelState& state, QWidget* mainWindow, QLabel* mainLabel6, std::function<void()> showViewer,
-                 QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      state_(state),
-      mainWindow_(mainWindow),
-      mainLabel6_(mainLabel6),
-      showViewer_(std::move(showViewer)) {
-    setObjectName("valaszt");
+Valaszt::Valaszt(GroupWheelState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), marking_(state.marking) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("  LOTTO - KENÓ kulcsgenerálás.") + QString(20, ' ') +
-                   QStringLiteral("Velmoro-Soft/2006"));
-    setClientSizeTwips(this, 6960, 6780);
+    setupWindow(this, kWindow);
+    buildForm(this);
 
-    // The number buttons exist with the window, so the array never holds a
-    // null; the load step places, captions and shows them.
     for (int i = 0; i <= kMaxNumber; ++i) {
-        auto* b = new Button3D({}, Qt::black, this);
+        Button3D* b = Command3D2[i] = element<Button3D>(this, "Command3D2", i);
         // Checked is the marked style: the button stays sunken.
         b->setCheckable(true);
-        placeTwips(b, kTemplateLeft, kTemplateTop, kNumberWidth, kNumberHeight);
-        b->hide();
-        Command3D2[i] = b;
-        if (i > 0) connect(b, &QPushButton::clicked, this, [this, i] { Command3D2_Click(i); });
+        if (i == 0) continue;
+        b->setText(numberCaption(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { Command3D2_Click(i); });
     }
-
-    Label1 = label(this, {}, 2985, 255, 435, 315);
-    Label2 = label(this, QStringLiteral("MIN   MAX"), 4125, 345, 1095, 255);
-    Label3 = label(this, QStringLiteral("DB"), 5325, 345, 375, 315);
-    Label5 = label(this, QStringLiteral("Azon  Tapad."), 5730, 345, 1170, 255);
-
     for (int k = 0; k < kGroups; ++k) {
-        Option3D1[k] = new Option3D(QString::fromUtf8(kGroupLook[k].caption), kGroupLook[k].colour, this);
-        placeTwips(Option3D1[k], 2760, kOptionTop, 1275, kOptionHeight);
-        Label4[k] = label(this, {}, kSizeLeft, kBoxTop, kBoxWidth, kBoxHeight);
+        Option3D1[k] = element<Option3D>(this, "Option3D1", k);
+        Label4[k] = element<Label>(this, "Label4", k);
     }
     for (int k = 0; k < kLimitBoxes; ++k) {
-        Text1[k] = new TextBox(this);
-        Text2[k] = new TextBox(this);
-        const bool row = k < kGroups;
-        placeTwips(Text1[k], row ? kMinLeft : (k == 19 ? kAzonLastLeft : kAzonLeft), kBoxTop, kBoxWidth, kBoxHeight);
-        placeTwips(Text2[k], row ? kMaxLeft : kTapadLeft, kBoxTop, kBoxWidth, kBoxHeight);
+        Text1[k] = element<TextBox>(this, "Text1", k);
+        Text2[k] = element<TextBox>(this, "Text2", k);
         Text1[k]->clearOnDoubleClick();
         Text2[k]->clearOnDoubleClick();
     }
+    Label1 = control<Label>(this, "Label1");
 
-    Command3D4 = button(this, QStringLiteral("Kiválaszt"), 3390, 5190);
-    Command3D3 = button(this, QStringLiteral("Töröl"), 5280, 5190);
-    SSCommand1 = button(this, QStringLiteral("Jelölés ment"), 3390, 5692);
-    SSCommand2 = button(this, QStringLiteral("Jelölés vissza"), 5280, 5700);
-    Command3D5 = button(this, QStringLiteral("Segít"), 3390, 6195);
-    Command3D1 = button(this, QStringLiteral("Mégsem"), 5280, 6195);
-
-    connect(Command3D4, &QPushButton::clicked, this, &Valaszt::Command3D4_Click);
-    connect(Command3D3, &QPushButton::clicked, this, &Valaszt::Command3D3_Click);
-    connect(SSCommand1, &QPushButton::clicked, this, &Valaszt::SSCommand1_Click);
-    connect(SSCommand2, &QPushButton::clicked, this, &Valaszt::SSCommand2_Click);
-    connect(Command3D5, &QPushButton::clicked, this, &Valaszt::Command3D5_Click);
-    connect(Command3D1, &QPushButton::clicked, this, &Valaszt::Command3D1_Click);
+    const auto onClick = [this](const char* name, void (Valaszt::*handler)()) {
+        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
+    };
+    onClick("Command3D4", &Valaszt::Command3D4_Click);
+    onClick("Command3D3", &Valaszt::Command3D3_Click);
+    onClick("SSCommand1", &Valaszt::SSCommand1_Click);
+    onClick("SSCommand2", &Valaszt::SSCommand2_Click);
+    onClick("Command3D5", &Valaszt::Command3D5_Click);
+    onClick("Command3D1", &Valaszt::Command3D1_Click);
 }
 
 void Valaszt::Form_Load() {
     centreOnScreen(this);
     Option3D1[0]->setChecked(true);
-    MarkingState& m = state_.marking;
-    m.markedCount = 0;
-    Label1->clear();
-    m.groupIdentity.fill(0);
-    m.adjacency.fill(0);
-    for (int i = 1; i <= kMaxNumber; ++i) {
-        m.marked[i] = 0;
-        for (int g = 1; g <= kGroups; ++g) m.member[g][i] = 0;
-        const int r = (i - 1) / 5;
-        const int c = i - 5 * r;
-        Button3D* b = Command3D2[i];
-        placeTwips(b, kTemplateLeft + kNumberStep * c, kTemplateTop + kNumberStep * r, kNumberWidth, kNumberHeight);
-        b->setText(numberCaption(i));
-        b->show();
-        setMarkedStyle(i, 0);
-    }
-    for (int k = 0; k < kGroups; ++k) {
-        const int boxTop = kBoxTop + k * (kBoxHeight + kBoxGap);
-        moveTwips(Option3D1[k], 2760, kOptionTop + k * (kOptionHeight + kOptionGap));
-        moveTwips(Text1[k], kMinLeft, boxTop);
-        moveTwips(Text2[k], kMaxLeft, boxTop);
-        moveTwips(Label4[k], kSizeLeft, boxTop);
-    }
-    // The Azon and Tapad. boxes of group g stand in the row of group g.
-    for (int k = kGroups; k < kLimitBoxes; ++k) {
-        Text1[k]->move(Text1[k]->x(), Text1[19 - k]->y());
-        Text2[k]->move(Text2[k]->x(), Text2[19 - k]->y());
-    }
+    clearMarking(marking_, state_.marking);
+    showMarking();
 }
 
 int Valaszt::activeGroup() const {
@@ -163,165 +146,80 @@ int Valaszt::activeGroup() const {
 
 int Valaszt::markedStyle(int i) const { return Command3D2[i]->isChecked() ? 2 : 0; }
 
-void Valaszt::setMarkedStyle(int i, int style) {
-    Button3D* b = Command3D2[i];
-    b->setChecked(style == 2);
+void Valaszt::showNumber(int n) {
+    const suite::NumberLook& look = marking_.look(n);
+    Button3D* b = Command3D2[n];
+    b->setChecked(look.marked);
     QFont f = b->font();
-    f.setBold(style == 2);
+    f.setBold(look.marked);
     b->setFont(f);
+    b->setTextColor(look.group ? Option3D1[look.group - 1]->textColor() : colour::Black.toQColor());
 }
 
-void Valaszt::addToSize(int g, int delta) {
-    Label* size = Label4[g - 1];
-    size->setText(q(suite::plain(std::llround(valueOf(size->text())) + delta)));
+void Valaszt::showSize(int g) { Label4[g - 1]->setText(q(marking_.sizeText(g))); }
+
+void Valaszt::showMarking() {
+    for (int n = 1; n <= kMaxNumber; ++n) showNumber(n);
+    for (int g = 1; g <= kGroups; ++g) showSize(g);
+    Label1->setText(q(marking_.countText()));
 }
 
 void Valaszt::Command3D2_Click(int i) {
     if (i < 1 || i > kMaxNumber) return;
-    MarkingState& m = state_.marking;
-    Button3D* b = Command3D2[i];
-    if (m.marked[i] == 1) {
-        setMarkedStyle(i, 0);
-        b->setTextColor(Qt::black);
-        b->setText(numberCaption(i));
-        m.marked[i] = 0;
-        --m.markedCount;
-        Label1->setText(q(suite::str(m.markedCount)));
-        for (int g = 1; g <= kGroups; ++g) {
-            if (m.member[g][i] == 1) {
-                m.member[g][i] = 0;
-                addToSize(g, -1);
-                break;
-            }
-        }
-        return;
-    }
-    setMarkedStyle(i, 2);
-    ++m.markedCount;
-    if (const int g = activeGroup(); g != 0) {
-        b->setTextColor(Option3D1[g - 1]->textColor());
-        // Raised, not set: a number that a wheel load unmarked while it was
-        // still in this group gets 2, which counts as no membership.
-        ++m.member[g][i];
-        addToSize(g, +1);
-    }
-    m.marked[i] = 1;
-    Label1->setText(q(suite::str(m.markedCount)));
+    if (const int g = marking_.click(i, activeGroup())) showSize(g);
+    showNumber(i);
+    Label1->setText(q(marking_.countText()));
 }
 
 void Valaszt::Command3D3_Click() {
-    MarkingState& m = state_.marking;
-    m.markedCount = 0;
-    m.groupIdentity.fill(0);
-    m.adjacency.fill(0);
+    clearMarking(marking_, state_.marking);
     for (int k = 0; k < kLimitBoxes; ++k) {
         Text1[k]->clear();
         Text2[k]->clear();
     }
-    Label1->clear();
-    for (Label* size : Label4) size->clear();
-    for (int i = 1; i <= kMaxNumber; ++i) {
-        m.marked[i] = 0;
-        for (int g = 1; g <= kGroups; ++g) m.member[g][i] = 0;
-        setMarkedStyle(i, 0);
-        Command3D2[i]->setTextColor(Qt::black);
-    }
+    showMarking();
 }
 
-void Valaszt::relationError(int g) {
-    messageBox(this,
-               QStringLiteral("Hibás adat összefüggés az") + q(suite::str(g)) + QStringLiteral(". csoportban !"),
-               kTitle, MsgIcon::Critical);
+LimitBoxes Valaszt::limitTexts() const {
+    LimitBoxes texts;
+    for (int k = 0; k < kLimitBoxes; ++k) {
+        texts.text1[k] = Text1[k]->text().toStdString();
+        texts.text2[k] = Text2[k]->text().toStdString();
+    }
+    for (int g = 1; g <= kGroups; ++g) texts.size[g - 1] = marking_.sizeText(g);
+    return texts;
 }
 
 void Valaszt::Command3D4_Click() {
-    MarkingState& m = state_.marking;
-    std::array<double, kGroups + 1> size{};
-    for (int g = 1; g <= kGroups; ++g) size[g] = valueOf(Label4[g - 1]->text());
-
-    for (int g = 1; g < kGroups; ++g) {
-        if (size[g] == 0 && size[g + 1] != 0) {
-            messageBox(this,
-                       QStringLiteral("Csoport kijelölés kimaradás, a") + q(suite::str(g)) +
-                           QStringLiteral(". csoportban !"),
-                       kTitle, MsgIcon::Critical);
-            return;
-        }
+    LimitBoxes texts = limitTexts();
+    const std::optional<suite::GenRefused> refused = applyLimits(texts, state_.marking);
+    // MIN and MAX show their numbers up to the group that failed.
+    for (int k = 0; k < kLimitBoxes; ++k) {
+        if (Text1[k]->text().toStdString() != texts.text1[k]) Text1[k]->setText(q(texts.text1[k]));
+        if (Text2[k]->text().toStdString() != texts.text2[k]) Text2[k]->setText(q(texts.text2[k]));
     }
-
-    // A value the 16-bit limits cannot hold fails its group's relation
-    // check rather than being stored cut.
-    const auto fits = [](double v) { return suite::toInt16(v).has_value(); };
-    const auto rounded = [](double v) { return *suite::toInt16(v); };
-
-    std::array<double, kGroups + 1> min{};
-    std::array<double, kGroups + 1> max{};
-    for (int g = 1; g <= kGroups; ++g) {
-        min[g] = valueOf(Text1[g - 1]->text());
-        max[g] = valueOf(Text2[g - 1]->text());
-        Text1[g - 1]->setText(q(suite::str(min[g])));
-        Text2[g - 1]->setText(q(suite::str(max[g])));
-        if (max[g] < min[g] || size[g] < max[g] || !fits(min[g]) || !fits(max[g]) || !fits(size[g])) {
-            relationError(g);
-            return;
-        }
+    if (refused) {
+        messageBox(this, q(suite::refusalText(*refused)), kTitle, MsgIcon::Critical);
+        return;
     }
-
-    // Blank (0) MAX means the whole group.
-    const auto effectiveMax = [&](int g) {
-        const std::int16_t mx = rounded(max[g]);
-        return mx != 0 ? mx : rounded(size[g]);
-    };
-    // Azon and Tapad. boxes: 0 means no limit beyond the group's maximum.
-    const auto storeLimits = [&](const std::array<TextBox*, kLimitBoxes>& boxes,
-                                 std::array<std::int16_t, kGroups + 1>& limit) {
-        for (int g = 1; g <= kGroups; ++g) {
-            const double v = valueOf(boxes[kLimitBoxes - g]->text());
-            if (max[g] < v || !fits(v)) {
-                relationError(g);
-                return false;
-            }
-            const std::int16_t x = rounded(v);
-            limit[g] = x != 0 ? x : effectiveMax(g);
-        }
-        return true;
-    };
-    if (!storeLimits(Text1, m.groupIdentity)) return;
-    if (!storeLimits(Text2, m.adjacency)) return;
-
-    m.groupSize.fill(0);
-    for (int g = 1; g <= kGroups; ++g) {
-        m.groupMin[g] = rounded(min[g]);
-        m.groupMax[g] = effectiveMax(g);
-        m.groupSize[g] = rounded(size[g]);
-    }
-
-    mainWindow_->setEnabled(true);
-    mainLabel6_->setText(q(suite::str(m.markedCount)));
+    emit chosen(q(suite::str(state_.marking.markedCount)));
+    emit goneBack();
     hide();
 }
 
 void Valaszt::Command3D1_Click() {
-    mainWindow_->setEnabled(true);
+    emit goneBack();
     hide();
 }
 
-void Valaszt::Command3D5_Click() {
-    if (showViewer_) showViewer_();
-}
+void Valaszt::Command3D5_Click() { emit helpAsked(); }
 
 void Valaszt::SSCommand1_Click() {
     CMDialog1.presetSave(QStringLiteral("jeloles.txt"));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showSave(this);
     if (!path) return;
-    MarkingBoxes boxes;
-    for (int k = 0; k < kLimitBoxes; ++k) {
-        boxes.text1[k] = valueOf(Text1[k]->text());
-        boxes.text2[k] = valueOf(Text2[k]->text());
-    }
-    for (int k = 0; k < kGroups; ++k) boxes.size[k] = valueOf(Label4[k]->text());
-    if (!suite::writeLinesAtomic(path->toStdString(), markingFileLines(state_.marking, boxes)))
+    if (!suite::writeLinesAtomic(path->toStdString(), markingFileLines(state_.marking, boxValues(limitTexts()))))
         showSaveFailure(this, *path, kFileTitle);
 }
 
@@ -339,8 +237,7 @@ void Valaszt::SSCommand2_Click() {
     Command3D3_Click();
     const std::optional<MarkingRestore> plan = readMarkingFile(suite::splitLines(*text));
     if (!plan) {
-        messageBox(this, QStringLiteral("Ez nem csoportosított kijelölés mentés file !"), kMarkerTitle,
-                   MsgIcon::Critical);
+        messageBox(this, q(suite::refusalText({suite::GenRefusal::NotAMarkingFile})), kMarkerTitle, MsgIcon::Critical);
         return;
     }
     // Replaying the clicks rebuilds flags, counts, looks and size labels
@@ -351,19 +248,21 @@ void Valaszt::SSCommand2_Click() {
         Command3D2_Click(click.number);
     }
     // Plain digits; 0 leaves the box (or size label) empty.
-    const auto restore = [](auto* control, const std::optional<int>& v) {
-        if (v) control->setText(*v == 0 ? QString() : QString::number(*v));
-    };
+    const auto digits = [](int v) { return v == 0 ? std::string() : std::to_string(v); };
     for (int k = 0; k < kLimitBoxes; ++k) {
-        restore(Text1[k], plan->text1[k]);
-        restore(Text2[k], plan->text2[k]);
+        if (plan->text1[k]) Text1[k]->setText(q(digits(*plan->text1[k])));
+        if (plan->text2[k]) Text2[k]->setText(q(digits(*plan->text2[k])));
     }
-    for (int k = 0; k < kGroups; ++k) restore(Label4[k], plan->size[k]);
+    for (int g = 1; g <= kGroups; ++g) {
+        if (!plan->size[g - 1]) continue;
+        marking_.setSizeText(g, digits(*plan->size[g - 1]));
+        showSize(g);
+    }
 }
 
 void Valaszt::closeEvent(QCloseEvent* e) {
     // The window is unloaded (WA_DeleteOnClose); the marking state stays.
-    mainWindow_->setEnabled(true);
+    emit goneBack();
     e->accept();
 }
 

@@ -5,13 +5,11 @@
 // "Kiválaszt".
 #include <QWidget>
 #include <array>
-#include <functional>
 
+#include "common/core/groupmarking.h"
 #include "common/ui/dialogs.h"
 #include "wheelgen/marking.h"
 #include "wheelgen/markingfile.h"
-
-class QLabel;
 
 namespace suite::ui {
 class Button3D;
@@ -29,32 +27,9 @@ public:
     inline static const QString kFileTitle = QStringLiteral("Velmoro-Soft/99");
     inline static const QString kMarkerTitle = QStringLiteral("Velmoro-Soft/2005");
 
-    // `mainWindow` is enabled again whenever this window goes away, and
-    // "Kiválaszt" writes the marked count into `mainLabel6`. Keep `parent`
-    // empty: a child window would be disabled together with the main window.
-    Valaszt(GroupWheelState& state, QWidget* mainWindow, QLabel* mainLabel6,
-            std::function<void()> showViewer, QWidget* parent = nullptr);
-
-    // Number buttons 1..90; element 0 is the template, never shown.
-    std::array<suite::ui::Button3D*, kMaxNumber + 1> Command3D2{};
-    // Group g is element g-1.
-    std::array<suite::ui::Option3D*, kGroups> Option3D1{};
-    // Group g: MIN Text1[g-1], MAX Text2[g-1], Azon Text1[20-g], Tapad. Text2[20-g].
-    std::array<suite::ui::TextBox*, kLimitBoxes> Text1{};
-    std::array<suite::ui::TextBox*, kLimitBoxes> Text2{};
-    // Size of group g (element g-1), the only place the size lives.
-    std::array<suite::ui::Label*, kGroups> Label4{};
-    suite::ui::Label* Label1;  // marked count
-    suite::ui::Label* Label2;  // "MIN   MAX"
-    suite::ui::Label* Label3;  // "DB"
-    suite::ui::Label* Label5;  // "Azon  Tapad."
-    suite::ui::Button3D* Command3D4;  // "Kiválaszt"
-    suite::ui::Button3D* Command3D3;  // "Töröl"
-    suite::ui::Button3D* SSCommand1;  // "Jelölés ment"
-    suite::ui::Button3D* SSCommand2;  // "Jelölés vissza"
-    suite::ui::Button3D* Command3D5;  // "Segít"
-    suite::ui::Button3D* Command3D1;  // "Mégsem"
-    suite::ui::FileDialog CMDialog1;
+    // Keep `parent` empty: a child window would be disabled together with
+    // the main window.
+    explicit Valaszt(GroupWheelState& state, QWidget* parent = nullptr);
 
     void Form_Load();
     void Command3D2_Click(int i);
@@ -70,18 +45,39 @@ public:
     // Marked style of number button i: 2 while marked, 0 otherwise.
     int markedStyle(int i) const;
 
+signals:
+    // The form goes away: "Mégsem", a "Kiválaszt" that passed, or its close
+    // box. The main window is usable again.
+    void goneBack();
+    // "Kiválaszt" passed: the marked count as the main window shows it.
+    void chosen(const QString& markedCount);
+    // "Segít": the list viewer.
+    void helpAsked();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void setMarkedStyle(int i, int style);
-    void addToSize(int g, int delta);
-    void relationError(int g);
+    // Brings the number buttons, size labels and count label up to the
+    // model.
+    void showMarking();
+    void showNumber(int n);
+    void showSize(int g);
+    LimitBoxes limitTexts() const;
 
     GroupWheelState& state_;
-    QWidget* mainWindow_;
-    QLabel* mainLabel6_;
-    std::function<void()> showViewer_;
+    suite::GroupMarking marking_;
+    // Number buttons 1..90 (element 0 is the template, never shown).
+    std::array<suite::ui::Button3D*, kMaxNumber + 1> Command3D2{};
+    // Group g is element g-1.
+    std::array<suite::ui::Option3D*, kGroups> Option3D1{};
+    // Group g: MIN Text1[g-1], MAX Text2[g-1], Azon Text1[20-g], Tapad. Text2[20-g].
+    std::array<suite::ui::TextBox*, kLimitBoxes> Text1{};
+    std::array<suite::ui::TextBox*, kLimitBoxes> Text2{};
+    // Size of group g (element g-1).
+    std::array<suite::ui::Label*, kGroups> Label4{};
+    suite::ui::Label* Label1;  // marked count
+    suite::ui::FileDialog CMDialog1;
 };
 
 }  // namespace wheelgen

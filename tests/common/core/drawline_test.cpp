@@ -41,6 +41,36 @@ TEST(DrawLine, SerialAndNumbersStandInTheirColumns) {
     EXPECT_EQ(drawLineNumbers("ő001 05 06 07 08 09", kLotto5Count), (std::vector<int>{5, 6, 7, 8, 9}));
 }
 
+TEST(DrawLine, SerialsPastFourDigitsMoveTheFields) {
+    struct Case {
+        std::string_view line;
+        std::string_view serialText;
+        int serial;
+        std::vector<int> numbers;
+    };
+    for (const Case& c : {
+             Case{"9999 01 02 03 04 05", "9999", 9999, {1, 2, 3, 4, 5}},
+             Case{"10000 06 07 08 09 10", "10000", 10000, {6, 7, 8, 9, 10}},
+             Case{"123456 90 89 88 87 86", "123456", 123456, {90, 89, 88, 87, 86}},
+             Case{"10000", "1000", 1000, {0, 0, 0, 0, 0}},         // no blank after the digits: the columns
+             Case{"12345x 01 02", "1234", 1234, {5, 1, 2, 0, 0}},  // nor after a letter
+             Case{"0012 05", "0012", 12, {5, 0, 0, 0, 0}},
+             Case{"12 3 05 06 07 08 09", "12 3", 123, {5, 6, 7, 8, 9}},
+             Case{"", "", 0, {0, 0, 0, 0, 0}},
+             Case{"10000 ő1 02 03 04 05", "10000", 10000, {0, 2, 3, 4, 5}},
+         }) {
+        EXPECT_EQ(drawSerialText(c.line), c.serialText) << c.line;
+        EXPECT_EQ(drawSerial(c.line), c.serial) << c.line;
+        EXPECT_EQ(drawLineNumbers(c.line, kLotto5Count), c.numbers) << c.line;
+        for (int j = 1; j <= kLotto5Count; ++j)
+            EXPECT_EQ(drawLineNumber(c.line, j), c.numbers[static_cast<std::size_t>(j - 1)]) << c.line << " #" << j;
+    }
+    const DrawHistory h{{"9999 01 02 03 04 05", "10000 06 07 08 09 10", "10001 11 12 13 14 15"}};
+    EXPECT_EQ(h.newestSerial(), 10001);
+    EXPECT_EQ(h.findSerial(10000), std::optional<std::size_t>{1});
+    EXPECT_FALSE(h.findSerial(1000));
+}
+
 TEST(DrawLine, SetLeavesOutNumbersOutsideThePool) {
     const NumberSet s = drawLineSet("0001 00 05 91 90 -3", kLotto5Count, kLotto5Pool);
     EXPECT_EQ(s.count(), 2);
@@ -66,6 +96,23 @@ TEST_F(DrawHistoryFile, ReadsQuotedAndBareLinesAlike) {
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->lines.empty());
     EXPECT_EQ(empty->newestSerial(), 0);
+}
+
+TEST_F(DrawHistoryFile, EmptyLinesAtTheEndAreNoDraws) {
+    for (const std::string_view tail : {"\r\n\r\n", "\n\n\n", "\r\n \r\n\t\r\n", "\r\n\r\n  "}) {
+        put("lotto5.old", std::string("\"0001 01 02 03 04 05\"\r\n\"0002 10 20 30 40 50\"") + std::string(tail));
+        const auto h = readDrawHistory(dir_, kLotto5CopyName);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->lines.size(), 2u) << tail;
+        EXPECT_EQ(h->newestSerial(), 2) << tail;
+    }
+    // Empty lines between draws stay: they keep their place in the history.
+    put("lotto5.old", "0001 01 02 03 04 05\r\n\r\n0002 10 20 30 40 50\r\n\r\n");
+    EXPECT_EQ(readDrawHistory(dir_, kLotto5CopyName)->lines,
+              (std::vector<std::string>{"0001 01 02 03 04 05", "", "0002 10 20 30 40 50"}));
+    // A history of empty lines only is read as an empty one.
+    put("lotto5.old", "\r\n\r\n");
+    EXPECT_TRUE(readDrawHistory(dir_, kLotto5CopyName)->lines.empty());
 }
 
 TEST(Lotto5Writer, NumbersTheLinesFromOneAndQuotesThem) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/core/textcols.h"
+
 namespace suite {
 namespace {
 

@@ -69,5 +69,18 @@ TEST_F(LastPath, RoundTrip) {
     EXPECT_EQ(got->fileName, "Ötös, 2024.txt");
 }
 
+TEST_F(LastPath, PathsTheCodePageCannotHoldGoOutInUtf8) {
+    for (const std::string saved : {"/home/ő/Лото/ötös.txt", "/data/抽選/5.txt", "C:\\Ωmega\\a.txt"}) {
+        ASSERT_TRUE(rememberLastPath(dir_, saved));
+        EXPECT_EQ(bytesOf(path("filenev.txt")), saved + "\r\n") << saved;
+        const auto got = recallLastPath(dir_);
+        ASSERT_TRUE(got.has_value()) << saved;
+        EXPECT_EQ(got->folder + got->fileName, saved);
+    }
+    // A "?" of the path itself is no sign of a missing letter.
+    ASSERT_TRUE(rememberLastPath(dir_, "/a/ő?.txt"));
+    EXPECT_EQ(bytesOf(path("filenev.txt")), "/a/\xF5?.txt\r\n");
+}
+
 }  // namespace
 }  // namespace suite

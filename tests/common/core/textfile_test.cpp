@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -84,6 +85,35 @@ TEST_F(ReadTextFile, DecodesFilesAndRefusesWhatIsNoFile) {
     EXPECT_FALSE(readTextFile(path("missing/x.txt")).has_value());
 }
 
+TEST(TrailingEmptyLines, AreCutAfterTheLastLineEnd) {
+    const struct {
+        const char* text;
+        const char* kept;
+    } cases[] = {
+        {"", ""},
+        {"a", "a"},
+        {"a\r\n", "a\r\n"},
+        {"a\r\n\r\n", "a\r\n"},
+        {"a\n\n\n", "a\n"},
+        {"a\r\r", "a\r"},
+        {"a\r\n  \t\r\n \r\n", "a\r\n"},
+        {"a\r\n\r\n   ", "a\r\n"},
+        {"a  \r\n\r\n", "a  \r\n"},          // the last line keeps its blanks
+        {"a\r\n\r\nb\r\n\r\n", "a\r\n\r\nb\r\n"},  // inner empty lines stay
+        {"\r\n", ""},
+        {"\r\n \r\n\t", ""},
+        {"\"\"\r\n\r\n", "\"\"\r\n"},           // quotes are something
+    };
+    for (const auto& c : cases) EXPECT_EQ(withoutTrailingEmptyLines(c.text), c.kept) << '"' << c.text << '"';
+}
+
+TEST_F(ReadTextFile, DropsTheEmptyLinesAtTheEnd) {
+    put("t.txt", "\xD5sz\r\n\r\n \r\n");
+    EXPECT_EQ(readTextFile(path("t.txt")), "Ősz\r\n");
+    put("t.txt", "\r\n\r\n");
+    EXPECT_EQ(readTextFile(path("t.txt")), "");
+}
+
 using WriteFileAtomic = test::TempFolder;
 
 TEST_F(WriteFileAtomic, WritesAndReplacesLeavingNoTemporaryFile) {
@@ -163,6 +193,121 @@ TEST_F(WriteFileAtomic, LinesGoOutInTheCodePageWithCrLf) {
     EXPECT_EQ(bytesOf(path("l.txt")), "\xF5\xFB\r\n\r\na\x80\r\n");
     ASSERT_TRUE(writeLinesAtomic(path("none.txt"), {}));
     EXPECT_EQ(bytesOf(path("none.txt")), "");
+}
+
+TEST_F(WriteFileAtomic, SavesThroughALinkToItsTarget) {
+    fs::create_directory(path("data"));
+    put("data/lotto.txt", "old\r\n");
+    fs::create_symlink("data/lotto.txt", path("relative.txt"));
+    fs::create_symlink(path("relative.txt"), path("chain.txt"));  // a link to a link
+    fs::create_symlink("data/missing.txt", path("dangling.txt"));
+
+    ASSERT_TRUE(writeFileAtomic(path("relative.txt"), "one\r\n"));
+    EXPECT_TRUE(fs::is_symlink(path("relative.txt")));
+    EXPECT_EQ(bytesOf(path("data/lotto.txt")), "one\r\n");
+
+    ASSERT_TRUE(writeFileAtomic(path("chain.txt"), "two\r\n"));
+    EXPECT_TRUE(fs::is_symlink(path("chain.txt")));
+    EXPECT_TRUE(fs::is_symlink(path("relative.txt")));
+    EXPECT_EQ(bytesOf(path("data/lotto.txt")), "two\r\n");
+
+    // A dangling link: its target is created, the link kept.
+    ASSERT_TRUE(writeLinesAtomic(path("dangling.txt"), {"ő"}));
+    EXPECT_TRUE(fs::is_symlink(path("dangling.txt")));
+    EXPECT_EQ(bytesOf(path("data/missing.txt")), "\xF5\r\n");
+
+    EXPECT_EQ(entries(), (Strings{"chain.txt", "dangling.txt", "data", "relative.txt"}));
+    EXPECT_EQ(fs::read_symlink(path("relative.txt")), fs::path("data/lotto.txt"));
+}
+
+// A folder that takes no temporary file, as a folder without write
+// permission would be for anyone but root.
+class NoTemporaryFiles : public test::TempFolder {
+protected:
+    void SetUp() override {
+        test::TempFolder::SetUp();
+        AtomicFileWriter::refuseTemporaryFiles(true);
+    }
+    void TearDown() override {
+        AtomicFileWriter::refuseTemporaryFiles(false);
+        test::TempFolder::TearDown();
+    }
+};
+
+TEST_F(NoTemporaryFiles, AWritableTargetIsWrittenInPlace) {
+    put("t.txt", std::string(100, 'x'));
+    fs::permissions(path("t.txt"), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writeFileAtomic(path("t.txt"), "short\r\n"));
+    EXPECT_EQ(bytesOf(path("t.txt")), "short\r\n");  // the longer old content cut off
+    EXPECT_EQ(fs::status(path("t.txt")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), Strings{"t.txt"});
+
+    // Through a link as well.
+    fs::create_symlink("t.txt", path("link.txt"));
+    ASSERT_TRUE(writeFileAtomic(path("link.txt"), "linked"));
+    EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+    EXPECT_EQ(bytesOf(path("t.txt")), "linked");
+
+    // A new file cannot be made at all.
+    EXPECT_FALSE(writeFileAtomic(path("new.txt"), "x"));
+    EXPECT_EQ(entries(), (Strings{"link.txt", "t.txt"}));
+}
+
+TEST_F(NoTemporaryFiles, TheTargetStaysUntouchedUntilTheCommit) {
+    put("t.txt", "old");
+    {
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(path("t.txt")));
+        EXPECT_TRUE(w.inPlace());
+        w.write(std::string(1 << 17, 'n'));  // past the size that flushes a temporary file
+        ASSERT_TRUE(w.prepare());
+        EXPECT_EQ(bytesOf(path("t.txt")), "old");
+    }  // dropped without a commit
+    EXPECT_EQ(bytesOf(path("t.txt")), "old");
+
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.open(path("t.txt")));
+    w.write("new ");
+    w.write("bytes");
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(bytesOf(path("t.txt")), "new bytes");
+    EXPECT_FALSE(w.isOpen());
+}
+
+TEST_F(NoTemporaryFiles, AFailedWriteInPlaceIsReported) {
+    put("t.txt", "old");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeFileAtomic(path("t.txt"), std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+}
+
+TEST_F(NoTemporaryFiles, ATargetThatCannotBeWrittenFailsAtOpen) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    put("t.txt", "old");
+    fs::permissions(path("t.txt"), fs::perms::owner_read);
+    AtomicFileWriter w;
+    EXPECT_FALSE(w.open(path("t.txt")));
+    EXPECT_EQ(bytesOf(path("t.txt")), "old");
+}
+
+TEST_F(WriteFileAtomic, AReadOnlyFolderTakesTheWriteInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions (NoTemporaryFiles covers it)";
+    put("t.txt", "old");
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool written = writeFileAtomic(path("t.txt"), "new");
+    const bool created = writeFileAtomic(path("other.txt"), "new");
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(bytesOf(path("t.txt")), "new");
+    EXPECT_EQ(entries(), Strings{"t.txt"});
 }
 
 using FindInFolder = test::TempFolder;

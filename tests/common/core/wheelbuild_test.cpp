@@ -71,11 +71,40 @@ TEST(WheelBuild, RandomTestRefusalsInTheirOrder) {
         const auto r = randomTestRefusal(c.empty, c.hits, c.marked, c.tests);
         if (c.message) {
             ASSERT_TRUE(r.has_value());
-            EXPECT_EQ(*r, c.message);
+            EXPECT_EQ(refusalText({*r}), c.message);
         } else {
-            EXPECT_FALSE(r.has_value()) << *r;
+            EXPECT_FALSE(r.has_value()) << refusalText({*r});
         }
     }
+}
+
+TEST(WheelBuild, RandomTestCountIsCutToTheWindowsCounter) {
+    struct Case {
+        double tests;
+        bool sixteenBits;
+        std::int64_t runs;
+    } cases[] = {
+        {2.5, false, 2},           {3.5, true, 4},  // halves to even
+        {40000, true, 32767},      {40000, false, 40000},
+        {1e12, false, 2147483647}, {-40000, true, 0},
+        {-5, true, -5},
+    };
+    for (const Case& c : cases) {
+        RandomTestAsk ask;
+        ask.hits = 2;
+        ask.markedCount = 5;
+        ask.tests = c.tests;
+        ask.sixteenBitCounter = c.sixteenBits;
+        ask.rowSize = 6;
+        const RandomTestStart start = startRandomTest(ask);
+        EXPECT_FALSE(start.refusal);
+        EXPECT_EQ(start.setup.tests, c.runs) << c.tests << (c.sixteenBits ? " in 16 bits" : " in 32 bits");
+        EXPECT_EQ(start.setup.rowSize, 6);
+        EXPECT_EQ(start.setup.maxLines, 32736u);
+    }
+    RandomTestAsk empty;
+    empty.wheelEmpty = true;
+    EXPECT_EQ(startRandomTest(empty).refusal, GenRefusal::NoWheel);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "../../support/window_support.h"
@@ -45,6 +48,7 @@ TEST(MessageBox, QtBoxShowsIconButtonsAndTheProgramsTitleWhenNoneIsGiven) {
         QMessageBox::Icon icon{};
         QMessageBox::StandardButtons buttons{};
         QString title, text;
+        QStringList buttonTexts;
     } seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -53,7 +57,9 @@ TEST(MessageBox, QtBoxShowsIconButtonsAndTheProgramsTitleWhenNoneIsGiven) {
                 w->close();
             return;
         }
-        seen = {true, box->icon(), box->standardButtons(), box->windowTitle(), box->text()};
+        seen = {true, box->icon(), box->standardButtons(), box->windowTitle(), box->text(), {}};
+        for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            seen.buttonTexts << box->button(b)->text().remove(QLatin1Char('&'));
         box->button(QMessageBox::No)->click();
     });
     const MsgResult answer = messageBox(nullptr, "Felülírja ?", QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
@@ -62,6 +68,7 @@ TEST(MessageBox, QtBoxShowsIconButtonsAndTheProgramsTitleWhenNoneIsGiven) {
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(seen.title, QGuiApplication::applicationDisplayName());
     EXPECT_EQ(seen.text, "Felülírja ?");
+    EXPECT_EQ(seen.buttonTexts, (QStringList{"Igen", "Nem", "Mégse"}));
     EXPECT_EQ(answer, MsgResult::No);
 }
 
@@ -166,6 +173,8 @@ TEST_F(FileDialogTest, QtDialogOpensWhereTheKeptPathPointsAndMatchesNamesWithout
         bool native = true;
         QString directory;
         QString selectedFilter;
+        QString shownFilter;
+        QString cancelText;
         bool matchesKulcs = false;
     } seen;
     QTimer::singleShot(0, [&] {
@@ -181,6 +190,9 @@ TEST_F(FileDialogTest, QtDialogOpensWhereTheKeptPathPointsAndMatchesNamesWithout
         seen.native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
         seen.directory = dlg->directory().absolutePath();
         seen.selectedFilter = dlg->selectedNameFilter();
+        if (auto* combo = dlg->findChild<QComboBox*>("fileTypeCombo")) seen.shownFilter = combo->currentText();
+        if (auto* box = dlg->findChild<QDialogButtonBox*>())
+            seen.cancelText = box->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
         if (auto* model = dlg->findChild<QFileSystemModel*>())
             seen.matchesKulcs = QDir::match(model->nameFilters(), "kulcs");
         // Accepting a name that is not there would open a warning box.
@@ -199,7 +211,9 @@ TEST_F(FileDialogTest, QtDialogOpensWhereTheKeptPathPointsAndMatchesNamesWithout
     EXPECT_EQ(seen.fileMode, QFileDialog::ExistingFile);
     EXPECT_FALSE(seen.native);
     EXPECT_EQ(seen.directory, folder.file("masik"));
-    EXPECT_EQ(seen.selectedFilter, "Minden(*.*) (*)");
+    EXPECT_EQ(seen.selectedFilter, "Minden(*.*)");
+    EXPECT_EQ(seen.shownFilter, "Minden(*.*)");
+    EXPECT_EQ(seen.cancelText, "Mégse");
     EXPECT_TRUE(seen.matchesKulcs);
     EXPECT_EQ(chosen, kept);
 }

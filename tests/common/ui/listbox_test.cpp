@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace suite::ui {
@@ -56,7 +57,8 @@ TEST(ListBox, PlainListKeepsArrivalOrder) {
 }
 
 // Bulk adding into a list that already holds items gives what adding them
-// one by one gives, with one reset instead of a signal per row.
+// one by one gives, row by row: a reset would make the view measure every
+// row again and show nothing new until it has.
 TEST(ListBox, AddManyMatchesAddingOneByOne) {
     std::vector<std::string> first = numbered(1500, "r");
     std::vector<std::string> bulk = numbered(1500, "R");  // equal to `first` item by item
@@ -78,8 +80,8 @@ TEST(ListBox, AddManyMatchesAddingOneByOne) {
     QObject::connect(&bulkAdded, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
     EXPECT_EQ(bulkAdded.addMany(bulk), static_cast<int>(bulk.size()));
     EXPECT_EQ(bulkAdded.items(), oneByOne.items());
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(inserts, 0);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(inserts, static_cast<int>(bulk.size()));
 }
 
 TEST(ListBox, HoldsAtMostTheListCapacity) {
@@ -154,6 +156,81 @@ TEST(ListBox, WideRowsScrollSideways) {
         list.removeItem(row);
         list.doItemsLayout();
         EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << sorted;
+    }
+}
+
+// The designed list box ran its Click on every change of the selected line,
+// by mouse or by keyboard, and its DblClick on a double-click anywhere in
+// the list.
+struct EventCount {
+    int clicks = 0;
+    int doubles = 0;
+    explicit EventCount(ListBox& list) {
+        QObject::connect(&list, &ListBox::Click, [this] { ++clicks; });
+        QObject::connect(&list, &ListBox::DblClick, [this] { ++doubles; });
+    }
+};
+
+void key(ListBox& list, int k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(&list, &press);
+}
+
+TEST(ListBox, EveryKeyboardMoveOfTheSelectionIsOneClick) {
+    struct Case {
+        const char* name;
+        int startRow;
+        int key;
+        int row;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"down", 0, Qt::Key_Down, 1, 1},         {"up", 3, Qt::Key_Up, 2, 1},
+        {"home", 5, Qt::Key_Home, 0, 1},         {"end", 0, Qt::Key_End, 9, 1},
+        {"page down", 0, Qt::Key_PageDown, -2, 1}, {"up at the top", 0, Qt::Key_Up, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ListBox list;
+        list.resize(200, 100);
+        list.addItems(numbered(10, "r"));
+        list.setCurrentIndexRow(c.startRow);
+        EventCount events(list);
+        key(list, c.key);
+        if (c.row >= 0) EXPECT_EQ(list.currentIndexRow(), c.row) << c.name;
+        EXPECT_EQ(events.clicks, c.clicks) << c.name;
+    }
+}
+
+TEST(ListBox, SettingTheLineInCodeIsNoClick) {
+    ListBox list;
+    list.addItems(numbered(3, "r"));
+    EventCount events(list);
+    list.setCurrentIndexRow(2);
+    EXPECT_EQ(events.clicks, 0);
+}
+
+TEST(ListBox, MouseClickAndDoubleClickAnywhere) {
+    for (int rows : {0, 2, 5}) {
+        ListBox list;
+        list.resize(200, 200);
+        list.show();
+        list.addItems(numbered(rows, "r"));
+        EventCount events(list);
+        const QPoint below(10, 190);  // under the last line
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(events.doubles, 1) << rows << " rows";
+        if (rows > 0) {
+            const QPoint first = list.visualRect(list.listModel()->index(0)).center();
+            events.clicks = 0;
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);
+            EXPECT_EQ(events.clicks, 1);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, first);  // the same line again
+            EXPECT_EQ(events.clicks, 2);
+            events.clicks = 0;
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
+            EXPECT_EQ(events.doubles, 2);
+            EXPECT_LE(events.clicks, 1) << "a double-click is at most one Click";
+        }
     }
 }
 

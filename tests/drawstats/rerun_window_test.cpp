@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QListView>
+
+#include "drawstats/rerun/form1.h"
+#include "drawstats/rerun/undrawnmodel.h"
+#include "window_test.h"
+
+namespace drawstats::rerun {
+namespace {
+
+using namespace suite::ui;
+
+class RerunTest : public test::WindowTest<Form1> {
+protected:
+    void open(suite::Game game) {
+        w = std::make_unique<Form1>(game);
+        w->Form_Load();
+    }
+    QStringList undrawnRows() const {
+        QStringList rows;
+        const QAbstractItemModel* m = c<QListView>("List2")->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            rows << m->index(i, 0).data().toString();
+        return rows;
+    }
+};
+
+std::vector<int> upTo(int first, int last) {
+    std::vector<int> v;
+    for (int i = first; i <= last; ++i)
+        v.push_back(i);
+    return v;
+}
+
+TEST_F(RerunTest, CaptionsOfTheFiveMembers) {
+    const std::string text = "Szám egyesek, párok, hármasok megfordulása.";
+    const std::pair<suite::Game, std::string> captions[] = {
+        {suite::Game::Keno, " " + text + "    Velmoro-Soft/2014"},
+        {suite::Game::Lotto6, " " + text + "    Velmoro-Soft/2014"},
+        {suite::Game::Luxor, " " + text + "    Velmoro-Soft/2014"},
+        {suite::Game::Lotto7, " " + text + "     Velmoro-Soft/2014"},
+        {suite::Game::Lotto5, text + "             Velmoro-Soft/2004"},
+    };
+    for (const auto& [game, caption] : captions) {
+        open(game);
+        EXPECT_EQ(w->windowTitle().toStdString(), caption);
+        EXPECT_EQ(list("List1")->count(), 0);
+        EXPECT_TRUE(undrawnRows().isEmpty());
+        EXPECT_EQ(label("Label1")->text(), QString());
+    }
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command3D1", "Egyes"}, {"Command3D2", "Pár"}, {"Command3D3", "Hármas"}, {"Command3D4", "Vége"}};
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption));
+}
+
+TEST_F(RerunTest, WithoutItsHistoryARunEndsTheProgramSilently) {
+    open(suite::Game::Keno);
+    writeHistory(QStringLiteral("keno.txt"), {test::drawLine(1, upTo(1, 20))});  // not its file
+    QSignalSpy ended(w.get(), &Form1::endProgram);
+    button("Command3D2")->click();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(RerunTest, SinglesOfSevenThirtyFive) {
+    std::vector<std::string> lines;
+    for (int d = 0; d < 5; ++d)
+        lines.push_back(test::drawLine(d + 1, upTo(d * 7 + 1, d * 7 + 7)));
+    lines.push_back(test::drawLine(6, upTo(1, 7)));
+    writeHistory(QStringLiteral("LOTTO7.TXT"), lines);
+    open(suite::Game::Lotto7);
+    button("Command3D1")->click();
+    EXPECT_EQ(list("List1")->items(),
+              (std::vector<std::string>{"  0005  05", "  0006  01", "", "", "  Cikl. db.", "", "  05     1"}));
+    const QStringList undrawn = undrawnRows();
+    ASSERT_EQ(undrawn.size(), 30);
+    EXPECT_EQ(undrawn[0], QStringLiteral(" Húzatlanok"));
+    EXPECT_EQ(undrawn[2], QStringLiteral("   8"));
+    EXPECT_EQ(undrawn[29], QStringLiteral("   35"));
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral("28"));
+
+    // Each run starts afresh: pairs after singles. Five disjoint draws
+    // and a repeat cover 5 x 21 pairs and close no cycle.
+    button("Command3D2")->click();
+    EXPECT_EQ(list("List1")->items(), (std::vector<std::string>{"  0006  06", "", "", "   Cikl.  db.", ""}));
+    EXPECT_EQ(label("Label1")->text(), QString::number(595 - 5 * 21));
+}
+
+TEST_F(RerunTest, AFreshKenoTripleCycleListsEveryMissingTriple) {
+    writeHistory(QStringLiteral("keno.old"), {test::drawLine(1, upTo(1, 20))});
+    open(suite::Game::Keno);
+    button("Command3D3")->click();
+    const int missing = 82160 - 1140;
+    EXPECT_EQ(label("Label1")->text(), QString::number(missing));
+    const QAbstractItemModel* m = c<QListView>("List2")->model();
+    ASSERT_EQ(m->rowCount(), missing + 2);
+    EXPECT_GT(m->rowCount(), kListCapacity);
+    EXPECT_EQ(m->index(2, 0).data().toString(), QStringLiteral("  01  02  21"));
+    EXPECT_EQ(m->index(missing + 1, 0).data().toString(), QStringLiteral("  78  79  80"));
+    EXPECT_EQ(list("List1")->item(0), "  0001  01");
+}
+
+}  // namespace
+}  // namespace drawstats::rerun

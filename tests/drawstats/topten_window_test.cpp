@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+
+#include "drawstats/topten/decatop.h"
+#include "window_test.h"
+
+namespace drawstats::topten {
+namespace {
+
+using namespace suite::ui;
+
+class ToptenTest : public test::WindowTest<Decatop> {
+protected:
+    bool open(suite::Game game) {
+        w = std::make_unique<Decatop>(game);
+        return w->Form_Load();
+    }
+};
+
+TEST_F(ToptenTest, WithoutItsHistoryItSaysSoAndEnds) {
+    const std::pair<suite::Game, const char*> cases[] = {{suite::Game::Keno, "Nincs meg a KENO.TXT file!"},
+                                                         {suite::Game::Lotto7, "Nincs meg a LOTTO7.TXT file!"}};
+    for (const auto& [game, text] : cases) {
+        dialogs.messages.clear();
+        EXPECT_FALSE(open(game));
+        ASSERT_EQ(dialogs.messages.size(), 1U);
+        EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(text));
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2012"));
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+    }
+}
+
+TEST_F(ToptenTest, ThirtyDrawsFromTheProposedStart) {
+    std::mt19937 rng(35);
+    writeHistory(QStringLiteral("lotto7.txt"), test::randomHistory(rng, 30, 35, 7));
+    ASSERT_TRUE(open(suite::Game::Lotto7));
+    EXPECT_EQ(w->windowTitle(),
+              QStringLiteral("  A legtöbbet húzott 10 számból a kihúzottak.                     Velmoro-Soft/2012"));
+    EXPECT_EQ(w->objectName(), QStringLiteral("decatop"));
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("Kezdő sorsolás :"));
+    button("Command3D1")->click();
+    EXPECT_FALSE(button("Command3D1")->isEnabled());
+    EXPECT_EQ(list("List2")->count(), 26);
+    EXPECT_EQ(list("List2")->item(0).substr(0, 4), "0005");
+    EXPECT_EQ(list("List3")->count(), 26);
+    EXPECT_EQ(list("List3")->item(25), "0030");
+    EXPECT_EQ(list("List4")->count(), 10);
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral(" 30"));
+    EXPECT_TRUE(c<ListBox>("List1")->isHidden());
+}
+
+TEST_F(ToptenTest, AnEmptyStartBecomesTheFirstDraw) {
+    std::mt19937 rng(80);
+    writeHistory(QStringLiteral("KENO.TXT"), test::randomHistory(rng, 4, 80, 20));
+    ASSERT_TRUE(open(suite::Game::Keno));
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("-21"));
+    emit box("Text1")->doubleClicked();
+    EXPECT_EQ(box("Text1")->text(), QString());
+    button("Command3D1")->click();
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("1"));
+    EXPECT_EQ(list("List2")->count(), 4);
+    EXPECT_EQ(list("List2")->item(0).substr(0, 4), "0001");
+}
+
+TEST_F(ToptenTest, AnEmptyHistoryIsOneDraw) {
+    writeHistory(QStringLiteral("lotto7.txt"), {});
+    ASSERT_TRUE(open(suite::Game::Lotto7));
+    EXPECT_EQ(w->drawCount(), 1);
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral("-24"));
+}
+
+TEST_F(ToptenTest, HintsNameTheLists) {
+    writeHistory(QStringLiteral("lotto7.txt"), {test::drawLine(1, {1, 2, 3, 4, 5, 6, 7})});
+    ASSERT_TRUE(open(suite::Game::Lotto7));
+    const std::pair<const char*, const char*> hints[] = {
+        {"List2", "Húzásonként a legtöbbször húzott 10 szám !"},
+        {"List3", "Az adott húzáskor mely számokat húzták ki a legtöbbet húzottak közül !"},
+        {"List4", "A kihúzott számok darabszámának statisztikája !"},
+        {"Text1", "Az utolsó húzás -25  (módosítható) !"},
+    };
+    for (const auto& [name, hint] : hints) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(c<QWidget>(name), &enter);
+        EXPECT_EQ(c<Panel3D>("Panel3D1")->text(), QString::fromUtf8(hint)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace drawstats::topten

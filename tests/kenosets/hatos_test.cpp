@@ -1,0 +1,465 @@
+#include "kenosets/shared/hatos.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <deque>
+
+#include "../support/window_support.h"
+#include "common/core/numtext.h"
+#include "common/ui/layout.h"
+#include "common/ui/listbox.h"
+#include "common/ui/numberedlist.h"
+#include "common/ui/qtpath.h"
+#include "common/ui/widgets.h"
+#include "kenosets/countstore.h"
+#include "kenosets/shared/inputbox.h"
+#include "store_fixture.h"
+
+namespace kenosets {
+namespace {
+
+using namespace suite::ui;
+using kenosets::test::drawLine;
+using kenosets::test::firstNumbers;
+using suite::ui::test::readBytes;
+using suite::ui::test::writeBytes;
+using Lines = std::vector<std::string>;
+
+// quintfinder and hatos on pools small enough for a test: 26334 5-sets,
+// 74613 6-sets.
+CountMember smallFive() {
+    CountMember m = kQuintfinder;
+    m.pool = 22;
+    return m;
+}
+CountMember smallSix() {
+    CountMember m = kHatos;
+    m.pool = 22;
+    return m;
+}
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string historyBytes(const Lines& lines) {
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
+    return bytes;
+}
+
+// Answers the input boxes in turn and records what they asked.
+class InputAnswers {
+public:
+    InputAnswers() {
+        setInputHook([this](const InputRequest& r) {
+            asked.push_back(r);
+            if (answers.empty())
+                return QString();
+            const QString a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    ~InputAnswers() { setInputHook({}); }
+    std::deque<QString> answers;
+    std::vector<InputRequest> asked;
+};
+
+class HatosTest : public ::testing::Test {
+protected:
+    void start(const CountMember& m = smallFive()) {
+        w = std::make_unique<Hatos>(m);
+        w->Form_Load();
+    }
+    template <class T>
+    T* c(const char* name) const {
+        return control<T>(w.get(), name);
+    }
+    ListBox* list(const char* name) const { return c<ListBox>(name); }
+    QString label() const { return c<Label>("Label1")->text(); }
+    QString path(const char* name) const { return folder.file(QString::fromUtf8(name)); }
+    SubsetRanker ranker() const { return SubsetRanker({w->member().pool, w->member().k}); }
+    void rebuild() {
+        c<CheckBox3D>("Check3D1")->setChecked(true);
+        w->Command3D1_Click();
+    }
+    void history(const Lines& lines) { writeBytes(folder.file("keno.old"), historyBytes(lines)); }
+    Lines rows(const char* name) const { return list(name)->items(); }
+    const MessageRequest& lastMessage() const { return dialogs.messages.back(); }
+
+    suite::ui::test::DialogAnswers dialogs;
+    suite::ui::test::ProgramFolderScope folder;
+    std::unique_ptr<Hatos> w;
+};
+
+TEST_F(HatosTest, TheTwoMembersWindows) {
+    start(kQuintfinder);
+    EXPECT_EQ(w->objectName(), QStringLiteral("hatos"));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(" Szám 5-sök statisztikája (24 040 016).") +
+                                    QString(34, QLatin1Char(' ')) + QStringLiteral("Velmoro-Soft/2012"));
+    const std::pair<const char*, const char*> captions[] = {
+        {"Command3D1", "Ujragenerálás"}, {"Command3D2", "Begenerálás"}, {"Command3D3", "Legtöbbször"},
+        {"SSCommand1", "Életút I"},      {"SSCommand4", "II"},          {"SSCommand2", "szor húzott"},
+        {"SSCommand3", "Tovább"},        {"Command3D5", "Kilép"}};
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(c<Button3D>(name)->text(), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(c<TextBox>("Text1")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(list("List4")->isHidden());
+    EXPECT_TRUE(list("List2")->isHidden());
+    EXPECT_FALSE(list("List3")->isHidden());
+    EXPECT_EQ(list("List4")->toolTip(), QStringLiteral(" Click a listára, majd  L  vagy  l  megnyomására ment.  "));
+    EXPECT_FALSE(c<CheckBox3D>("Check3D1")->isChecked());
+
+    start(kHatos);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(" Szám 6-sok statisztikája (300 500 200).") +
+                                    QString(37, QLatin1Char(' ')) + QStringLiteral("Velmoro-Soft/2012"));
+    EXPECT_EQ(c<Button3D>("SSCommand1")->text(), QString::fromUtf8("Életút"));
+    for (const char* absent : {"Text1", "SSCommand2", "SSCommand3", "SSCommand4"})
+        EXPECT_FALSE(w->findChild<QWidget*>(QString::fromUtf8(absent))) << absent;
+}
+
+TEST_F(HatosTest, RebuildAsksForTheTickAndThenForConsent) {
+    start();
+    writeBytes(path("keno5.tx5"), "old");
+    writeBytes(path("othet.txt"), " 9 \r\n");
+    w->Command3D1_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !"));
+    EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(path("keno5.tx5")), "old");
+
+    c<CheckBox3D>("Check3D1")->setChecked(true);
+    dialogs.messageAnswer = MsgResult::Cancel;
+    w->Command3D1_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-ötösök állományát ?"));
+    EXPECT_EQ(lastMessage().buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Question);
+    EXPECT_EQ(readBytes(path("keno5.tx5")), "old");
+    EXPECT_EQ(readBytes(path("othet.txt")), " 9 \r\n");
+
+    dialogs.messageAnswer = MsgResult::Ok;
+    w->Command3D1_Click();
+    EXPECT_EQ(label(), QStringLiteral("26334"));
+    EXPECT_EQ(readBytes(path("keno5.tx5")), reference::bytesOf(reference::Counts(26334, 0)));
+    EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+    EXPECT_TRUE(c<CheckBox3D>("Check3D1")->isChecked());
+
+    start(smallSix());
+    dialogs.messageAnswer = MsgResult::Cancel;
+    rebuild();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-hatosok állományát ?"));
+}
+
+TEST_F(HatosTest, ARebuildThatCannotWriteSaysSo) {
+    start();
+    QDir(folder.path()).mkpath(QStringLiteral("KENO5.TX5/in the way"));
+    rebuild();
+    EXPECT_EQ(label(), QString());
+    EXPECT_EQ(lastMessage().text,
+              QStringLiteral("Hiba a ") + path("KENO5.TX5") + QString::fromUtf8(" mentésekor - sikertelen mentés !"));
+}
+
+TEST_F(HatosTest, AddDrawsChecksTheStoreAsksAndCounts) {
+    start();
+    w->Command3D2_Click();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage().text,
+              QString::fromUtf8("Nincs a számötös állomány begenerálva !\rIndítsa először az *Ujragenerálást* !"));
+    EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
+
+    rebuild();
+    history({drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(3))});
+    dialogs.messageAnswer = MsgResult::Cancel;
+    w->Command3D2_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a BEGENERÁLÁST akarja ?"));
+    EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+
+    dialogs.messageAnswer = MsgResult::Ok;
+    const std::size_t asked = dialogs.messages.size();
+    w->Command3D2_Click();
+    EXPECT_EQ(dialogs.messages.size(), asked + 1);  // the question only
+    EXPECT_EQ(label(), QStringLiteral("0002"));
+    EXPECT_EQ(readBytes(path("othet.txt")), " 2 \r\n");
+    reference::Counts expected(26334, 0);
+    reference::addDraws(expected, {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(3))}, 0, 22, 5);
+    EXPECT_EQ(readBytes(path("keno5.tx5")), reference::bytesOf(expected));
+
+    // Again: the marker shows first, nothing is counted twice.
+    w->Command3D2_Click();
+    EXPECT_EQ(readBytes(path("keno5.tx5")), reference::bytesOf(expected));
+    EXPECT_EQ(label(), QStringLiteral("0002"));
+}
+
+TEST_F(HatosTest, AddDrawsWithoutTheHistoryEndsTheProgram) {
+    start(smallSix());
+    rebuild();
+    QSignalSpy ended(w.get(), &Hatos::endProgram);
+    writeBytes(path("hathet.txt"), " 7 \r\n");
+    w->Command3D2_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Nem találom a KENO.OLD file-t !"));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(label(), QStringLiteral("7"));
+    EXPECT_EQ(readBytes(path("hathet.txt")), " 7 \r\n");
+}
+
+// The history is found whatever the letter case of its name.
+TEST_F(HatosTest, KenoOldInCapitals) {
+    start();
+    rebuild();
+    writeBytes(folder.file("KENO.OLD"), historyBytes({drawLine(4, firstNumbers(1))}));
+    w->Command3D2_Click();
+    EXPECT_EQ(readBytes(path("othet.txt")), " 4 \r\n");
+}
+
+// A failed store write is shown and leaves the marker where it was.
+TEST_F(HatosTest, AFailedAddLeavesTheMarker) {
+    start();
+    rebuild();
+    history({drawLine(1, firstNumbers(1))});
+    QDir(folder.path()).mkpath(QStringLiteral("othet.txt/in the way"));
+    const std::string before = readBytes(path("keno5.tx5"));
+    w->Command3D2_Click();
+    EXPECT_EQ(lastMessage().text,
+              QStringLiteral("Hiba a ") + path("othet.txt") + QString::fromUtf8(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(readBytes(path("keno5.tx5")), before);
+}
+
+// While draws are added the other actions and the end button wait; the
+// program ends once the store is whole.
+TEST_F(HatosTest, OtherActionsWaitForAnAdd) {
+    start();
+    rebuild();
+    history({drawLine(1, firstNumbers(1))});
+    QSignalSpy ended(w.get(), &Hatos::endProgram);
+    bool sawBusy = false;
+    std::size_t messagesDuring = 0;
+    QTimer::singleShot(0, w.get(), [&] {
+        sawBusy = w->isBusy();
+        messagesDuring = dialogs.messages.size();
+        w->Command3D3_Click();
+        w->Command3D1_Click();
+        w->Command3D5_Click();
+        messagesDuring = dialogs.messages.size() - messagesDuring;
+        EXPECT_EQ(ended.count(), 0);
+    });
+    w->Command3D2_Click();
+    EXPECT_TRUE(sawBusy);
+    EXPECT_EQ(messagesDuring, 0u);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(readBytes(path("othet.txt")), " 1 \r\n");
+}
+
+TEST_F(HatosTest, MostDrawnWritesBothListsAndTheLoadStepReadsThemBack) {
+    start();
+    // A store whose counts reach 10 in four sets.
+    const SubsetRanker r = ranker();
+    reference::Counts counts(static_cast<std::size_t>(r.records()), 0);
+    const std::pair<std::vector<int>, int> drawn[] = {{{1, 2, 3, 7, 12}, 12},
+                                                      {{5, 6, 7, 8, 9}, 10},
+                                                      {{1, 2, 3, 4, 5}, 12},
+                                                      {{18, 19, 20, 21, 22}, 15},
+                                                      {{2, 4, 6, 8, 10}, 9}};
+    for (const auto& [set, count] : drawn)
+        counts[static_cast<std::size_t>(*r.rank(set) - 1)] = count;
+    for (std::size_t i = 0; i < 50; ++i)
+        counts[1000 + i] = 1;
+    counts[2000] = 3;
+    writeBytes(path("keno5.tx5"), reference::bytesOf(counts));
+
+    dialogs.messageAnswer = MsgResult::Cancel;
+    w->Command3D3_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a LEGTÖBBET húzottakat akarja ?"));
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Question);
+    EXPECT_EQ(readBytes(path("legt5.txt")), "<missing>");
+    dialogs.messageAnswer = MsgResult::Ok;
+    w->Command3D3_Click();
+    const Lines expected = {" 10    05 06 07 08 09", " 12    01 02 03 04 05", " 12    01 02 03 07 12",
+                            " 15    18 19 20 21 22"};
+    EXPECT_EQ(rows("List1"), expected);
+    EXPECT_EQ(rows("List2"), expected);
+    EXPECT_EQ(list("List1")->toolTip(), QStringLiteral(" 4"));
+    EXPECT_EQ(label(), QStringLiteral("26334"));
+    // 26334 sets: 50 once, one three times, five from 9 to 15 times.
+    Lines distribution = {" 00   26278", " 01   50", " 02   0", " 03   1"};
+    for (int c = 4; c <= 15; ++c) {
+        const int sets = c == 9 || c == 10 ? 1 : c == 12 ? 2 : c == 15 ? 1 : 0;
+        distribution.push_back(' ' + suite::format(c, "00") + "  " + suite::str(sets));
+    }
+    EXPECT_EQ(rows("List3"), distribution);
+    EXPECT_EQ(readBytes(path("legt5.txt")), historyBytes(expected));
+    EXPECT_EQ(readBytes(path("legt5s.txt")), historyBytes(distribution));
+
+    start();
+    EXPECT_EQ(rows("List1"), expected);
+    EXPECT_EQ(rows("List3"), distribution);
+    EXPECT_EQ(list("List1")->toolTip(), QStringLiteral(" 4"));
+}
+
+// hatos keeps the counts of 6 and more.
+TEST_F(HatosTest, TheSixSetThreshold) {
+    start(smallSix());
+    const SubsetRanker r = ranker();
+    reference::Counts counts(static_cast<std::size_t>(r.records()), 5);
+    counts[7] = 6;
+    writeBytes(path("keno6.tx6"), reference::bytesOf(counts));
+    w->Command3D3_Click();
+    EXPECT_EQ(rows("List1"), (Lines{" 06    " + *r.setText(8)}));
+    EXPECT_EQ(readBytes(path("legt6s.txt")).substr(0, 12), " 00   0\r\n 01");
+}
+
+TEST_F(HatosTest, TheLoadStepWithoutTheMostDrawnFileReadsNothing) {
+    writeBytes(path("legt5s.txt"), " 00  5\r\n");
+    start();
+    EXPECT_TRUE(rows("List1").empty());
+    EXPECT_TRUE(rows("List3").empty());
+}
+
+TEST_F(HatosTest, StoreMissingForEveryStoreAction) {
+    start();
+    c<TextBox>("Text1")->setText(QStringLiteral("3"));
+    for (auto handler : {&Hatos::Command3D3_Click, &Hatos::SSCommand2_Click, &Hatos::SSCommand4_Click}) {
+        dialogs.messages.clear();
+        (w.get()->*handler)();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(lastMessage().text,
+                  QString::fromUtf8("Nincs a számötös állomány begenerálva !\rIndítsa először az *Ujragenerálást* !"));
+    }
+}
+
+// A fresh store of 53130 sets with N = 0: a full screen, then the rest;
+// then "Tovább" does nothing.
+TEST_F(HatosTest, DrawnTimesPages) {
+    CountMember m = smallFive();
+    m.pool = 25;
+    start(m);
+    rebuild();
+    c<TextBox>("Text1")->setText(QStringLiteral("0"));
+    w->SSCommand2_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a 0-szor húzottakat akarja ?"));
+    EXPECT_TRUE(list("List3")->isHidden());
+    EXPECT_FALSE(list("List4")->isHidden());
+    EXPECT_EQ(list("List4")->count(), 32736);
+    EXPECT_EQ(list("List4")->item(0), "  01 02 03 04 05");
+    EXPECT_EQ(label(), QStringLiteral("32736"));
+    EXPECT_TRUE(w->listingPaging());
+
+    // An export between screens leaves the listing where it was.
+    list("List4")->keyPressed(QLatin1Char('l'));
+    const std::size_t before = dialogs.messages.size();
+    w->SSCommand3_Click();
+    EXPECT_EQ(dialogs.messages.size(), before);
+    EXPECT_EQ(list("List4")->count(), 20394);
+    EXPECT_EQ(list("List4")->item(0), "  " + *ranker().setText(32737));
+    EXPECT_EQ(label(), QStringLiteral("53130"));
+    EXPECT_FALSE(w->listingPaging());
+    w->SSCommand3_Click();
+    EXPECT_EQ(list("List4")->count(), 20394);
+}
+
+// A rebuild while a listing pages ends the listing first.
+TEST_F(HatosTest, ARebuildEndsAPagingListing) {
+    CountMember m = smallFive();
+    m.pool = 25;
+    start(m);
+    rebuild();
+    w->SSCommand2_Click();
+    ASSERT_TRUE(w->listingPaging());
+    rebuild();
+    EXPECT_FALSE(w->listingPaging());
+    w->SSCommand3_Click();
+    EXPECT_EQ(list("List4")->count(), 32736);
+}
+
+TEST_F(HatosTest, TheListsSwapOnADoubleClick) {
+    start();
+    list("List3")->DblClick();
+    EXPECT_FALSE(list("List3")->isHidden());
+    EXPECT_TRUE(list("List4")->isHidden());
+    list("List4")->addItem(std::string("x"));
+    list("List3")->DblClick();
+    EXPECT_TRUE(list("List3")->isHidden());
+    EXPECT_FALSE(list("List4")->isHidden());
+    list("List4")->DblClick();
+    EXPECT_FALSE(list("List3")->isHidden());
+    EXPECT_TRUE(list("List4")->isHidden());
+}
+
+TEST_F(HatosTest, LifePathOfTheSelectedSet) {
+    writeBytes(path("legt6.txt"), " 12    01 02 03 04 05 06\r\n 13    02 03 04 05 06 07\r\n");
+    start(smallSix());
+    w->SSCommand1_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Nincs számhatos kiválasztva !"));
+    EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2012"));
+    EXPECT_TRUE(list("List4")->isHidden());
+
+    history({drawLine(3, firstNumbers(1)), drawLine(4, firstNumbers(4)), drawLine(6, firstNumbers(2))});
+    list("List1")->setCurrentIndexRow(1);
+    w->SSCommand1_Click();
+    EXPECT_EQ(rows("List4"), (Lines{"    3  3", "    6  3", "*  2   0"}));
+    EXPECT_EQ(label(), QStringLiteral("6"));
+    EXPECT_EQ(w->newestSerial(), 6);
+    EXPECT_TRUE(list("List3")->isHidden());
+    EXPECT_FALSE(list("List4")->isHidden());
+}
+
+TEST_F(HatosTest, LifePathOfATypedSet) {
+    start();
+    rebuild();
+    history({drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(1)), drawLine(5, firstNumbers(3))});
+    w->Command3D2_Click();
+    InputAnswers input;
+    input.answers = {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("13"),
+                     QStringLiteral("20")};
+    w->SSCommand4_Click();
+    ASSERT_EQ(input.asked.size(), 5u);
+    EXPECT_EQ(input.asked[0].prompt, QString::fromUtf8("Kérem az 1. számot!"));
+    EXPECT_EQ(input.asked[0].title, QStringLiteral("Velmoro-Soft/2012"));
+    EXPECT_EQ(input.asked[2].prompt, QString::fromUtf8("Kérem a 3. számot!"));
+    EXPECT_EQ(input.asked[2].title, QStringLiteral("Velmoro-Soft/2012 - 05 07 "));
+    EXPECT_EQ(input.asked[4].prompt, QString::fromUtf8("Kérem az 5. számot!"));
+    EXPECT_EQ(rows("List4"), (Lines{"03", "    1  1", "    2  1", "    5  3", "*  3   0"}));
+    EXPECT_EQ(label(), QStringLiteral("5"));
+
+    // A number outside the pool names no set of the store.
+    input.answers = {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("13"),
+                     QStringLiteral("99")};
+    w->SSCommand4_Click();
+    EXPECT_EQ(rows("List4"), (Lines{"00", "*  0   5"}));
+
+    // An empty or cancelled box ends the query with the window as it was.
+    input.answers = {QStringLiteral("5"), QString()};
+    w->SSCommand4_Click();
+    EXPECT_EQ(rows("List4"), (Lines{"00", "*  0   5"}));
+}
+
+TEST_F(HatosTest, TheLKeyExportsList4) {
+    start();
+    list("List4")->addItem(std::string("  01 02 03 04 05"));
+    const long long before = numberedLists().counter();
+    list("List4")->keyPressed(QLatin1Char('x'));
+    EXPECT_TRUE(dialogs.messages.empty());
+    list("List4")->keyPressed(QLatin1Char('L'));
+    const std::string name = suite::numberedListName(before + 1);
+    EXPECT_EQ(readBytes(folder.file(q(name))), "  01 02 03 04 05\r\n");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("A mentés az ") + folder.path() + QLatin1Char('/') +
+                                      q(name).toUpper() + QString::fromUtf8(" file-ba történt !"));
+    EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2005"));
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Information);
+    list("List4")->keyPressed(QLatin1Char('l'));
+    EXPECT_EQ(readBytes(folder.file(q(suite::numberedListName(before + 2)))), "  01 02 03 04 05\r\n");
+}
+
+TEST_F(HatosTest, TheEndButtonEndsAtOnce) {
+    start();
+    QSignalSpy ended(w.get(), &Hatos::endProgram);
+    w->Command3D5_Click();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+}  // namespace
+}  // namespace kenosets

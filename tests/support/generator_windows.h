@@ -1,0 +1,149 @@
+#pragma once
+// Fixtures for the windows of the group wheel generators: the main window
+// on a program folder of its own with every dialog answered by the test,
+// and a marking form; both reach their controls by the designed names.
+#include <QLabel>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include "common/core/wheelbuild.h"
+#include "common/core/wheelfile.h"
+#include "common/ui/layout.h"
+#include "common/ui/listbox.h"
+#include "common/ui/platform.h"
+#include "common/ui/spreadsheet.h"
+#include "common/ui/widgets.h"
+#include "window_registry.h"
+#include "window_support.h"
+
+namespace suite::ui::test {
+
+// The main window, built as the program builds it but on `state`, after
+// its load step; starts of the spreadsheet program are recorded.
+template <class Window, class State>
+class GeneratorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setProgramStarter([this](const QString& program, const QStringList& args) {
+            started.push_back(QStringList{program} + args);
+            return true;
+        });
+        w = std::make_unique<Window>(state);
+        w->Form_Load();
+    }
+    void TearDown() override {
+        w.reset();
+        setProgramStarter({});
+    }
+
+    QString path(const char* name) const { return QString::fromStdString((folder / name).string()); }
+    ListBox* list(const char* name) const { return control<ListBox>(w.get(), name); }
+    TextBox* box(const char* name) const { return control<TextBox>(w.get(), name); }
+    QLabel* label(const char* name) const { return control<QLabel>(w.get(), name); }
+    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
+
+    // The settings of a generation: "Szelv. sz.", "Játéktipus", "Azonosság"
+    // and "Max szor".
+    void settings(const char* tickets, const char* rowSize, const char* identity, const char* runs) {
+        box("Text1")->setText(tickets);
+        box("Text2")->setText(rowSize);
+        box("Text7")->setText(identity);
+        box("Text3")->setText(runs);
+    }
+    std::vector<std::string> wheel() const { return list("List1")->items(); }
+    // The seven buttons of a generator window with their designed captions
+    // and caption colours; those of "Állj" and "Betölt" differ between the
+    // programs.
+    void expectButtons(const QColor& stop, const QColor& load) const {
+        struct Caption {
+            const char* button;
+            const char* text;
+            QColor colour;
+        };
+        for (const Caption& c : {Caption{"Command3D4", "Kijelöl", QColor(0, 192, 0)},
+                                 Caption{"Command3D3", "Generálás", QColor(0, 0, 255)},
+                                 Caption{"Command3D1", "Vége", QColor(255, 0, 0)},
+                                 Caption{"SSCommand1", "Állj", stop},
+                                 Caption{"Command3D5", "Állományba ment", QColor(0, 0, 0)},
+                                 Caption{"Command3D7", "Betölt", load},
+                                 Caption{"Command3D2", "Random teszt indul", QColor(255, 0, 255)}}) {
+            EXPECT_EQ(button(c.button)->text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(button(c.button)->textColor(), c.colour) << c.text;
+        }
+    }
+    // The occurrence lines of the wheel on show.
+    std::vector<std::string> occurrencesOfWheel() const {
+        OccurrenceCounts counts{};
+        for (const std::string& row : wheel())
+            for (int n : rowNumbers(row.substr(1))) ++counts[n];
+        return occurrenceLines(counts);
+    }
+
+    DialogAnswers dialogs;
+    ProgramFolderScope folderScope;
+    const std::filesystem::path folder = programFolder();
+    std::vector<MessageRequest>& messages = dialogs.messages;
+    std::vector<FileRequest>& fileRequests = dialogs.fileRequests;
+    std::optional<QString>& answer = dialogs.fileAnswer;  // what the file dialog returns
+    State state;
+    std::unique_ptr<Window> w;
+    std::vector<QStringList> started;
+};
+
+// A marking form after its load step, with a stand-in for the main
+// window's marked count label that "Kiválaszt" writes.
+template <class Form, class State>
+class MarkingFormTest : public ::testing::Test {
+protected:
+    void SetUp() override { w = load(); }
+    void TearDown() override { delete w.data(); }
+
+    // A form loaded afresh, as "Kijelöl" loads it.
+    virtual Form* load() {
+        auto* form = new Form(state);
+        QObject::connect(form, &Form::chosen, &mainLabel6, &QLabel::setText);
+        form->Form_Load();
+        return form;
+    }
+
+    Button3D* number(int n) const { return control<Button3D>(w.data(), arrayName("Command3D2", n)); }
+    Option3D* option(int g) const { return control<Option3D>(w.data(), arrayName("Option3D1", g - 1)); }
+    TextBox* text1(int k) const { return control<TextBox>(w.data(), arrayName("Text1", k)); }
+    TextBox* text2(int k) const { return control<TextBox>(w.data(), arrayName("Text2", k)); }
+    // The size label of group g.
+    QLabel* size(int g) const { return control<QLabel>(w.data(), arrayName("Label4", g - 1)); }
+    QLabel* label(const char* name) const { return control<QLabel>(w.data(), name); }
+    Button3D* button(const char* name) const { return control<Button3D>(w.data(), name); }
+    std::vector<QString> sizeLabels() const {
+        std::vector<QString> out;
+        for (int g = 1; g <= decltype(State::marking)::kGroups; ++g) out.push_back(size(g)->text());
+        return out;
+    }
+
+    DialogAnswers dialogs;
+    std::vector<MessageRequest>& messages = dialogs.messages;
+    State state;
+    QLabel mainLabel6;
+    QPointer<Form> w;
+};
+
+// A window for the test over every window, made as its program makes it:
+// constructed (a marking form on a state of its own), then its load step.
+template <class Window, class... State>
+RegisterWindow registerLoaded(const char* name) {
+    return RegisterWindow(name, [] {
+        static std::tuple<State...> state;
+        auto w = std::apply([](auto&... s) { return std::make_unique<Window>(s...); }, state);
+        w->Form_Load();
+        return std::unique_ptr<QWidget>(std::move(w));
+    });
+}
+
+}  // namespace suite::ui::test

@@ -1,0 +1,114 @@
+// Every window of every program as a player sees it: each control inside
+// its window (or frame), each caption fits its control, and no two controls
+// overlap unless the design lays one over the other.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <gtest/gtest.h>
+
+#include "window_registry.h"
+#include "window_support.h"
+
+namespace suite::ui::test {
+namespace {
+
+// The designed controls: the window's children that carry a name.
+std::vector<QWidget*> controlsOf(QWidget* parent) {
+    std::vector<QWidget*> out;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->objectName().isEmpty() && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+            out.push_back(w);
+    }
+    return out;
+}
+
+bool designedOverlap(const QWidget* w) { return w->property("suiteOverlaps").toBool(); }
+
+// Room a caption has inside its control, in pixels.
+int captionRoom(QWidget* w) {
+    QStyle* style = w->style();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(c);
+        return w->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, c) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, c);
+    }
+    if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(r);
+        return w->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, r) -
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, r);
+    }
+    if (qobject_cast<QAbstractButton*>(w)) return w->width() - 4;
+    if (auto* l = qobject_cast<QLabel*>(w)) return w->width() - 2 * l->margin() - (l->frameWidth() * 2);
+    return w->width();
+}
+
+QString captionOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().remove(QLatin1Char('&'));
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    return {};
+}
+
+void checkControls(const char* window, QWidget* parent) {
+    const std::vector<QWidget*> controls = controlsOf(parent);
+    const QRect area = parent->rect();
+    for (QWidget* c : controls) {
+        const QString name = c->objectName();
+        if (c->isHidden()) continue;
+        EXPECT_TRUE(area.contains(c->geometry()))
+            << window << ": " << name.toStdString() << " lies outside its window";
+        const QString caption = captionOf(c);
+        if (!caption.isEmpty() && !caption.contains(QLatin1Char('\n'))) {
+            auto* l = qobject_cast<QLabel*>(c);
+            const QFontMetrics fm(c->font());
+            if (l && l->wordWrap()) {
+                const QRect need = fm.boundingRect(QRect(0, 0, captionRoom(c), 10000), Qt::TextWordWrap, caption);
+                EXPECT_LE(need.height(), c->height())
+                    << window << ": caption of " << name.toStdString() << " is cut";
+            } else {
+                EXPECT_LE(fm.horizontalAdvance(caption.trimmed()), captionRoom(c))
+                    << window << ": caption \"" << caption.toStdString() << "\" of " << name.toStdString()
+                    << " is cut";
+            }
+        }
+        checkControls(window, c);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget* a = controls[i];
+            QWidget* b = controls[j];
+            if (a->isHidden() || b->isHidden() || designedOverlap(a) || designedOverlap(b)) continue;
+            EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                << window << ": " << a->objectName().toStdString() << " overlaps "
+                << b->objectName().toStdString();
+        }
+}
+
+class EveryWindow : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryWindow, ControlsInsideCaptionsFitNothingOverlaps) {
+    DialogAnswers dialogs;
+    ProgramFolderScope folder;
+    const WindowEntry& entry = windowRegistry().at(GetParam());
+    std::unique_ptr<QWidget> w = entry.make();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(controlsOf(w.get()).empty()) << entry.name << " has no named controls";
+    checkControls(entry.name, w.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, EveryWindow, ::testing::Range<std::size_t>(0, windowRegistry().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             std::string n = windowRegistry().at(info.param).name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+}  // namespace
+}  // namespace suite::ui::test

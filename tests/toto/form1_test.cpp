@@ -1,0 +1,295 @@
+#include "toto/shared/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "../support/window_support.h"
+#include "common/ui/imputbox.h"
+#include "common/ui/layout.h"
+#include "common/ui/listbox.h"
+#include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
+#include "common/ui/widgets.h"
+#include "toto/shared/markgrid.h"
+
+namespace toto {
+namespace {
+
+using namespace suite::ui;
+using suite::ui::test::readBytes;
+using suite::ui::test::writeBytes;
+
+const std::string kOnes = "1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+const std::string kTwos = "2 2 2 2 2 2 2 2 2 2 2 2 2 2";
+
+class Form1Test : public ::testing::Test {
+protected:
+    void start(Sieve sieve) {
+        w = std::make_unique<Form1>(sieve);
+        w->Form_Load();
+        w->show();
+    }
+    template <class T>
+    T* c(const QString& name) const {
+        return control<T>(w.get(), name);
+    }
+    Label* label(const char* name) const { return c<Label>(QString::fromUtf8(name)); }
+    ListBox* list(const char* name) const { return c<ListBox>(QString::fromUtf8(name)); }
+    QCheckBox* box(int k) const { return c<QCheckBox>(arrayName("Check1", k)); }
+    void press(const char* name) const { QTest::mouseClick(c<Button3D>(QString::fromUtf8(name)), Qt::LeftButton); }
+    QString file(const char* name, const std::string& bytes) const {
+        writeBytes(folder.file(QString::fromUtf8(name)), bytes);
+        return folder.file(QString::fromUtf8(name));
+    }
+    void chooseInput(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        press("Command3D6");
+    }
+    void chooseOutput(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        press("Command3D4");
+    }
+    // Marks sign column c of every match on the grid.
+    void markAll(int col) const {
+        auto* grid = c<MarkGrid>(QStringLiteral("Grid1"));
+        for (int m = 1; m <= 13; ++m) {
+            const QRect cell = grid->visualItemRect(grid->item(m, col));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        }
+    }
+    std::vector<QString> messageTexts() const {
+        std::vector<QString> t;
+        for (const auto& m : dialogs.messages) t.push_back(m.text);
+        return t;
+    }
+
+    suite::ui::test::DialogAnswers dialogs;
+    suite::ui::test::ProgramFolderScope folder;
+    std::unique_ptr<Form1> w;
+};
+
+TEST_F(Form1Test, ResultsieveOpensEmptyWithThirteenSkipBoxes) {
+    start(Sieve::Marked);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  TOTÓ kulcsok EREDMÉNYRE szűrése !") + QString(42, QLatin1Char(' ')) +
+                                    QStringLiteral("Velmoro-Soft/2010"));
+    for (int k = 1; k <= 13; ++k) {
+        QCheckBox* b = box(k);
+        EXPECT_EQ(b->text(), QString::fromStdString(" " + std::to_string(k)));
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_TRUE(b->isVisible());
+        const int left = k == 1 ? 510 : 510 + (k - 1) * 630 + 60;
+        EXPECT_EQ(b->geometry(), twipsRect(left, 5565, 630, 210)) << k;
+    }
+    for (const char* name : {"Label7", "Label9", "Label4", "Label6", "Label8", "Label5", "Label2"})
+        EXPECT_EQ(label(name)->text(), QString()) << name;
+    EXPECT_EQ(label("Label1(0)")->text(), QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4"));
+    const std::pair<const char*, const char*> captions[] = {
+        {"Command3D6", "Input file név:"}, {"Command3D8", "F"}, {"Command3D4", "Output file név:"},
+        {"Command3D5", "KijelölésTöröl"},  {"Command3D3", "Találat ellenőrzés"},
+        {"Command3D1", "Találat szerinti szűrés"}, {"Command3D2", "Kilép"}};
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(c<Button3D>(QString::fromUtf8(name))->text(), QString::fromUtf8(caption)) << name;
+}
+
+TEST_F(Form1Test, ResultsievefileCaptionAndControls) {
+    start(Sieve::File);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  TOTÓ kulcsok EREDMÉNYRE szűrése file-ból !") +
+                                    QString(30, QLatin1Char(' ')) + QStringLiteral("Velmoro-Soft/2010"));
+    EXPECT_EQ(c<Button3D>(QStringLiteral("Command3D5"))->text(), QStringLiteral("Eredmény file betöltése"));
+    EXPECT_EQ(box(13)->geometry(), twipsRect(600 + 12 * 615 + 60, 5220, 615, 210));
+}
+
+TEST_F(Form1Test, FilterRefusalsTouchNoFile) {
+    start(Sieve::Marked);
+    const QString in = file("in.txt", kOnes + "\r\n");
+    press("Command3D1");
+    chooseInput(in);
+    press("Command3D1");
+    chooseOutput(folder.file(QStringLiteral("out.txt")));
+    markAll(1);
+    press("Command3D1");
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{QStringLiteral("Nincs input file megadva !"),
+                                                    QStringLiteral("Nincs output file megadva !"),
+                                                    QStringLiteral("Nincs kihagyandó találat bejelölve !")}));
+    for (const auto& m : dialogs.messages) {
+        EXPECT_EQ(m.title, QStringLiteral("Velmoro-Soft/2010"));
+        EXPECT_EQ(m.icon, MsgIcon::Critical);
+    }
+    EXPECT_FALSE(std::filesystem::exists(toPath(folder.file(QStringLiteral("szures.txt")))));
+    dialogs.messages.clear();
+    press("Command3D5");  // clear: twelve matches short
+    box(13)->setChecked(true);
+    press("Command3D1");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás *eredmény* kijelölés !")});
+}
+
+TEST_F(Form1Test, AMarkedResultFiltersLogsAndRemembersTheOutput) {
+    start(Sieve::Marked);
+    writeBytes(folder.file(QStringLiteral("XX.BMP")), "not a picture");
+    const QString in = file("Be.txt", kOnes + "\r\n" + kTwos + "\r\n  1 1 1 1 1 1 1 1 1 1 1 1 2 x \r\n");
+    chooseInput(in);
+    EXPECT_EQ(w->inputPath(), in);
+    EXPECT_EQ(label("Label7")->text(), in.toLower());
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral(" 3"));
+    const QString out = folder.file(QStringLiteral("Ki.TXT"));
+    chooseOutput(out);
+    EXPECT_EQ(w->outputPath(), out);
+    EXPECT_EQ(label("Label9")->text(), out.toLower());
+    EXPECT_EQ(readBytes(out), "");
+    markAll(1);
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral(" 13"));
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral(" 13"));
+    box(13)->setChecked(true);
+    press("Command3D1");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(readBytes(out), kTwos + "\r\n1 1 1 1 1 1 1 1 1 1 1 1 2 x \r\n");
+    EXPECT_EQ(label("Label6")->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(label("Label8")->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("3"));
+    const std::string log = readBytes(folder.file(QStringLiteral("szures.txt")));
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 35u);
+    EXPECT_NE(log.find("Output file : " + out.toLower().toStdString() + "\r\n"), std::string::npos);
+    EXPECT_NE(log.find("\r\ninp: 3  out: 2  kihagy: 1\r\n"), std::string::npos);
+    // The last path keeps the letter case of the file.
+    EXPECT_EQ(readBytes(folder.file(QStringLiteral("filenev.txt"))), out.toStdString() + "\r\n");
+}
+
+TEST_F(Form1Test, TheOutputIsNeverTheInput) {
+    start(Sieve::Marked);
+    const QString in = file("in.txt", kOnes + "\r\n");
+    chooseInput(in);
+    chooseOutput(folder.file(QStringLiteral("out.txt")));
+    chooseOutput(in);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás output file név !")});
+    EXPECT_EQ(w->outputPath(), folder.file(QStringLiteral("out.txt")));
+    EXPECT_EQ(readBytes(in), kOnes + "\r\n");
+    // Chosen the other way round: the run refuses and the input stays whole.
+    const QString other = file("other.txt", kTwos + "\r\n");
+    chooseOutput(other);
+    chooseInput(other);
+    markAll(1);
+    box(13)->setChecked(true);
+    dialogs.messages.clear();
+    press("Command3D1");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás output file név !")});
+    EXPECT_EQ(readBytes(other), "");  // emptied when it was chosen as the output, as confirmed
+}
+
+TEST_F(Form1Test, ABadInputDropsTheInputChosenBefore) {
+    start(Sieve::Marked);
+    chooseInput(file("good.txt", kOnes + "\r\n"));
+    chooseInput(file("bad.txt", kOnes + "\r\n" + kOnes + " \"\r\n"));
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás kulcs formátum !")});
+    EXPECT_EQ(w->inputPath(), QString());
+    EXPECT_EQ(label("Label7")->text(), QString());
+    EXPECT_EQ(label("Label4")->text(), QString());
+}
+
+TEST_F(Form1Test, HitCheckListsAndSelectsHighRows) {
+    start(Sieve::Marked);
+    std::string twelve = kOnes;
+    twelve[24] = 'x';
+    std::string ten = kOnes;
+    ten[20] = ten[22] = ten[24] = '2';
+    chooseInput(file("in.txt", twelve + "\r\n" + ten + "\r\n" + kTwos + "\r\n"));
+    press("Command3D3");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Nincs az eredmény helyesen megadva !")});
+    markAll(1);
+    press("Command3D3");
+    ASSERT_EQ(list("List1")->count(), 2);
+    EXPECT_EQ(list("List1")->item(0), " " + twelve + "   12 *      1");
+    EXPECT_EQ(list("List1")->item(1), " " + ten + "   10        2");
+    const QItemSelectionModel* sel = list("List1")->selectionModel();
+    EXPECT_TRUE(sel->isRowSelected(0));
+    EXPECT_FALSE(sel->isRowSelected(1));
+    ASSERT_EQ(list("List3")->count(), 14);
+    EXPECT_EQ(list("List3")->item(0), " 0   1");
+    EXPECT_EQ(list("List3")->item(12), " 12   1");
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("3"));
+}
+
+TEST_F(Form1Test, ThePickerHandsTheChosenFileOver) {
+    start(Sieve::Marked);
+    file("Alfa.txt", kOnes + "\r\n" + kOnes + "\r\n");
+    file("zeta.txt", "   " + kTwos + "\r\n");
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* picker = qobject_cast<ImputBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->shownNames(), (std::vector<std::string>{"Alfa.txt", "zeta.txt"}));
+        auto* list4 = control<ListBox>(picker, "List4");
+        list4->setCurrentIndexRow(0);
+        picker->List4_Click();
+        picker->Command3D1_Click();
+        driven = true;
+    });
+    press("Command3D8");
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(w->inputPath(), folder.file(QStringLiteral("Alfa.txt")));
+    EXPECT_EQ(label("Label7")->text(), folder.file(QStringLiteral("Alfa.txt")).toLower());
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral(" 2"));
+
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    press("Command3D8");
+    EXPECT_EQ(w->inputPath(), folder.file(QStringLiteral("Alfa.txt")));
+}
+
+TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
+    start(Sieve::File);
+    std::string big;
+    for (int i = 0; i <= 32736; ++i) big += kOnes + "\r\n";
+    const QString first = file("Eredm.txt", kTwos + "\r\n" + kOnes + "\r\n");
+    dialogs.fileAnswers.push_back(first);
+    press("Command3D5");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(list("List2")->count(), 2);
+    EXPECT_EQ(list("List2")->item(0), " " + kTwos);
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("2"));
+    EXPECT_EQ(label("Label2")->text(), first.toLower());
+
+    // A bad line or a cancel keeps the result file in force.
+    dialogs.fileAnswers.push_back(file("rossz.txt", kOnes + "\r\n1 x\r\n"));
+    press("Command3D5");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás kulcs formátum !")});
+    dialogs.fileAnswers.push_back(std::nullopt);
+    press("Command3D5");
+    EXPECT_EQ(list("List2")->count(), 2);
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("2"));
+    EXPECT_EQ(label("Label2")->text(), first.toLower());
+
+    // Filter: row kOnes equals line 2 (13 hits, skipped); the other row has
+    // 12 against it.
+    std::string twelve = kOnes;
+    twelve[0] = 'x';
+    chooseInput(file("in.txt", kOnes + "\r\n" + twelve + "\r\n"));
+    chooseOutput(folder.file(QStringLiteral("out.txt")));
+    box(13)->setChecked(true);
+    dialogs.messages.clear();
+    press("Command3D1");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(readBytes(folder.file(QStringLiteral("out.txt"))), twelve + "\r\n");
+    EXPECT_EQ(label("Label12")->text(), QStringLiteral("00:00:00"));
+    const std::string log = readBytes(folder.file(QStringLiteral("szures.txt")));
+    EXPECT_NE(log.find("Eredm\xe9ny file : " + first.toLower().toStdString() + "  "), std::string::npos);
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 22u);
+
+    // Past the list capacity: the first 32736 lines, and a message.
+    dialogs.fileAnswers.push_back(file("nagy.txt", big));
+    press("Command3D5");
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Maximum 32736 soros lehet az eredmény file !")});
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("32736"));
+}
+
+}  // namespace
+}  // namespace toto

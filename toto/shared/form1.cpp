@@ -1,0 +1,445 @@
+#include "toto/shared/form1.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include "common/core/lastpath.h"
+#include "common/core/numtext.h"
+#include "common/core/textfile.h"
+#include "common/ui/busy.h"
+#include "common/ui/imputbox.h"
+#include "common/ui/layout.h"
+#include "common/ui/listbox.h"
+#include "common/ui/platform.h"
+#include "common/ui/qtpath.h"
+#include "common/ui/widgets.h"
+#include "toto/runlog.h"
+#include "common/core/samefile.h"
+#include "toto/shared/markgrid.h"
+#include "toto/shippedwheels.h"
+#include "toto/sievecheck.h"
+#include "toto/substitution.h"
+#include "toto/totorow.h"
+
+namespace toto {
+
+using namespace suite::ui;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The window's small picture: a toto slip with a few marked signs.
+QWidget* createPicture(QWidget* parent) {
+    QPixmap pm(twipsToPixels(555), twipsToPixels(510));
+    pm.fill(colour::Cream.toQColor());
+    QPainter p(&pm);
+    p.setPen(colour::Green.toQColor());
+    p.drawRect(0, 0, pm.width() - 1, pm.height() - 1);
+    const int rows = 5;
+    const int cw = (pm.width() - 6) / 3;
+    const int rh = (pm.height() - 6) / rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QRect cell(3 + c * cw + 1, 3 + r * rh + 1, cw - 2, rh - 2);
+            p.drawRect(cell);
+            if ((r * 3 + c) % 4 == 1) p.fillRect(cell.adjusted(1, 1, 0, 0), colour::Blood.toQColor());
+        }
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(pm);
+    return picture;
+}
+
+constexpr const char* kDigits = "1 2 3 4 5 6 7 8 9 0 1 2 3 4";
+
+constexpr WindowSpec kMarkedWindow{
+    "Form1", "  TOTÓ kulcsok EREDMÉNYRE szűrése !                                          Velmoro-Soft/2010", 9210,
+    6540, colour::FormGrey};
+constexpr WindowSpec kFileWindow{
+    "Form1", "  TOTÓ kulcsok EREDMÉNYRE szűrése file-ból !                              Velmoro-Soft/2010", 9210, 6345,
+    colour::FormGrey};
+
+constexpr unsigned kPath = flag::Border | flag::AlignRight;
+
+const Control kMarkedControls[] = {
+    {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {420, 195, 1680, 375}},
+    {"Command3D8", Kind::Button3D, "F", colour::Green, {2235, 195, 345, 375}},
+    {"Command3D4", Kind::Button3D, "Output file név:", colour::Green, {3315, 195, 1680, 375}},
+    {"Label7", Kind::Label, "", {}, {120, 700, 2610, 285}, nullptr, kPath},
+    {"Label9", Kind::Label, "", {}, {2865, 700, 2610, 285}, nullptr, kPath},
+    {"Label3", Kind::Label, "Oszlopszám :", {}, {540, 1185, 1185, height::Label}},
+    {"Label4", Kind::Label, "", {}, {1785, 1185, 855, height::Label}},
+    // The picture reaches into the digits' line below it, as designed; the
+    // digits are drawn over it.
+    {"Picture1", Kind::Custom, "", {}, {2730, 1170, 555, 510}, nullptr, flag::Overlaps, {}, nullptr, createPicture},
+    {"Label10", Kind::Label, "Output:", {}, {3465, 1110, 780, height::Label}},
+    {"Label6", Kind::Label, "", {}, {4290, 1110, 1245, height::Label}},
+    {"Label11", Kind::Label, "Kihagy:", {}, {3465, 1470, 780, height::Label}},
+    {"Label8", Kind::Label, "", {}, {4290, 1470, 1245, height::Label}},
+    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {4365, 1890, 1170, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4775, 2910, 225}, nullptr, flag::FixedFont},
+    {"Grid1", Kind::Custom, "", {}, {5715, 120, 3375, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
+    {"Label5", Kind::Label, "", {}, {6060, 5100, 330, 285}, nullptr, flag::Border},
+    {"Label2", Kind::Label, "", {}, {6720, 5100, 330, 285}, nullptr, flag::Border},
+    {"Command3D5", Kind::Button3D, "KijelölésTöröl", colour::Blue, {7245, 5055, 1470, 390}},
+    {"Check1(1)", Kind::CheckBox, " 1", {}, {510, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Magenta, {473, 5925, 2175, 465}},
+    {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5925, 2175, 465}},
+    {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5925, 2175, 465}, nullptr, flag::Bold},
+};
+
+const Control kFileControls[] = {
+    {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {623, 210, 1680, 375}},
+    {"Command3D8", Kind::Button3D, "F", colour::Green, {2438, 210, 345, 375}},
+    {"Command3D4", Kind::Button3D, "Output file név:", colour::Green, {3780, 210, 1680, 375}},
+    {"Command3D5", Kind::Button3D, "Eredmény file betöltése", colour::Blue, {6350, 210, 2310, 375}},
+    {"Label7", Kind::Label, "", {}, {390, 710, 2610, 285}, nullptr, kPath},
+    {"Label9", Kind::Label, "", {}, {3300, 710, 2610, 285}, nullptr, kPath},
+    {"Label2", Kind::Label, "", {}, {6210, 710, 2610, 285}, nullptr, kPath},
+    {"Label3", Kind::Label, "Oszlopszám :", {}, {540, 1185, 1185, height::Label}},
+    {"Label4", Kind::Label, "", {}, {1785, 1185, 1200, height::Label}},
+    {"Label10", Kind::Label, "Output:", {}, {3465, 1140, 780, height::Label}},
+    {"Label6", Kind::Label, "", {}, {4290, 1140, 1095, height::Label}},
+    {"Label11", Kind::Label, "Kihagy:", {}, {3465, 1500, 780, height::Label}},
+    {"Label8", Kind::Label, "", {}, {4290, 1500, 1095, height::Label}},
+    {"Picture1", Kind::Custom, "", {}, {5460, 1185, 555, 510}, nullptr, 0, {}, nullptr, createPicture},
+    {"Label5", Kind::Label, "", {}, {6870, 1140, 750, 225}},
+    {"Label12", Kind::Label, "", {}, {6720, 1500, 1065, 225}},
+    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {4320, 1890, 1170, 2790}, nullptr, flag::FixedFont},
+    {"List2", Kind::List, "", {}, {5625, 1890, 3405, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4765, 2910, 225}, nullptr, flag::FixedFont},
+    {"Check1(1)", Kind::CheckBox, " 1", {}, {600, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Purple, {473, 5675, 2175, 465}},
+    {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5675, 2175, 465}},
+    {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5675, 2175, 465}, nullptr, flag::Bold},
+};
+
+constexpr std::string_view kDesignedFilter = "Minden(*.*)|*.*|Text(*.txt)|*.txt";
+
+// Rows read, shown on a time slice while the event loop does not run:
+// the window takes no input until the run ends.
+class CountingRun final : public SlicedRun {
+public:
+    CountingRun(BusyState& busy, Label* label) : SlicedRun(busy, {}), label_(label) { setYield(false); }
+    void progress(std::int64_t done) override { rows_ = done; }
+
+protected:
+    void refresh() override {
+        label_->setText(q(suite::plain(rows_)));
+        label_->repaint();
+    }
+
+private:
+    Label* label_;
+    std::int64_t rows_ = 0;
+};
+
+Stamp now() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return Stamp{t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
+}
+
+QString elapsedText(const QElapsedTimer& timer) { return q(suite::formatHms(timer.elapsed() / 1000)); }
+
+}  // namespace
+
+Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
+    const bool marked = sieve_ == Sieve::Marked;
+    setupWindow(this, marked ? kMarkedWindow : kFileWindow);
+    if (marked) buildControls(this, kMarkedControls);
+    else buildControls(this, kFileControls);
+    Label7 = control<Label>(this, "Label7");
+    Label9 = control<Label>(this, "Label9");
+    Label4 = control<Label>(this, "Label4");
+    Label6 = control<Label>(this, "Label6");
+    Label8 = control<Label>(this, "Label8");
+    Label5 = control<Label>(this, "Label5");
+    Label2 = control<Label>(this, "Label2");
+    List1 = control<ListBox>(this, "List1");
+    List3 = control<ListBox>(this, "List3");
+    Check1[1] = control<QCheckBox>(this, "Check1(1)");
+    if (marked) {
+        Grid1 = control<MarkGrid>(this, "Grid1");
+        Grid1->setPictureName(std::string(kMarkPictureUpper));
+        connect(Grid1, &MarkGrid::Click, this, &Form1::Grid1_Click);
+    } else {
+        Label12 = control<Label>(this, "Label12");
+        List2 = control<ListBox>(this, "List2");
+    }
+    // Each click on an entry toggles its selection.
+    List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* exit = control<Button3D>(this, "Command3D2");
+    QFont big = exit->font();
+    big.setPointSizeF(9.75);
+    exit->setFont(big);
+
+    const auto clicked = [this](const char* name, void (Form1::*handler)()) {
+        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
+    };
+    clicked("Command3D6", &Form1::Command3D6_Click);
+    clicked("Command3D8", &Form1::Command3D8_Click);
+    clicked("Command3D4", &Form1::Command3D4_Click);
+    clicked("Command3D5", &Form1::Command3D5_Click);
+    clicked("Command3D1", &Form1::Command3D1_Click);
+    clicked("Command3D3", &Form1::Command3D3_Click);
+    clicked("Command3D2", &Form1::Command3D2_Click);
+}
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load() {
+    if (Grid1) {
+        Grid1->setUp();
+        Label5->clear();
+        Label2->clear();
+    }
+    // Boxes 2 to 13 beside the first: a gap of 60 twips after box 1, the
+    // others edge to edge.
+    const int left = sieve_ == Sieve::Marked ? 510 : 600;
+    const int top = sieve_ == Sieve::Marked ? 5565 : 5220;
+    const int width = sieve_ == Sieve::Marked ? 630 : 615;
+    for (int k = 2; k <= 13; ++k) {
+        QCheckBox*& box = Check1[static_cast<std::size_t>(k)];
+        if (!box) {
+            box = new QCheckBox(q(suite::str(k)), this);
+            box->setObjectName(arrayName("Check1", k));
+            setBackground(box, colour::FormGrey.toQColor());
+            placeTwips(box, left + (k - 1) * width + 60, top, width, 210);
+        }
+        box->show();
+    }
+    for (int k = 1; k <= 13; ++k) Check1[static_cast<std::size_t>(k)]->setChecked(false);
+}
+
+SkipSet Form1::skipSet() const {
+    SkipSet skip{};
+    for (int k = 1; k <= 13; ++k) skip[static_cast<std::size_t>(k)] = Check1[static_cast<std::size_t>(k)]->isChecked();
+    return skip;
+}
+
+void Form1::Grid1_Click() {
+    Grid1->toggleCurrent();
+    Label5->setText(q(countLabelText(Grid1->marks().markedCellCount())));
+    Label2->setText(q(countLabelText(Grid1->marks().markedMatchCount())));
+}
+
+void Form1::Command3D2_Click() {
+    emit endProgram();
+    close();
+}
+
+void Form1::fullInputCheck(const QString& path) {
+    const InputCheck check = [&] {
+        const Hourglass wait(this);
+        return checkInputFile(toPath(path));
+    }();
+    if (!check.readable) return;
+    if (!check.rows) {
+        messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+        inputPath_.clear();
+        Label7->clear();
+        Label4->clear();
+        return;
+    }
+    inputPath_ = path;
+    Label7->setText(path.toLower());
+    List1->clear();
+    List3->clear();
+    Label4->setText(q(suite::str(static_cast<long long>(*check.rows))));
+}
+
+void Form1::Command3D6_Click() {
+    CMDialog1.presetOpen();
+    CMDialog1.recallLastPath();
+    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilterIndex(1);
+    CMDialog1.setDefaultExt(QStringLiteral("txt"));
+    const auto chosen = CMDialog1.showOpen(this);
+    if (!chosen) return;
+    fullInputCheck(*chosen);
+}
+
+void Form1::handOver(const QString& path) {
+    CMDialog1.setFileName(path);
+    inputPath_ = path;
+    Label7->setText(path.toLower());
+    List1->clear();
+    List3->clear();
+    Label4->clear();
+}
+
+void Form1::Command3D8_Click() {
+    PickerRules rules;
+    rules.listed = [](std::string_view line) {
+        const auto fields = readTotoFields(line);
+        return !fields.empty() && passesListingTest(fields.front());
+    };
+    rules.choosable = [](std::string_view line) {
+        const auto fields = readTotoFields(line);
+        return !fields.empty() && passesLengthTest(fields.front());
+    };
+    rules.refusal = q(refusalText(Refusal::BadFormat));
+    rules.title = kTitle;
+    ImputBox picker(std::move(rules), this);
+    connect(&picker, &ImputBox::chosen, this, &Form1::handOver);
+    picker.Form_Load();
+    picker.exec();
+    if (picker.cancelled()) return;
+    fullInputCheck(CMDialog1.fileName());
+}
+
+void Form1::Command3D4_Click() {
+    CMDialog1.presetSave(QStringLiteral("otkulcs.txt"));
+    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setDefaultExt(QStringLiteral("txt"));
+    const auto chosen = CMDialog1.showSave(this);
+    if (!chosen) return;
+    // Never the input, nor a shipped wheel: a run would empty it.
+    const auto path = toPath(*chosen);
+    if ((!inputPath_.isEmpty() && suite::sameFile(path, toPath(inputPath_))) || isShippedWheel(suite::ui::programFolder(), path)) {
+        messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+        return;
+    }
+    // The chosen file exists, empty, from now on, as the player confirmed.
+    if (!suite::writeFileAtomic(path, {})) {
+        showSaveFailure(this, *chosen, kTitle);
+        return;
+    }
+    outputPath_ = *chosen;
+    Label9->setText(outputPath_.toLower());
+}
+
+void Form1::Command3D5_Click() {
+    if (sieve_ == Sieve::Marked) {
+        Grid1->clearMarks();
+        Label5->clear();
+        Label2->clear();
+        return;
+    }
+    CMDialog1.presetOpen();
+    CMDialog1.recallLastPath();
+    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilterIndex(1);
+    CMDialog1.setDefaultExt(QStringLiteral("txt"));
+    const auto chosen = CMDialog1.showOpen(this);
+    if (!chosen) return;
+    ResultLoad load = [&] {
+        const Hourglass wait(this);
+        return loadResultFile(toPath(*chosen));
+    }();
+    switch (load.status) {
+    case ResultLoad::Status::Unreadable:
+        return;
+    case ResultLoad::Status::BadLine:
+        // The result file loaded before stays in force.
+        messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+        return;
+    case ResultLoad::Status::TooLong:
+        messageBox(this, q(refusalText(Refusal::ResultTooLong)), kTitle, MsgIcon::Critical);
+        break;
+    case ResultLoad::Status::Loaded:
+        break;
+    }
+    result_ = std::move(load.lines);
+    Label2->setText(chosen->toLower());
+    List2->clear();
+    List2->addItems(result_.shown);
+    Label5->setText(q(suite::plain(static_cast<long long>(result_.shown.size()))));
+}
+
+std::unique_ptr<HitCounter> Form1::counter() {
+    if (sieve_ == Sieve::Marked) {
+        const auto result = MarkedResult::fromMarks(Grid1->marks());
+        if (!result) return nullptr;
+        return std::make_unique<MarkedCounter>(*result);
+    }
+    return std::make_unique<FileCounter>(result_.signs);
+}
+
+void Form1::Command3D1_Click() {
+    SieveState state;
+    state.hasInput = !inputPath_.isEmpty();
+    state.hasOutput = !outputPath_.isEmpty();
+    state.marks = Grid1 ? &Grid1->marks() : nullptr;
+    state.resultLines = result_.signs.size();
+    state.skip = skipSet();
+    if (const auto refusal = checkFilter(state)) {
+        messageBox(this, q(refusalText(*refusal)), kTitle, MsgIcon::Critical);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto hits = counter();
+    FilterOutcome outcome;
+    {
+        BusyState busy(this);
+        CountingRun run(busy, Label4);
+        outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
+    }
+    switch (outcome.status) {
+    case FilterOutcome::Status::InputUnreadable:
+        return;
+    case FilterOutcome::Status::BadOutput:
+        messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+        return;
+    case FilterOutcome::Status::CannotWrite:
+        showSaveFailure(this, outputPath_, kTitle);
+        return;
+    case FilterOutcome::Status::Done:
+        break;
+    }
+    Label6->setText(q(suite::str(static_cast<long long>(outcome.written))));
+    Label8->setText(q(suite::str(static_cast<long long>(outcome.read - outcome.written))));
+    const LogCounts counts{outcome.read, outcome.written};
+    const std::string in = Label7->text().toStdString();
+    const std::string out = Label9->text().toStdString();
+    const auto block = sieve_ == Sieve::Marked
+                           ? markedLogBlock(in, out, now(), Grid1->marks(), state.skip, counts)
+                           : fileLogBlock(in, out, Label2->text().toStdString(), now(), state.skip, counts);
+    appendRunLog(programFolder(), block);
+    suite::rememberLastPath(programFolder(), outputPath_.toStdString());
+    Label4->setText(q(suite::plain(outcome.read)));
+    if (Label12) Label12->setText(elapsedText(clock));
+}
+
+void Form1::Command3D3_Click() {
+    SieveState state;
+    state.hasInput = !Label7->text().isEmpty();
+    state.marks = Grid1 ? &Grid1->marks() : nullptr;
+    state.resultLines = result_.signs.size();
+    if (const auto refusal = checkHitCheck(state)) {
+        messageBox(this, q(refusalText(*refusal)), kTitle, MsgIcon::Critical);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto hits = counter();
+    HitCheck check;
+    {
+        BusyState busy(this);
+        CountingRun run(busy, Label4);
+        check = runHitCheck(toPath(inputPath_), *hits, run);
+    }
+    if (!check.readable) return;
+    List1->clear();
+    List3->clear();
+    List1->addItems(check.entries);
+    List3->addItems(distributionLines(check.distribution));
+    QItemSelectionModel* selection = List1->selectionModel();
+    for (std::size_t i = 0; i < check.selected.size(); ++i)
+        if (check.selected[i])
+            selection->select(List1->listModel()->index(static_cast<int>(i)), QItemSelectionModel::Select);
+    Label4->setText(q(suite::plain(check.read)));
+    if (Label12) Label12->setText(elapsedText(clock));
+}
+
+}  // namespace toto

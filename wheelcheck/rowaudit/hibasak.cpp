@@ -1,0 +1,211 @@
+#include "wheelcheck/rowaudit/hibasak.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <limits>
+
+#include "common/core/numtext.h"
+#include "common/core/wheelfile.h"
+#include "common/ui/layout.h"
+#include "common/ui/listbox.h"
+#include "common/ui/progressbar.h"
+#include "common/ui/qtpath.h"
+#include "common/ui/widgets.h"
+
+namespace wheelcheck {
+
+using namespace suite::ui;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
+
+constexpr WindowSpec kWindow{"hibasak", " Tételes ellenőrzés - Kenó, Lottó                 Velmoro-Soft/2010", 7020,
+                             4485, colour::FormGrey};
+
+constexpr const char* kCheckHint = " Ennyi számot találtam el ";
+
+const Control kControls[] = {
+    {"List1", Kind::List, "", {}, {150, 120, 3645, 3180}},
+    {"Picture2", Kind::Custom, "", {}, {3900, 120, 3000, 255}, nullptr, 0, {}, nullptr, makeProgressBar},
+    {"Label3", Kind::Label, "találat   db.", {}, {4005, 465, 1050, 165}},
+    {"List2", Kind::List, "", {}, {3915, 705, 1170, 2595}},
+    {"Command3D18", Kind::Button3D, "2", {}, {5190, 465, 800, 405}},
+    {"Command3D10", Kind::Button3D, "3", {}, {5190, 960, 800, 405}},
+    {"Command3D9", Kind::Button3D, "4", {}, {5190, 1455, 800, 405}},
+    {"Command3D4", Kind::Button3D, "5", {}, {5190, 1980, 795, 405}},
+    {"Command3D1", Kind::Button3D, "6", {}, {5190, 2445, 800, 405}},
+    {"Command3D5", Kind::Button3D, "7", {}, {5190, 2925, 800, 405}},
+    {"Command3D6", Kind::Button3D, "8", {}, {5190, 3420, 800, 405}},
+    {"Command3D7", Kind::Button3D, "9", {}, {6075, 465, 800, 405}},
+    {"Command3D8", Kind::Button3D, "10", {}, {6075, 960, 800, 405}},
+    {"Command3D13", Kind::Button3D, "11", {}, {6075, 1455, 800, 405}},
+    {"Command3D14", Kind::Button3D, "12", {}, {6075, 1965, 800, 405}},
+    {"Command3D17", Kind::Button3D, "13", {}, {6075, 2445, 800, 405}},
+    {"Command3D16", Kind::Button3D, "14", {}, {6075, 2925, 800, 405}},
+    {"Command3D19", Kind::Button3D, "15", {}, {6075, 3420, 800, 405}},
+    {"Label5", Kind::Label, "tételsz.:", {}, {495, 3540, 660, 180}},
+    {"Label1", Kind::Label, "", {}, {1215, 3495, 630, 255}},
+    {"Label4", Kind::Label, "szám db.:", {}, {2130, 3540, 855, 180}},
+    {"Label2", Kind::Label, "", {}, {3015, 3495, 390, 255}},
+    {"Label7", Kind::Label, "típus:", {}, {3870, 3540, 495, 180}},
+    {"Label6", Kind::Label, "", {}, {4440, 3495, 345, 255}},
+    {"Command3D2", Kind::Button3D, "Betölt", {}, {435, 3945, 1635, 450}},
+    {"Command3D12", Kind::Button3D, "Állj", {}, {2760, 3945, 1140, 450}},
+    {"Command3D3", Kind::Button3D, "Kilépés", {}, {4605, 3945, 1950, 450}},
+};
+
+// The buttons and the handlers their clicks run.
+const std::pair<const char*, void (Hibasak::*)()> kClicks[] = {
+    {"Command3D2", &Hibasak::Command3D2_Click},   {"Command3D12", &Hibasak::Command3D12_Click},
+    {"Command3D3", &Hibasak::Command3D3_Click},   {"Command3D18", &Hibasak::Command3D18_Click},
+    {"Command3D10", &Hibasak::Command3D10_Click}, {"Command3D9", &Hibasak::Command3D9_Click},
+    {"Command3D4", &Hibasak::Command3D4_Click},   {"Command3D1", &Hibasak::Command3D1_Click},
+    {"Command3D5", &Hibasak::Command3D5_Click},   {"Command3D6", &Hibasak::Command3D6_Click},
+    {"Command3D7", &Hibasak::Command3D7_Click},   {"Command3D8", &Hibasak::Command3D8_Click},
+    {"Command3D13", &Hibasak::Command3D13_Click}, {"Command3D14", &Hibasak::Command3D14_Click},
+    {"Command3D17", &Hibasak::Command3D17_Click}, {"Command3D16", &Hibasak::Command3D16_Click},
+    {"Command3D19", &Hibasak::Command3D19_Click}};
+
+// The check buttons: the first 14 entries after the three others.
+constexpr std::size_t kFirstCheckButton = 3;
+
+}  // namespace
+
+// A check seen from the window: once a time slice has passed, the bar shows
+// the sets done so far and the window's events run.
+class Hibasak::Run final : public SlicedRun {
+public:
+    explicit Run(Hibasak& w)
+        : SlicedRun(
+              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs),
+          w_(w) {}
+
+    void progress(std::int64_t counter) override { counter_ = counter; }
+
+protected:
+    void refresh() override { w_.DrawProgress(counter_); }
+
+private:
+    Hibasak& w_;
+    std::int64_t counter_ = 0;
+};
+
+Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    setMouseTracking(true);
+
+    List1 = control<ListBox>(this, "List1");
+    List2 = control<ListBox>(this, "List2");
+    Picture2 = control<ProgressBar>(this, "Picture2");
+    Label1 = control<Label>(this, "Label1");
+    Label2 = control<Label>(this, "Label2");
+    Label6 = control<Label>(this, "Label6");
+    Command3D12 = control<Button3D>(this, "Command3D12");
+
+    busy = BusyState(this, Command3D12);
+
+    for (const auto& [name, handler] : kClicks)
+        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
+    for (std::size_t i = kFirstCheckButton; i < std::size(kClicks); ++i)
+        control<Button3D>(this, kClicks[i].first)->setToolTip(QString::fromUtf8(kCheckHint));
+}
+
+Hibasak::~Hibasak() = default;
+
+void Hibasak::Form_Load() { stopFlag = 1; }
+
+void Hibasak::LoadCheckWheel() {
+    if (busy.isBusy())
+        return;
+    CMDialog1.presetOpen();
+    const std::optional<QString> path = CMDialog1.showOpen(this);
+    if (!path)
+        return;
+    const std::optional<std::vector<std::string>> fields = suite::readWheelFile(toPath(*path));
+    if (!fields)
+        return;
+    List1->clear();
+    List2->clear();
+    Picture2->clear();
+
+    LoadResult result = loadCheckWheel(*fields);
+    if (result.refusal) {
+        // The lines before the faulty one show behind the message; then the
+        // display is cleared, and the old wheel goes with it: a check never
+        // runs on a wheel the window no longer shows.
+        List1->addItems(std::move(result.items));
+        wheel = CheckWheel{};
+        const RefusalMessage& m = message(*result.refusal);
+        messageBox(this, QString::fromUtf8(m.text), QString::fromUtf8(m.title), MsgIcon::Information);
+        List1->clear();
+        List2->clear();
+        Label1->clear();
+        Label2->clear();
+        Label6->clear();
+        return;
+    }
+    List1->addItems(std::move(result.items));
+    Label1->setText(q(suite::plain(List1->count())));
+    wheel = std::move(result.wheel);
+    Label2->setText(q(suite::plain(wheel.numberCount)));
+    Label6->setText(q(suite::plain(wheel.rowSize)));
+}
+
+void Hibasak::setProgressTotal(std::int64_t total) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    progressTotal = total;
+    progressScale_ = total > kMax ? total / kMax + 1 : 1;
+    Picture2->total = static_cast<std::int32_t>(total / progressScale_);
+}
+
+void Hibasak::DrawProgress(std::int64_t counter) { Picture2->DrawProgress(counter / progressScale_); }
+
+void Hibasak::RunGuaranteeCheck(int k) {
+    if (busy.isBusy())
+        return;
+    if (wheel.numberCount < k)
+        return;
+    stopFlag = 0;
+    Run run(*this);
+    setProgressTotal(subsetCount(wheel.numberCount, k));
+    Picture2->clear();
+    List2->clear();
+    Command3D12->setFocus();
+
+    const GuaranteeResult result = checkGuarantee(wheel, k, run, checkOptions);
+    if (result.finished) {
+        DrawProgress(result.counter);
+        List2->addItems(guaranteeLines(result.worst, wheel.rowSize));
+    }
+    // The busy state ends with the run, after this.
+    stopFlag = 1;
+}
+
+void Hibasak::Command3D12_Click() { stopFlag = 1; }
+
+void Hibasak::Command3D3_Click() {
+    if (busy.isBusy())
+        return;
+    emit endProgram();
+}
+
+void Hibasak::mouseMoveEvent(QMouseEvent* e) {
+    // The hourglass over the background for as long as a check runs.
+    if (stopFlag == 0)
+        setCursor(Qt::WaitCursor);
+    QWidget::mouseMoveEvent(e);
+}
+
+void Hibasak::closeEvent(QCloseEvent* e) {
+    // Closing ends the program; a running check stops at its next turn and
+    // its click returns before the program goes.
+    stopFlag = 1;
+    e->accept();
+    emit endProgram();
+}
+
+}  // namespace wheelcheck
