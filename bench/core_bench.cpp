@@ -17,7 +17,8 @@ constexpr int kRows = 30000;
 std::vector<std::string> randomRows() {
     std::mt19937 rng(2024);
     std::vector<int> pool(90);
-    for (int i = 0; i < 90; ++i) pool[static_cast<std::size_t>(i)] = i + 1;
+    for (int i = 0; i < 90; ++i)
+        pool[static_cast<std::size_t>(i)] = i + 1;
     std::vector<std::string> rows;
     rows.reserve(kRows);
     for (int r = 0; r < kRows; ++r) {
@@ -26,7 +27,8 @@ std::vector<std::string> randomRows() {
         std::sort(pick.begin(), pick.end());
         std::string row;
         for (const int n : pick) {
-            if (!row.empty()) row += ' ';
+            if (!row.empty())
+                row += ' ';
             row += static_cast<char>('0' + n / 10);
             row += static_cast<char>('0' + n % 10);
         }
@@ -37,7 +39,8 @@ std::vector<std::string> randomRows() {
 
 void BM_ReadWheelText(benchmark::State& state) {
     std::string text;
-    for (const auto& row : randomRows()) text += row + "\r\n";
+    for (const auto& row : randomRows())
+        text += row + "\r\n";
     for (auto _ : state) {
         suite::FieldReader reader(text);
         std::size_t count = 0;

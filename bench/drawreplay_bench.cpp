@@ -26,7 +26,8 @@ const std::vector<std::string>& history() {
         std::vector<std::string> out;
         std::vector<int> pool(80);
         for (int i = 0; i < kDraws; ++i) {
-            for (int n = 0; n < 80; ++n) pool[static_cast<std::size_t>(n)] = n + 1;
+            for (int n = 0; n < 80; ++n)
+                pool[static_cast<std::size_t>(n)] = n + 1;
             std::shuffle(pool.begin(), pool.end(), rng);
             std::sort(pool.begin(), pool.begin() + 20);
             std::string line = suite::format(i % 9999 + 1, "0000");
@@ -48,13 +49,15 @@ const std::vector<std::string>& wheel() {
         std::vector<std::string> out;
         std::vector<int> pool(80);
         for (int r = 0; r < kRows; ++r) {
-            for (int n = 0; n < 80; ++n) pool[static_cast<std::size_t>(n)] = n + 1;
+            for (int n = 0; n < 80; ++n)
+                pool[static_cast<std::size_t>(n)] = n + 1;
             std::shuffle(pool.begin(), pool.end(), rng);
             const int size = 2 + r % 9;
             std::sort(pool.begin(), pool.begin() + size);
             std::string row;
             for (int j = 0; j < size; ++j) {
-                if (j) row += ' ';
+                if (j)
+                    row += ' ';
                 row += suite::format(pool[static_cast<std::size_t>(j)], "00");
             }
             out.push_back(row);
@@ -81,7 +84,8 @@ void BM_PlainReplay(benchmark::State& state) {
     for (auto _ : state) {
         const test::PlainDraws draws(history());
         total = 0;
-        for (std::int32_t c : test::plainReplay(draws, wheel(), 1, kDraws, errors)) total += c;
+        for (std::int32_t c : test::plainReplay(draws, wheel(), 1, kDraws, errors))
+            total += c;
     }
     state.counters["total"] = static_cast<double>(total);
 }
@@ -93,7 +97,8 @@ void BM_IndexedGaps(benchmark::State& state) {
     for (auto _ : state) {
         const KenoDraws draws(suite::DrawHistory{history()});
         sum = 0;
-        for (const std::string& row : wheel()) sum += fullHitGap(draws, readKenoRow(row)).longest;
+        for (const std::string& row : wheel())
+            sum += fullHitGap(draws, readKenoRow(row)).longest;
     }
     state.counters["longest_sum"] = static_cast<double>(sum);
 }
@@ -104,7 +109,8 @@ void BM_PlainGaps(benchmark::State& state) {
     for (auto _ : state) {
         const test::PlainDraws draws(history());
         sum = 0;
-        for (const std::string& row : wheel()) sum += test::plainGap(draws, row).longest;
+        for (const std::string& row : wheel())
+            sum += test::plainGap(draws, row).longest;
     }
     state.counters["longest_sum"] = static_cast<double>(sum);
 }

@@ -29,12 +29,14 @@ const std::vector<RowSigns>& rows() {
         }
         TotoMarks marks;
         for (int m : {2, 6, 11})
-            for (int c = 1; c <= 3; ++c) marks.toggle(m, c);
+            for (int c = 1; c <= 3; ++c)
+                marks.toggle(m, c);
         const SubstitutionCheck check = checkSubstitution(0, marks, "1");
         Ranges ranges;
         suite::QuietObserver quiet;
         std::vector<RowSigns> signs;
-        expandWheel(wheel, check.plan, ranges, [&](std::string_view row) { signs.push_back(readRowSigns(row)); }, quiet);
+        expandWheel(
+            wheel, check.plan, ranges, [&](std::string_view row) { signs.push_back(readRowSigns(row)); }, quiet);
         return signs;
     }();
     return out;
@@ -45,7 +47,8 @@ const std::vector<LineSigns>& lines() {
         std::mt19937 rng(13);
         std::vector<LineSigns> l(32736);
         for (auto& line : l)
-            for (auto& c : line) c = U"1x2"[rng() % 3];
+            for (auto& c : line)
+                c = U"1x2"[rng() % 3];
         return l;
     }();
     return out;
@@ -57,7 +60,8 @@ void TableEngine(benchmark::State& state) {
         BestHits best(lines());
         best.useTable(true);
         long long sum = 0;
-        for (const RowSigns& row : r) sum += best.best(row);
+        for (const RowSigns& row : r)
+            sum += best.best(row);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["rows"] = static_cast<double>(r.size());
@@ -71,7 +75,8 @@ void PlainWalk(benchmark::State& state) {
     BestHits best(lines());
     for (auto _ : state) {
         long long sum = 0;
-        for (std::size_t i = 0; i < n; ++i) sum += best.bestPlain(r[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            sum += best.bestPlain(r[i]);
         benchmark::DoNotOptimize(sum);
     }
     state.counters["rows"] = static_cast<double>(n);

@@ -58,7 +58,8 @@ const Wheel& wheel30000() {
         std::mt19937 g(7);
         auto row = [&g] {
             suite::NumberSet s;
-            while (s.count() < 6) s.set(static_cast<int>(g() % 45) + 1);
+            while (s.count() < 6)
+                s.set(static_cast<int>(g() % 45) + 1);
             return s;
         };
         for (int i = 0; i < 30000; ++i) {
@@ -75,15 +76,18 @@ const Wheel& wheel30000() {
 
 void BM_RowIdentityBitSets(benchmark::State& state) {
     const Wheel& w = wheel30000();
-    for (auto _ : state) benchmark::DoNotOptimize(suite::rowIdentityExceeded(w.sets, w.candidate, kLimit));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(suite::rowIdentityExceeded(w.sets, w.candidate, kLimit));
 }
 BENCHMARK(BM_RowIdentityBitSets)->Unit(benchmark::kMicrosecond);
 
 void BM_RowIdentityIndex(benchmark::State& state) {
     const Wheel& w = wheel30000();
     suite::IdentityIndex index(kLimit);
-    for (const suite::NumberSet& row : w.sets) index.add(row);
-    for (auto _ : state) benchmark::DoNotOptimize(index.exceeded(w.candidate));
+    for (const suite::NumberSet& row : w.sets)
+        index.add(row);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.exceeded(w.candidate));
 }
 BENCHMARK(BM_RowIdentityIndex)->Unit(benchmark::kMicrosecond);
 

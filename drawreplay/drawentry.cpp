@@ -31,7 +31,8 @@ DrawGridCheck checkDrawGrid(const GridEditor& grid) {
         for (int c = 1; c <= suite::kLotto5Count; ++c) {
             const double v = cellValue(grid.cell(r, c));
             ok = ok && v >= 1 && v <= suite::kLotto5Pool;
-            if (c > 1) ok = ok && v > cellValue(grid.cell(r, c - 1));
+            if (c > 1)
+                ok = ok && v > cellValue(grid.cell(r, c - 1));
             draw[static_cast<std::size_t>(c - 1)] = ok ? static_cast<int>(v) : 0;
         }
         if (!ok) {

@@ -23,8 +23,8 @@ int loadDrawGrid(GridEditor& grid, const std::vector<std::string>& lines);
 // The save check, from row 1 up to the first row whose column-1 cell is
 // empty: in each row the five values must rise, each within 1..90.
 struct DrawGridCheck {
-    int failedRow = 0;                      // 0 when every row passed
-    std::vector<suite::Lotto5Draw> draws;   // the rows to save
+    int failedRow = 0;                     // 0 when every row passed
+    std::vector<suite::Lotto5Draw> draws;  // the rows to save
 };
 DrawGridCheck checkDrawGrid(const GridEditor& grid);
 

@@ -27,8 +27,8 @@ std::uint64_t bitRange(unsigned first, unsigned last) {
 // The draws among lines first..first+count-1 in which at least `need`
 // (1..places.size()) of the places are drawn. Each word of 64 draws adds
 // the places' bits into a bit-sliced counter and compares it with `need`.
-std::int32_t countAtLeast(const KenoDraws& draws, const std::vector<std::uint8_t>& places, int need,
-                          std::size_t first, std::size_t count) {
+std::int32_t countAtLeast(const KenoDraws& draws, const std::vector<std::uint8_t>& places, int need, std::size_t first,
+                          std::size_t count) {
     const std::size_t last = first + count - 1;
     const std::size_t w0 = first / 64;
     const std::size_t w1 = last / 64;
@@ -42,7 +42,8 @@ std::int32_t countAtLeast(const KenoDraws& draws, const std::vector<std::uint8_t
     if (need == m) {  // every place drawn
         for (std::size_t w = w0; w <= w1; ++w) {
             std::uint64_t all = mask(w);
-            for (std::uint8_t n : places) all &= draws.numberBits(n)[w];
+            for (std::uint8_t n : places)
+                all &= draws.numberBits(n)[w];
             total += std::popcount(all);
         }
         return static_cast<std::int32_t>(total);
@@ -50,7 +51,8 @@ std::int32_t countAtLeast(const KenoDraws& draws, const std::vector<std::uint8_t
     if (need == 1) {  // any place drawn
         for (std::size_t w = w0; w <= w1; ++w) {
             std::uint64_t any = 0;
-            for (std::uint8_t n : places) any |= draws.numberBits(n)[w];
+            for (std::uint8_t n : places)
+                any |= draws.numberBits(n)[w];
             total += std::popcount(any & mask(w));
         }
         return static_cast<std::int32_t>(total);
@@ -129,9 +131,11 @@ KenoDraws::KenoDraws(const suite::DrawHistory& history) {
         const suite::NumberSet drawn = suite::drawLineSet(line, suite::kKenoCount, kPool);
         draws_.push_back(drawn);
         for (int n = 1; n <= kPool; ++n)
-            if (drawn.test(n)) bits_[static_cast<std::size_t>(n) * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
+            if (drawn.test(n))
+                bits_[static_cast<std::size_t>(n) * words_ + i / 64] |= std::uint64_t{1} << (i % 64);
     }
-    if (lines > 0) newestText_ = suite::drawSerialText(history.lines[lines - 1]);
+    if (lines > 0)
+        newestText_ = suite::drawSerialText(history.lines[lines - 1]);
 }
 
 std::optional<std::size_t> KenoDraws::findSerial(double serial) const {
@@ -139,7 +143,8 @@ std::optional<std::size_t> KenoDraws::findSerial(double serial) const {
         return std::nullopt;
     const auto wanted = static_cast<int>(serial);
     const auto it = std::find(serials_.begin(), serials_.end(), wanted);
-    if (it == serials_.end()) return std::nullopt;
+    if (it == serials_.end())
+        return std::nullopt;
     return static_cast<std::size_t>(it - serials_.begin());
 }
 
@@ -153,14 +158,17 @@ KenoRow readKenoRow(std::string_view text) {
     for (std::size_t j = 0; j < size; ++j) {
         const int n = numbers[j];
         const bool inPool = n >= 1 && n <= kPool;
-        if (!inPool) row.fullHitPossible = false;
-        if (ended) continue;
+        if (!inPool)
+            row.fullHitPossible = false;
+        if (ended)
+            continue;
         if (n == 0) {
             ended = true;
             continue;
         }
         // Numbers below 1 have no drawn flag: a miss, like those above 80.
-        if (!inPool) continue;
+        if (!inPool)
+            continue;
         row.counted.push_back(static_cast<std::uint8_t>(n));
         row.numbers.set(n);
     }
@@ -171,7 +179,8 @@ std::vector<std::string> kenoWheelRows(const std::vector<std::string>& fields) {
     std::vector<std::string> rows;
     rows.reserve(fields.size());
     for (const std::string& f : fields)
-        if (!f.empty()) rows.push_back(f);
+        if (!f.empty())
+            rows.push_back(f);
     return rows;
 }
 
@@ -180,7 +189,8 @@ ReplaySettings replaySettings(std::string_view errorsText, std::string_view from
     ReplaySettings s;
     s.allowedErrors = suite::toInt16(suite::val(errorsText)).value_or(0);
     s.from = suite::val(fromText);
-    if (std::isnan(s.from) || s.from == 0) s.from = 1;
+    if (std::isnan(s.from) || s.from == 0)
+        s.from = 1;
     s.to = suite::toInt16(suite::val(toText)).value_or(static_cast<std::int16_t>(previousTo));
     if (s.to > newest) {
         s.to = newest;
@@ -201,7 +211,8 @@ void sortCountLines(std::vector<std::string>& lines, std::vector<std::string>& r
     sortedRows.reserve(lines.size());
     for (std::size_t i : order) {
         sortedLines.push_back(std::move(lines[i]));
-        if (i < rows.size()) sortedRows.push_back(std::move(rows[i]));
+        if (i < rows.size())
+            sortedRows.push_back(std::move(rows[i]));
     }
     lines = std::move(sortedLines);
     rows = std::move(sortedRows);
@@ -219,11 +230,13 @@ KenoReplay replayKeno(const KenoDraws& draws, const std::vector<std::string>& ro
                       int allowedErrors) {
     KenoReplay result;
     const auto start = draws.findSerial(from);
-    if (!start) return result;
+    if (!start)
+        return result;
     result.found = true;
     const auto fromDraw = static_cast<long long>(from);
     const long long wanted = std::max(0LL, static_cast<long long>(to) - fromDraw + 1);
-    const auto drawCount = static_cast<std::size_t>(std::min<long long>(wanted, static_cast<long long>(draws.size() - *start)));
+    const auto drawCount =
+        static_cast<std::size_t>(std::min<long long>(wanted, static_cast<long long>(draws.size() - *start)));
     result.lastDraw = static_cast<int>(fromDraw + static_cast<long long>(drawCount) - 1);
 
     const std::size_t listed = std::min(rows.size(), static_cast<std::size_t>(suite::kListCapacity));
@@ -235,9 +248,12 @@ KenoReplay replayKeno(const KenoDraws& draws, const std::vector<std::string>& ro
         const KenoRow row = readKenoRow(rows[r]);
         const long long need = static_cast<long long>(row.size) - allowedErrors;
         std::int32_t count = 0;
-        if (drawCount == 0 || need > static_cast<long long>(row.counted.size())) count = 0;
-        else if (need <= 0) count = static_cast<std::int32_t>(drawCount);
-        else count = countAtLeast(draws, row.counted, static_cast<int>(need), *start, drawCount);
+        if (drawCount == 0 || need > static_cast<long long>(row.counted.size()))
+            count = 0;
+        else if (need <= 0)
+            count = static_cast<std::int32_t>(drawCount);
+        else
+            count = countAtLeast(draws, row.counted, static_cast<int>(need), *start, drawCount);
         result.counts.push_back(count);
         result.total += count;
         result.fileLines.push_back(fileOrderLine(rows[r], count));
@@ -253,17 +269,20 @@ KenoReplay replayKeno(const KenoDraws& draws, const std::vector<std::string>& ro
 
 std::vector<std::size_t> fullHitLines(const KenoDraws& draws, const KenoRow& row) {
     std::vector<std::size_t> lines;
-    if (!row.fullHitPossible || draws.size() == 0) return lines;
+    if (!row.fullHitPossible || draws.size() == 0)
+        return lines;
     std::array<const std::uint64_t*, kFullHitPlaces> bits{};
     std::size_t count = 0;
     for (int n = 1; n <= kPool; ++n)
-        if (row.numbers.test(n)) bits[count++] = draws.numberBits(n);
+        if (row.numbers.test(n))
+            bits[count++] = draws.numberBits(n);
     const std::size_t words = draws.words();
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t all = w + 1 < words || draws.size() % 64 == 0
                                 ? ~std::uint64_t{0}
                                 : bitRange(0, static_cast<unsigned>(draws.size() % 64 - 1));
-        for (std::size_t i = 0; i < count; ++i) all &= bits[i][w];
+        for (std::size_t i = 0; i < count; ++i)
+            all &= bits[i][w];
         while (all != 0) {
             lines.push_back(w * 64 + static_cast<std::size_t>(std::countr_zero(all)));
             all &= all - 1;

@@ -65,24 +65,24 @@ std::vector<std::string> kenoWheelRows(const std::vector<std::string>& fields);
 
 // The boxes of a replay after their corrections.
 struct ReplaySettings {
-    int allowedErrors = 0;  // Text3, shown back as plain digits
-    double from = 1;        // Text4's value, 0 taken as 1
-    int to = 0;             // Text2's value as a 16-bit number
-    bool toLowered = false; // above the newest draw: now the newest, shown plain
-    bool nothing = false;   // to below from: "Hibás tól: - ig: megadás !"
+    int allowedErrors = 0;   // Text3, shown back as plain digits
+    double from = 1;         // Text4's value, 0 taken as 1
+    int to = 0;              // Text2's value as a 16-bit number
+    bool toLowered = false;  // above the newest draw: now the newest, shown plain
+    bool nothing = false;    // to below from: "Hibás tól: - ig: megadás !"
 };
 // `previousTo` stands when the to box holds no 16-bit number.
 ReplaySettings replaySettings(std::string_view errorsText, std::string_view fromText, std::string_view toText,
                               int previousTo, int newest);
 
 struct KenoReplay {
-    bool found = false;      // a draw line carries the from serial
-    int lastDraw = 0;        // the draw replayed last
-    std::vector<std::int32_t> counts;     // per listed row, file order
-    std::vector<std::string> fileLines;   // "  01 02 03   1"
-    std::vector<std::string> countLines;  // "    1  01 02 03", in list order
-    std::vector<std::string> rowsByCount; // the rows of countLines, same order
-    std::int64_t total = 0;               // sum of the listed rows' counts
+    bool found = false;                    // a draw line carries the from serial
+    int lastDraw = 0;                      // the draw replayed last
+    std::vector<std::int32_t> counts;      // per listed row, file order
+    std::vector<std::string> fileLines;    // "  01 02 03   1"
+    std::vector<std::string> countLines;   // "    1  01 02 03", in list order
+    std::vector<std::string> rowsByCount;  // the rows of countLines, same order
+    std::int64_t total = 0;                // sum of the listed rows' counts
 };
 
 // Counts, for each of the first kListCapacity rows, the draws from..to in

@@ -59,7 +59,8 @@ struct Refused {
 inline std::string refusalText(Refusal r, std::initializer_list<std::string_view> values = {}) {
     std::string_view text;
     for (const RefusalText& t : kRefusals)
-        if (t.refusal == r) text = t.text;
+        if (t.refusal == r)
+            text = t.text;
     return suite::fillPlaces(text, values);
 }
 

@@ -17,9 +17,12 @@ constexpr int kPool = suite::kLotto5Pool;
 
 long long wholeValue(std::string_view text) {
     const double v = suite::val(text);
-    if (std::isnan(v)) return 0;
-    if (v > 999999999.0) return 999999999;
-    if (v < -999999999.0) return -999999999;
+    if (std::isnan(v))
+        return 0;
+    if (v > 999999999.0)
+        return 999999999;
+    if (v < -999999999.0)
+        return -999999999;
     return static_cast<long long>(std::trunc(v));
 }
 
@@ -41,7 +44,8 @@ ReplayBounds replayBounds(long long from, long long to, int newest) {
 }
 
 Wheel5::Wheel5(std::vector<std::string> rows) {
-    if (rows.empty()) rows.emplace_back();
+    if (rows.empty())
+        rows.emplace_back();
     rows_.reserve(rows.size());
     for (std::string& text : rows) {
         Row r;
@@ -49,9 +53,12 @@ Wheel5::Wheel5(std::vector<std::string> rows) {
         const std::vector<int> numbers = suite::rowNumbers(text);
         for (std::size_t j = 0; j < 5 && j < numbers.size(); ++j) {
             const int n = numbers[j];
-            if (n == 0) break;
-            if (n < 0 || n > kPool) continue;
-            if (r.set.test(n)) r.repeats = true;
+            if (n == 0)
+                break;
+            if (n < 0 || n > kPool)
+                continue;
+            if (r.set.test(n))
+                r.repeats = true;
             r.set.set(n);
             r.values[static_cast<std::size_t>(r.count++)] = static_cast<std::int8_t>(n);
         }
@@ -63,15 +70,18 @@ Wheel5::Wheel5(std::vector<std::string> rows) {
 
 std::optional<std::size_t> Wheel5::firstMalformed() const {
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        if (!rows_[i].wellFormed) return i;
+        if (!rows_[i].wellFormed)
+            return i;
     return std::nullopt;
 }
 
 int Wheel5::hits(std::size_t i, suite::NumberSet drawn) const {
     const Row& r = rows_[i];
-    if (!r.repeats) return suite::shared(r.set, drawn);
+    if (!r.repeats)
+        return suite::shared(r.set, drawn);
     int h = 0;
-    for (int k = 0; k < r.count; ++k) h += drawn.test(r.values[static_cast<std::size_t>(k)]) ? 1 : 0;
+    for (int k = 0; k < r.count; ++k)
+        h += drawn.test(r.values[static_cast<std::size_t>(k)]) ? 1 : 0;
     return h;
 }
 
@@ -103,18 +113,21 @@ ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel,
     std::size_t line = *first;
     suite::NumberSet drawn;
     for (long long k = from; k <= to && line < history.lines.size(); ++k, ++line) {
-        if (onDraw) onDraw(k);
+        if (onDraw)
+            onDraw(k);
         result.lastDraw = k;
         drawn = suite::drawLineSet(history.lines[line], suite::kLotto5Count, kPool);
         const bool listRows = k == to || line + 1 == history.lines.size();
         for (std::size_t i = 0; i < rowsPerDraw; ++i) {
             const int h = wheel.hits(i, drawn);
             if (h >= 2) {
-                if (result.hitLines.size() < capacity) result.hitLines.push_back(hitLine(k, h, static_cast<std::int64_t>(i) + 1));
+                if (result.hitLines.size() < capacity)
+                    result.hitLines.push_back(hitLine(k, h, static_cast<std::int64_t>(i) + 1));
                 ++result.hitLineCount;
             }
             ++result.distribution[static_cast<std::size_t>(h)];
-            if (listRows && result.wheelLines.size() < capacity) result.wheelLines.push_back("  " + wheel.row(i));
+            if (listRows && result.wheelLines.size() < capacity)
+                result.wheelLines.push_back("  " + wheel.row(i));
         }
         if (rowsPerDraw < wheel.size()) {
             result.outcome = ReplayOutcome::MalformedRow;
@@ -127,7 +140,8 @@ ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel,
         const suite::NumberSet common = drawn & wheel.numbers();
         result.commonCount = common.count();
         for (int n = 1; n <= kPool; ++n)
-            if (common.test(n)) result.commonNumbers += " " + suite::format(n, "00");
+            if (common.test(n))
+                result.commonNumbers += " " + suite::format(n, "00");
         result.drawnText = suite::rightChars(history.lines[*first], 15);
     }
     return result;

@@ -19,13 +19,15 @@ constexpr int kRandomRowNumbers = 5;
 
 BoxNumber wheelRowLength(std::string_view text) {
     const auto l = suite::toInt16(suite::val(text));
-    if (!l || *l < 1 || *l > 10) return {10, true};
+    if (!l || *l < 1 || *l > 10)
+        return {10, true};
     return {*l, false};
 }
 
 BoxNumber randomRowCount(std::string_view text) {
     const double n = suite::val(text);
-    if (std::isnan(n) || n <= 0 || n > kWheelEditorRows) return {10, true};
+    if (std::isnan(n) || n <= 0 || n > kWheelEditorRows)
+        return {10, true};
     // 0 < n < 1 makes no row, as a count of 0.5 would.
     return {static_cast<int>(std::floor(n)), false};
 }
@@ -36,7 +38,8 @@ WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& 
     grid.ensureRows(static_cast<int>(std::min<std::size_t>(rows.size(), 1u << 20)));
     int r = 0;
     for (const std::string& row : rows) {
-        if (++r > grid.rows()) break;
+        if (++r > grid.rows())
+            break;
         // The whole part of (length + 1) / 3: a last number cut to one digit is not read.
         const std::size_t size = (suite::charCount(row) + 1) / 3;
         std::vector<int> numbers = suite::rowNumbers(row);
@@ -51,7 +54,8 @@ WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& 
                 return result;
             }
             if (j >= static_cast<std::size_t>(grid.cols())) {
-                if (!result.refusal) result.refusal = Refused{Refusal::RowTooLong, {row}};
+                if (!result.refusal)
+                    result.refusal = Refused{Refusal::RowTooLong, {row}};
                 break;
             }
             grid.setCell(r, static_cast<int>(j) + 1, suite::format(numbers[j], "00"));
@@ -61,16 +65,19 @@ WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& 
 }
 
 int firstFailingRow(const GridEditor& grid, RowCheck check) {
-    if (grid.noCheck()) return 0;
+    if (grid.noCheck())
+        return 0;
     const int cols = grid.cols();
     for (int r = 1; r <= grid.rows() && !grid.cell(r, 1).empty(); ++r) {
         for (int c = 2; c <= cols; ++c) {
             if (grid.cell(r, c).empty()) {
                 // The full check also refuses a single empty cell inside a row.
-                if (check == RowCheck::Full && c < cols && !grid.cell(r, c + 1).empty()) return r;
+                if (check == RowCheck::Full && c < cols && !grid.cell(r, c + 1).empty())
+                    return r;
                 break;
             }
-            if (cellValue(grid.cell(r, c)) <= cellValue(grid.cell(r, c - 1))) return r;
+            if (cellValue(grid.cell(r, c)) <= cellValue(grid.cell(r, c - 1)))
+                return r;
         }
     }
     return 0;
@@ -94,10 +101,12 @@ void randomFill(GridEditor& grid, int count, suite::UniformSource& random) {
     count = std::clamp(count, 0, grid.rows());
     for (int r = 1; r <= count; ++r) {
         suite::NumberSet marked;
-        while (marked.count() < kRandomRowNumbers) marked.set(suite::drawNumber(random.next(), kMaxNumber));
+        while (marked.count() < kRandomRowNumbers)
+            marked.set(suite::drawNumber(random.next(), kMaxNumber));
         int c = 0;
         for (int n = 1; n <= kMaxNumber; ++n)
-            if (marked.test(n)) grid.setCell(r, ++c, suite::plain(n));
+            if (marked.test(n))
+                grid.setCell(r, ++c, suite::plain(n));
     }
 }
 

@@ -9,7 +9,8 @@
 namespace errorwheel {
 
 bool WheelStore::add(const Row& row) {
-    if (full()) return false;
+    if (full())
+        return false;
     rows_.push_back(row);
     return true;
 }
@@ -23,13 +24,16 @@ Row makeRow(std::initializer_list<int> numbers) {
     Row row{};
     std::size_t i = 0;
     for (int v : numbers)
-        if (i < row.size()) row[i++] = static_cast<std::int16_t>(v);
+        if (i < row.size())
+            row[i++] = static_cast<std::int16_t>(v);
     return row;
 }
 
 std::optional<Refusal> checkInput(std::optional<std::int16_t> n, int k) {
-    if (!n || *n < 1 || *n > suite::kMaxNumber) return Refusal::BadNumber;
-    if (*n <= k) return Refusal::BadRowSize;
+    if (!n || *n < 1 || *n > suite::kMaxNumber)
+        return Refusal::BadNumber;
+    if (*n <= k)
+        return Refusal::BadRowSize;
     return std::nullopt;
 }
 
@@ -44,7 +48,8 @@ int passThreshold(int k, int errors, int passes, int pass) { return (k - errors)
 std::string listingLine(const Row& row, int k) {
     std::string line;
     for (int j = 0; j < k && j < kRowPositions; ++j) {
-        if (j > 0) line += ' ';
+        if (j > 0)
+            line += ' ';
         line += suite::format(row[static_cast<std::size_t>(j)], "00");
     }
     return line;
@@ -53,7 +58,8 @@ std::string listingLine(const Row& row, int k) {
 std::vector<std::string> listingLines(const WheelStore& store, int k) {
     std::vector<std::string> lines;
     lines.reserve(store.rows().size());
-    for (const Row& row : store.rows()) lines.push_back(listingLine(row, k));
+    for (const Row& row : store.rows())
+        lines.push_back(listingLine(row, k));
     return lines;
 }
 
@@ -65,11 +71,13 @@ public:
     ChooseTable() {
         for (int n = 0; n <= suite::kMaxNumber; ++n) {
             c_[n][0] = 1;
-            for (int r = 1; r <= kMaxRowSize; ++r) c_[n][r] = n == 0 ? 0 : c_[n - 1][r - 1] + c_[n - 1][r];
+            for (int r = 1; r <= kMaxRowSize; ++r)
+                c_[n][r] = n == 0 ? 0 : c_[n - 1][r - 1] + c_[n - 1][r];
         }
     }
     std::uint64_t operator()(int n, int r) const {
-        if (n < 0 || r < 0 || r > kMaxRowSize) return 0;
+        if (n < 0 || r < 0 || r > kMaxRowSize)
+            return 0;
         return c_[n][r];
     }
 
@@ -107,13 +115,17 @@ public:
         const std::uint64_t key = r + 1;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
-            if (slots_[i] == key) return true;
-            if (slots_[i] == 0) return false;
+            if (slots_[i] == key)
+                return true;
+            if (slots_[i] == 0)
+                return false;
         }
     }
     void insert(std::uint64_t r) {
-        if ((count_ + 1) * 2 > slots_.size()) grow();
-        if (place(slots_, r + 1)) ++count_;
+        if ((count_ + 1) * 2 > slots_.size())
+            grow();
+        if (place(slots_, r + 1))
+            ++count_;
     }
 
 private:
@@ -124,7 +136,8 @@ private:
     static bool place(std::vector<std::uint64_t>& slots, std::uint64_t key) {
         const std::size_t mask = slots.size() - 1;
         for (std::size_t i = hash(key) & mask;; i = (i + 1) & mask) {
-            if (slots[i] == key) return false;
+            if (slots[i] == key)
+                return false;
             if (slots[i] == 0) {
                 slots[i] = key;
                 return true;
@@ -134,7 +147,8 @@ private:
     void grow() {
         std::vector<std::uint64_t> bigger(slots_.size() * 2, 0);
         for (std::uint64_t key : slots_)
-            if (key != 0) place(bigger, key);
+            if (key != 0)
+                place(bigger, key);
         slots_.swap(bigger);
     }
     std::vector<std::uint64_t> slots_;
@@ -196,7 +210,8 @@ private:
         cov_[0] = false;
         sets_[0].clear();
         for (int d = 0; d <= k_; ++d) {
-            for (auto& l : lists_[d]) l.clear();
+            for (auto& l : lists_[d])
+                l.clear();
             lists_[d][0].assign(1, 0);
         }
         p_[0] = 0;
@@ -206,7 +221,8 @@ private:
     void rebuildIndex() {
         index_.reset(choose()(n_, t_));
         side_.clear();
-        for (const Row& row : store_.rows()) addRow(row);
+        for (const Row& row : store_.rows())
+            addRow(row);
         version_ = store_.version();
     }
 
@@ -218,42 +234,52 @@ private:
         bool repeats = false;
         for (int j = 0; j < k_; ++j) {
             const int v = row[static_cast<std::size_t>(j)];
-            if (v < 1 || v > n_) continue;
-            if (seen.test(v)) repeats = true;
+            if (v < 1 || v > n_)
+                continue;
+            if (seen.test(v))
+                repeats = true;
             seen.set(v);
             values[count++] = v;
         }
-        if (count < t_) return;  // too few numbers to reach the threshold
+        if (count < t_)
+            return;  // too few numbers to reach the threshold
         if (repeats) {
             side_.emplace_back(values, values + count);
             return;
         }
         // At most ten numbers: an insertion sort.
         for (int i = 1; i < count; ++i)
-            for (int j = i; j > 0 && values[j - 1] > values[j]; --j) std::swap(values[j - 1], values[j]);
+            for (int j = i; j > 0 && values[j - 1] > values[j]; --j)
+                std::swap(values[j - 1], values[j]);
         insertSubsets(values, count);
     }
 
     // Every t-subset of sorted distinct numbers into the index.
     void insertSubsets(const int* values, int count) {
         int idx[kRowPositions];
-        for (int i = 0; i < t_; ++i) idx[i] = i;
+        for (int i = 0; i < t_; ++i)
+            idx[i] = i;
         const ChooseTable& c = choose();
         for (;;) {
             std::uint64_t rank = 0;
-            for (int i = 0; i < t_; ++i) rank += c(values[idx[i]] - 1, i + 1);
+            for (int i = 0; i < t_; ++i)
+                rank += c(values[idx[i]] - 1, i + 1);
             index_.insert(rank);
             int i = t_ - 1;
-            while (i >= 0 && idx[i] == count - t_ + i) --i;
-            if (i < 0) return;
+            while (i >= 0 && idx[i] == count - t_ + i)
+                --i;
+            if (i < 0)
+                return;
             ++idx[i];
-            for (int j = i + 1; j < t_; ++j) idx[j] = idx[j - 1] + 1;
+            for (int j = i + 1; j < t_; ++j)
+                idx[j] = idx[j - 1] + 1;
         }
     }
 
     bool anyHit(const std::vector<std::uint64_t>& ranks, std::uint64_t add) const {
         for (std::uint64_t r : ranks)
-            if (index_.test(r + add)) return true;
+            if (index_.test(r + add))
+                return true;
         return false;
     }
 
@@ -266,7 +292,8 @@ private:
             auto& out = lists_[d][j];
             out = lists_[d - 1][j];
             const std::uint64_t add = c(x - 1, j);
-            for (std::uint64_t r : lists_[d - 1][j - 1]) out.push_back(r + add);
+            for (std::uint64_t r : lists_[d - 1][j - 1])
+                out.push_back(r + add);
         }
         sets_[d] = sets_[d - 1];
         sets_[d].set(x);
@@ -280,21 +307,26 @@ private:
     bool sideCovers(const suite::NumberSet& candidate) const {
         for (const Side& row : side_) {
             int count = 0;
-            for (std::int16_t v : row) count += candidate.test(v) ? 1 : 0;
-            if (count >= t_) return true;
+            for (std::int16_t v : row)
+                count += candidate.test(v) ? 1 : 0;
+            if (count >= t_)
+                return true;
         }
         return false;
     }
 
     Step maybeReport(int levels) {
-        if (counter_ < nextReport_) return Step::Go;
+        if (counter_ < nextReport_)
+            return Step::Go;
         nextReport_ = (counter_ / kProgressStep + 1) * kProgressStep;
         observer_.progress(counter_);
-        if (observer_.stopRequested()) return Step::Stop;
+        if (observer_.stopRequested())
+            return Step::Stop;
         if (store_.version() != version_) {
             // The store was cleared meanwhile: the walk goes on from it.
             rebuildIndex();
-            for (int d = 1; d <= levels; ++d) cov_[d] = prefixCovered(d);
+            for (int d = 1; d <= levels; ++d)
+                cov_[d] = prefixCovered(d);
         }
         return Step::Go;
     }
@@ -302,16 +334,19 @@ private:
     Step walkLevel(int d) {
         const int lo = p_[d - 1] + 1;
         const int hi = n_ - k_ + d;
-        if (d == k_) return lastLevel(lo, hi);
+        if (d == k_)
+            return lastLevel(lo, hi);
         for (int x = hi; x >= lo; --x) {
             p_[d] = x;
             extend(d);
             if (cov_[d]) {
                 counter_ += static_cast<std::int64_t>(choose()(n_ - x, k_ - d));
-                if (const Step s = maybeReport(d); s != Step::Go) return s;
+                if (const Step s = maybeReport(d); s != Step::Go)
+                    return s;
                 continue;
             }
-            if (const Step s = walkLevel(d + 1); s != Step::Go) return s;
+            if (const Step s = walkLevel(d + 1); s != Step::Go)
+                return s;
         }
         return Step::Go;
     }
@@ -333,10 +368,12 @@ private:
                 covered = sideCovers(candidate);
             }
             if (!covered) {
-                if (!store(x)) return Step::Full;
+                if (!store(x))
+                    return Step::Full;
             }
             ++counter_;
-            if (const Step s = maybeReport(top); s != Step::Go) return s;
+            if (const Step s = maybeReport(top); s != Step::Go)
+                return s;
         }
         return Step::Go;
     }
@@ -349,10 +386,12 @@ private:
             row[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(v);
             values[i - 1] = v;
         }
-        if (!store_.add(row)) return false;
+        if (!store_.add(row))
+            return false;
         insertSubsets(values, k_);
         // Every prefix of t or more numbers now lies inside this row.
-        for (int d = t_; d < k_; ++d) cov_[d] = true;
+        for (int d = t_; d < k_; ++d)
+            cov_[d] = true;
         return true;
     }
 
@@ -380,7 +419,8 @@ GenerationResult generate(WheelStore& store, const GenerationSettings& settings,
         const int widest = settings.k - settings.errors;
         index = choose()(settings.n, widest) <= kBitmapLimit ? IndexKind::Bitmap : IndexKind::HashSet;
     }
-    if (index == IndexKind::Bitmap) return Walk<RankBitmap>(store, settings, observer).run();
+    if (index == IndexKind::Bitmap)
+        return Walk<RankBitmap>(store, settings, observer).run();
     return Walk<RankHashSet>(store, settings, observer).run();
 }
 

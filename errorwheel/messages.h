@@ -38,7 +38,8 @@ inline constexpr RefusalMessage kRefusalMessages[] = {
 static_assert([] {
     std::size_t i = 0;
     for (const RefusalMessage& m : kRefusalMessages)
-        if (static_cast<std::size_t>(m.refusal) != i++) return false;
+        if (static_cast<std::size_t>(m.refusal) != i++)
+            return false;
     return i == static_cast<std::size_t>(Refusal::NoLineSelected) + 1;
 }());
 

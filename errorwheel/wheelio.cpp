@@ -35,12 +35,14 @@ LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store) 
         for (std::size_t j = 1; j <= size; ++j) {
             const int v = suite::rowNumber(field, static_cast<int>(j));
             row[j - 1] = static_cast<std::int16_t>(v);
-            if (v >= 0 && v <= suite::kMaxNumber) flags[static_cast<std::size_t>(v)] = true;
+            if (v >= 0 && v <= suite::kMaxNumber)
+                flags[static_cast<std::size_t>(v)] = true;
         }
         store.add(row);
         result.lines.push_back(field);
     }
-    for (int v = 1; v <= suite::kMaxNumber; ++v) result.numberCount += flags[static_cast<std::size_t>(v)] ? 1 : 0;
+    for (int v = 1; v <= suite::kMaxNumber; ++v)
+        result.numberCount += flags[static_cast<std::size_t>(v)] ? 1 : 0;
     return result;
 }
 
@@ -48,11 +50,13 @@ std::vector<std::string> distributionLines(const std::vector<std::string>& rows)
     std::array<long long, suite::kMaxNumber + 1> counts{};
     for (const std::string& row : rows)
         for (int v : suite::rowNumbers(row))
-            if (v >= 0 && v <= suite::kMaxNumber) ++counts[static_cast<std::size_t>(v)];
+            if (v >= 0 && v <= suite::kMaxNumber)
+                ++counts[static_cast<std::size_t>(v)];
     std::vector<std::string> lines{"   Ssz.  db ", ""};
     for (int v = 1; v <= suite::kMaxNumber; ++v) {
         const long long c = counts[static_cast<std::size_t>(v)];
-        if (c != 0) lines.push_back("   " + suite::format(v, "000") + "   " + suite::format(static_cast<double>(c), "00"));
+        if (c != 0)
+            lines.push_back("   " + suite::format(v, "000") + "   " + suite::format(static_cast<double>(c), "00"));
     }
     return lines;
 }
@@ -60,7 +64,8 @@ std::vector<std::string> distributionLines(const std::vector<std::string>& rows)
 std::vector<std::string> savedLines(const std::vector<std::string>& rows) {
     std::vector<std::string> lines;
     lines.reserve(rows.size());
-    for (const std::string& row : rows) lines.push_back('"' + row + '"');
+    for (const std::string& row : rows)
+        lines.push_back('"' + row + '"');
     return lines;
 }
 

@@ -3,9 +3,9 @@
 #include "common/core/encoding.h"
 #include "common/core/listorder.h"
 #include "common/core/numtext.h"
+#include "common/core/samefile.h"
 #include "common/core/textcols.h"
 #include "common/core/textfile.h"
-#include "common/core/samefile.h"
 #include "toto/substitution.h"
 #include "toto/totorow.h"
 
@@ -15,7 +15,8 @@ namespace {
 
 bool isAscii(std::string_view s) {
     for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
     return true;
 }
 
@@ -23,17 +24,20 @@ bool isAscii(std::string_view s) {
 
 std::optional<std::vector<std::string>> readTotoFile(const std::filesystem::path& file) {
     const auto text = suite::readTextFile(file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return readTotoFields(*text);
 }
 
 InputCheck checkInputFile(const std::filesystem::path& file) {
     InputCheck check;
     const auto rows = readTotoFile(file);
-    if (!rows) return check;
+    if (!rows)
+        return check;
     check.readable = true;
     for (const std::string& row : *rows)
-        if (!passesLengthTest(row)) return check;
+        if (!passesLengthTest(row))
+            return check;
     check.rows = static_cast<std::int64_t>(rows->size());
     return check;
 }
@@ -41,7 +45,8 @@ InputCheck checkInputFile(const std::filesystem::path& file) {
 ResultLoad loadResultFile(const std::filesystem::path& file) {
     ResultLoad load;
     const auto rows = readTotoFile(file);
-    if (!rows) return load;
+    if (!rows)
+        return load;
     load.status = ResultLoad::Status::Loaded;
     for (const std::string& row : *rows) {
         if (!passesLengthTest(row)) {
@@ -62,7 +67,8 @@ ResultLoad loadResultFile(const std::filesystem::path& file) {
 }
 
 FilterOutcome runFilter(const std::filesystem::path& programFolder, const std::filesystem::path& input,
-                        const std::filesystem::path& output, HitCounter& counter, const SkipSet& skip, suite::WorkObserver& observer) {
+                        const std::filesystem::path& output, HitCounter& counter, const SkipSet& skip,
+                        suite::WorkObserver& observer) {
     FilterOutcome outcome;
     if (suite::sameFile(input, output) || isShippedWheel(programFolder, output)) {
         outcome.status = FilterOutcome::Status::BadOutput;
@@ -99,7 +105,8 @@ FilterOutcome runFilter(const std::filesystem::path& programFolder, const std::f
 
 std::string hitEntry(std::string_view row, int hits, std::int64_t rowNumber) {
     std::string_view bare = row;
-    while (!bare.empty() && bare.front() == ' ') bare.remove_prefix(1);
+    while (!bare.empty() && bare.front() == ' ')
+        bare.remove_prefix(1);
     std::string entry = " ";
     entry += bare;
     entry += "  ";
@@ -114,14 +121,16 @@ std::string hitEntry(std::string_view row, int hits, std::int64_t rowNumber) {
 std::vector<std::string> distributionLines(const std::array<std::int64_t, 14>& distribution) {
     std::vector<std::string> lines;
     for (int h = 0; h <= 13; ++h)
-        lines.push_back(suite::str(h) + "  " + suite::str(static_cast<long long>(distribution[static_cast<std::size_t>(h)])));
+        lines.push_back(suite::str(h) + "  " +
+                        suite::str(static_cast<long long>(distribution[static_cast<std::size_t>(h)])));
     return lines;
 }
 
 HitCheck runHitCheck(const std::filesystem::path& input, HitCounter& counter, suite::WorkObserver& observer) {
     HitCheck check;
     const auto rows = readTotoFile(input);
-    if (!rows) return check;
+    if (!rows)
+        return check;
     check.readable = true;
     counter.prepare(rows->size());
     for (const std::string& row : *rows) {

@@ -88,7 +88,8 @@ struct FilterOutcome {
 // the program folder. The observer hears
 // the rows read.
 FilterOutcome runFilter(const std::filesystem::path& programFolder, const std::filesystem::path& input,
-                        const std::filesystem::path& output, HitCounter& counter, const SkipSet& skip, suite::WorkObserver& observer);
+                        const std::filesystem::path& output, HitCounter& counter, const SkipSet& skip,
+                        suite::WorkObserver& observer);
 
 // The hit check: the rows with more than 9 hits as list entries in file
 // order, and how many rows reached each hit count.
@@ -96,9 +97,9 @@ struct HitCheck {
     bool readable = false;
     std::int64_t read = 0;
     std::vector<std::string> entries;
-    std::vector<bool> selected;            // the entries with a star
+    std::vector<bool> selected;  // the entries with a star
     std::array<std::int64_t, 14> distribution{};
-    bool listFull = false;                 // more rows qualified than the list holds
+    bool listFull = false;  // more rows qualified than the list holds
 };
 HitCheck runHitCheck(const std::filesystem::path& input, HitCounter& counter, suite::WorkObserver& observer);
 

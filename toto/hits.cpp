@@ -14,15 +14,19 @@ namespace {
 int digitOf(char32_t c) { return c == U'1' ? 0 : c == U'x' ? 1 : c == U'2' ? 2 : -1; }
 
 char32_t lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char32_t>(c - 'A' + 'a') : static_cast<char32_t>(static_cast<unsigned char>(c));
+    return (c >= 'A' && c <= 'Z') ? static_cast<char32_t>(c - 'A' + 'a')
+                                  : static_cast<char32_t>(static_cast<unsigned char>(c));
 }
 
 void setSign(RowSigns& r, int m, std::u32string_view sign) {
     const unsigned bit = 1u << (m - 1);
     if (sign.size() == 1) {
-        if (sign[0] == U'1') r.ones |= bit;
-        else if (sign[0] == U'x') r.draws |= bit;
-        else if (sign[0] == U'2') r.twos |= bit;
+        if (sign[0] == U'1')
+            r.ones |= bit;
+        else if (sign[0] == U'x')
+            r.draws |= bit;
+        else if (sign[0] == U'2')
+            r.twos |= bit;
     }
     r.first[static_cast<std::size_t>(m - 1)] = sign.empty() ? U' ' : sign[0];
 }
@@ -32,21 +36,27 @@ void setSign(RowSigns& r, int m, std::u32string_view sign) {
 RowSigns readRowSigns(std::string_view field) {
     RowSigns r;
     bool ascii = true;
-    for (char c : field) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : field)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     for (int m = 1; m <= kMatches; ++m) {
         char32_t two[2];
         std::size_t n = 0;
         if (ascii) {
             // The two characters from column 2m - 1, trimmed of blanks.
             const std::size_t at = static_cast<std::size_t>(2 * m - 2);
-            for (std::size_t i = at; i < at + 2 && i < field.size(); ++i) two[n++] = lowerAscii(field[i]);
+            for (std::size_t i = at; i < at + 2 && i < field.size(); ++i)
+                two[n++] = lowerAscii(field[i]);
         } else {
-            const std::u32string cps = suite::toCodePoints(suite::charSlice(field, static_cast<std::size_t>(2 * m - 2), 2));
-            for (char32_t c : cps) two[n++] = suite::foldCase(c);
+            const std::u32string cps =
+                suite::toCodePoints(suite::charSlice(field, static_cast<std::size_t>(2 * m - 2), 2));
+            for (char32_t c : cps)
+                two[n++] = suite::foldCase(c);
         }
         std::size_t from = 0;
-        while (from < n && two[from] == U' ') ++from;
-        while (n > from && two[n - 1] == U' ') --n;
+        while (from < n && two[from] == U' ')
+            ++from;
+        while (n > from && two[n - 1] == U' ')
+            --n;
         setSign(r, m, std::u32string_view(two + from, n - from));
     }
     r.clean = true;
@@ -55,7 +65,8 @@ RowSigns readRowSigns(std::string_view field) {
         r.clean = r.clean && d >= 0;
         r.word = r.word * 3 + static_cast<std::uint32_t>(d < 0 ? 0 : d);
     }
-    if (!r.clean) r.word = 0;
+    if (!r.clean)
+        r.word = 0;
     return r;
 }
 
@@ -63,11 +74,15 @@ std::optional<MarkedResult> MarkedResult::fromMarks(const TotoMarks& marks) {
     MarkedResult result;
     for (int m = 1; m <= kMatches; ++m) {
         const unsigned mask = marks.columnMask(m);
-        if (mask == 0) return std::nullopt;
+        if (mask == 0)
+            return std::nullopt;
         const unsigned bit = 1u << (m - 1);
-        if (mask & 1u) result.ones_ |= bit;
-        if (mask & 2u) result.draws_ |= bit;
-        if (mask & 4u) result.twos_ |= bit;
+        if (mask & 1u)
+            result.ones_ |= bit;
+        if (mask & 2u)
+            result.draws_ |= bit;
+        if (mask & 4u)
+            result.twos_ |= bit;
     }
     return result;
 }
@@ -85,13 +100,12 @@ BestHits::BestHits(std::vector<LineSigns> lines) : lines_(std::move(lines)) {
             }
 }
 
-bool BestHits::worthATable(std::size_t rows, std::size_t lines) {
-    return rows * lines >= (std::size_t{1} << 22);
-}
+bool BestHits::worthATable(std::size_t rows, std::size_t lines) { return rows * lines >= (std::size_t{1} << 22); }
 
 void BestHits::useTable(bool on) {
     distance_.clear();
-    if (!on || unclean_.size() == lines_.size()) return;
+    if (!on || unclean_.size() == lines_.size())
+        return;
     // The least difference to a clean line, one match at a time: after the
     // pass over match j a word holds the least difference to a line that
     // agrees with it beyond the matches done, so after all 13 it is the
@@ -105,7 +119,8 @@ void BestHits::useTable(bool on) {
             continue;
         }
         std::uint32_t word = 0;
-        for (char32_t c : lines_[k]) word = word * 3 + static_cast<std::uint32_t>(digitOf(c));
+        for (char32_t c : lines_[k])
+            word = word * 3 + static_cast<std::uint32_t>(digitOf(c));
         distance_[word] = 0;
     }
     std::uint8_t* d = distance_.data();
@@ -132,19 +147,24 @@ int BestHits::bestPlain(const RowSigns& row) const {
     int best = 0;
     for (const LineSigns& line : lines_) {
         int h = 0;
-        for (std::size_t m = 0; m < 13; ++m) h += line[m] == row.first[m];
-        if (h > best) best = h;
+        for (std::size_t m = 0; m < 13; ++m)
+            h += line[m] == row.first[m];
+        if (h > best)
+            best = h;
     }
     return best;
 }
 
 int BestHits::best(const RowSigns& row) const {
-    if (distance_.empty() || !row.clean) return bestPlain(row);
+    if (distance_.empty() || !row.clean)
+        return bestPlain(row);
     int best = 13 - distance_[row.word];
     for (std::size_t k : unclean_) {
         int h = 0;
-        for (std::size_t m = 0; m < 13; ++m) h += lines_[k][m] == row.first[m];
-        if (h > best) best = h;
+        for (std::size_t m = 0; m < 13; ++m)
+            h += lines_[k][m] == row.first[m];
+        if (h > best)
+            best = h;
     }
     return best;
 }

@@ -64,8 +64,8 @@ public:
 
 private:
     std::vector<LineSigns> lines_;
-    std::vector<std::size_t> unclean_;   // lines with other characters
-    std::vector<std::uint8_t> distance_; // least difference per sign word
+    std::vector<std::size_t> unclean_;    // lines with other characters
+    std::vector<std::uint8_t> distance_;  // least difference per sign word
 };
 
 inline constexpr std::uint32_t kSignWords = 1594323;  // 3^13

@@ -20,7 +20,9 @@ public:
     bool toggle(int m, int c);
     void clear();
 
-    bool cellMarked(int m, int c) const { return inside(m, c) && cellMarked_[static_cast<std::size_t>(cell(m, c))] != 0; }
+    bool cellMarked(int m, int c) const {
+        return inside(m, c) && cellMarked_[static_cast<std::size_t>(cell(m, c))] != 0;
+    }
     // CellMarked(k), k = 1..39.
     bool cellMarked(int k) const { return k >= 1 && k <= 39 && cellMarked_[static_cast<std::size_t>(k)] != 0; }
     int matchMarkCount(int m) const { return m >= 1 && m <= 13 ? matchMarkCount_[static_cast<std::size_t>(m)] : 0; }

@@ -57,7 +57,8 @@ inline constexpr std::array<RefusalText, 15> kRefusals{{
 inline std::string refusalText(Refusal r, std::initializer_list<std::string_view> values = {}) {
     std::string_view text;
     for (const RefusalText& t : kRefusals)
-        if (t.refusal == r) text = t.text;
+        if (t.refusal == r)
+            text = t.text;
     return suite::fillPlaces(text, values);
 }
 

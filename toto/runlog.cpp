@@ -16,7 +16,8 @@ std::string two(int v) { return suite::format(v, "00"); }
 std::string flagLine(int h, bool set) { return suite::str(h) + " " + suite::str(set ? 1 : 0); }
 
 std::string countsLine(LogCounts c) {
-    return "inp:" + suite::str(static_cast<long long>(c.read)) + "  out:" + suite::str(static_cast<long long>(c.written)) +
+    return "inp:" + suite::str(static_cast<long long>(c.read)) +
+           "  out:" + suite::str(static_cast<long long>(c.written)) +
            "  kihagy:" + suite::str(static_cast<long long>(c.read - c.written));
 }
 
@@ -35,9 +36,11 @@ std::vector<std::string> markedLogBlock(std::string_view input, std::string_view
     b.push_back("Output file : " + std::string(output));
     b.push_back("Eredmény : " + logDate(when) + " " + logTime(when));
     b.emplace_back();
-    for (int m = 1; m <= 13; ++m) b.push_back(suite::str(m) + ". " + marks.markedSigns(m));
+    for (int m = 1; m <= 13; ++m)
+        b.push_back(suite::str(m) + ". " + marks.markedSigns(m));
     b.emplace_back();
-    for (int h = 1; h <= 13; ++h) b.push_back(flagLine(h, skip[static_cast<std::size_t>(h)]));
+    for (int h = 1; h <= 13; ++h)
+        b.push_back(flagLine(h, skip[static_cast<std::size_t>(h)]));
     b.emplace_back();
     b.push_back(countsLine(counts));
     return b;
@@ -53,7 +56,8 @@ std::vector<std::string> fileLogBlock(std::string_view input, std::string_view o
     b.push_back("Eredmény file : " + std::string(resultFile) + "  " + logDate(when) + " " + logTime(when));
     b.emplace_back();
     b.emplace_back("Kihagy:");
-    for (int h = 1; h <= 13; ++h) b.push_back(flagLine(h, skip[static_cast<std::size_t>(h)]));
+    for (int h = 1; h <= 13; ++h)
+        b.push_back(flagLine(h, skip[static_cast<std::size_t>(h)]));
     b.emplace_back();
     b.push_back(countsLine(counts));
     return b;
@@ -66,7 +70,8 @@ bool appendRunLog(const std::filesystem::path& programFolder, const std::vector<
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         std::ifstream in(file, std::ios::binary);
-        if (!in) return false;
+        if (!in)
+            return false;
         std::ostringstream s;
         s << in.rdbuf();
         bytes = s.str();

@@ -18,20 +18,23 @@ std::vector<C> projectivePoints() {
         for (int b = 0; b < 3; ++b)
             for (int c = 0; c < 3; ++c) {
                 const int first = a != 0 ? a : b != 0 ? b : c;
-                if (first == 1) points.push_back(C{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)});
+                if (first == 1)
+                    points.push_back(C{std::uint8_t(a), std::uint8_t(b), std::uint8_t(c)});
             }
     return points;
 }
 
 int power3(int e) {
     int p = 1;
-    while (e-- > 0) p *= 3;
+    while (e-- > 0)
+        p *= 3;
     return p;
 }
 
 int syndromeIndex(const C& s, int k) {
     int v = 0;
-    for (int i = 0; i < k; ++i) v = v * 3 + s[static_cast<std::size_t>(i)];
+    for (int i = 0; i < k; ++i)
+        v = v * 3 + s[static_cast<std::size_t>(i)];
     return v;
 }
 
@@ -39,38 +42,72 @@ int syndromeIndex(const C& s, int k) {
 
 SyndromeCode shippedCode(int w) {
     switch (w) {
-    case 0:
-        return make(10, 4,
-                    {{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 1, 2, 2}, {1, 0, 1, 0}, {1, 0, 2, 0},
-                     {1, 1, 0, 2}, {1, 1, 2, 2}, {1, 2, 2, 0}, {1, 2, 2, 1}, {1, 2, 2, 2}},
-                    {{0, 0, 0, 0}, {0, 0, 1, 1}, {1, 2, 1, 2}, {2, 0, 0, 2}, {2, 2, 2, 0}});
-    case 1:
-        return make(11, 5,
-                    {{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1},
-                     {1, 1, 1, 2, 1}, {0, 1, 0, 2, 1}, {1, 0, 2, 2, 2}, {1, 0, 1, 1, 2}, {0, 1, 2, 2, 2},
-                     {1, 2, 0, 2, 2}},
-                    {{0, 0, 0, 1, 0}, {1, 1, 1, 1, 1}, {1, 1, 2, 0, 1}, {0, 2, 2, 0, 0}, {2, 1, 1, 0, 1},
-                     {0, 2, 1, 1, 2}, {1, 0, 1, 0, 1}, {1, 2, 0, 2, 0}, {0, 0, 2, 2, 1}, {2, 2, 0, 1, 1},
-                     {2, 0, 0, 0, 2}, {1, 1, 1, 0, 0}, {2, 1, 2, 1, 0}});
-    case 2:
-        // The Veronese set of the plane over GF(3) in six dimensions, one
-        // point left out.
-        return make(12, 6,
-                    {{0, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 1}, {0, 1, 1, 0, 0, 2}, {1, 0, 0, 0, 0, 0},
-                     {1, 0, 1, 0, 1, 0}, {1, 0, 1, 0, 2, 0}, {1, 1, 0, 1, 0, 0}, {1, 1, 1, 1, 1, 1},
-                     {1, 1, 1, 1, 2, 2}, {1, 1, 0, 2, 0, 0}, {1, 1, 1, 2, 1, 2}, {1, 1, 1, 2, 2, 1}},
-                    {{2, 2, 2, 2, 2, 0}, {1, 1, 1, 0, 0, 2}, {1, 0, 1, 0, 0, 0}, {2, 0, 2, 1, 0, 2},
-                     {1, 2, 0, 2, 0, 0}, {1, 2, 2, 0, 1, 2}, {0, 0, 0, 1, 1, 1}, {2, 1, 2, 2, 2, 2},
-                     {0, 1, 2, 0, 1, 1}, {1, 0, 2, 0, 2, 1}, {0, 1, 2, 1, 0, 1}, {1, 1, 2, 0, 1, 1},
-                     {1, 0, 2, 1, 0, 2}, {0, 1, 1, 1, 0, 1}, {1, 2, 2, 1, 0, 0}, {0, 2, 2, 1, 0, 1},
-                     {1, 2, 0, 2, 1, 0}, {2, 0, 0, 2, 0, 1}, {2, 2, 1, 2, 2, 1}, {0, 0, 1, 2, 2, 2},
-                     {0, 0, 2, 1, 2, 0}, {2, 1, 2, 2, 2, 1}, {1, 0, 2, 0, 1, 2}, {1, 1, 0, 2, 2, 1},
-                     {0, 2, 2, 1, 0, 0}, {1, 2, 1, 0, 1, 1}, {1, 0, 1, 0, 1, 2}, {2, 2, 1, 0, 1, 0},
-                     {2, 2, 0, 2, 2, 0}, {0, 2, 0, 1, 0, 2}, {1, 0, 0, 2, 2, 2}, {2, 1, 0, 2, 2, 0},
-                     {1, 1, 0, 1, 1, 2}, {2, 0, 2, 2, 1, 0}, {2, 2, 2, 2, 2, 2}, {1, 1, 1, 1, 2, 0},
-                     {1, 1, 2, 0, 2, 0}, {1, 2, 2, 0, 1, 0}});
-    default:
-        return make(13, 3, projectivePoints(), {C{}});
+        case 0:
+            return make(10, 4,
+                        {{0, 0, 0, 1},
+                         {0, 1, 0, 2},
+                         {0, 1, 2, 2},
+                         {1, 0, 1, 0},
+                         {1, 0, 2, 0},
+                         {1, 1, 0, 2},
+                         {1, 1, 2, 2},
+                         {1, 2, 2, 0},
+                         {1, 2, 2, 1},
+                         {1, 2, 2, 2}},
+                        {{0, 0, 0, 0}, {0, 0, 1, 1}, {1, 2, 1, 2}, {2, 0, 0, 2}, {2, 2, 2, 0}});
+        case 1:
+            return make(11, 5,
+                        {{1, 0, 0, 0, 0},
+                         {0, 1, 0, 0, 0},
+                         {0, 0, 1, 0, 0},
+                         {0, 0, 0, 1, 0},
+                         {0, 0, 0, 0, 1},
+                         {1, 1, 1, 2, 1},
+                         {0, 1, 0, 2, 1},
+                         {1, 0, 2, 2, 2},
+                         {1, 0, 1, 1, 2},
+                         {0, 1, 2, 2, 2},
+                         {1, 2, 0, 2, 2}},
+                        {{0, 0, 0, 1, 0},
+                         {1, 1, 1, 1, 1},
+                         {1, 1, 2, 0, 1},
+                         {0, 2, 2, 0, 0},
+                         {2, 1, 1, 0, 1},
+                         {0, 2, 1, 1, 2},
+                         {1, 0, 1, 0, 1},
+                         {1, 2, 0, 2, 0},
+                         {0, 0, 2, 2, 1},
+                         {2, 2, 0, 1, 1},
+                         {2, 0, 0, 0, 2},
+                         {1, 1, 1, 0, 0},
+                         {2, 1, 2, 1, 0}});
+        case 2:
+            // The Veronese set of the plane over GF(3) in six dimensions, one
+            // point left out.
+            return make(
+                12, 6,
+                {{0, 1, 0, 0, 0, 0},
+                 {0, 1, 1, 0, 0, 1},
+                 {0, 1, 1, 0, 0, 2},
+                 {1, 0, 0, 0, 0, 0},
+                 {1, 0, 1, 0, 1, 0},
+                 {1, 0, 1, 0, 2, 0},
+                 {1, 1, 0, 1, 0, 0},
+                 {1, 1, 1, 1, 1, 1},
+                 {1, 1, 1, 1, 2, 2},
+                 {1, 1, 0, 2, 0, 0},
+                 {1, 1, 1, 2, 1, 2},
+                 {1, 1, 1, 2, 2, 1}},
+                {{2, 2, 2, 2, 2, 0}, {1, 1, 1, 0, 0, 2}, {1, 0, 1, 0, 0, 0}, {2, 0, 2, 1, 0, 2}, {1, 2, 0, 2, 0, 0},
+                 {1, 2, 2, 0, 1, 2}, {0, 0, 0, 1, 1, 1}, {2, 1, 2, 2, 2, 2}, {0, 1, 2, 0, 1, 1}, {1, 0, 2, 0, 2, 1},
+                 {0, 1, 2, 1, 0, 1}, {1, 1, 2, 0, 1, 1}, {1, 0, 2, 1, 0, 2}, {0, 1, 1, 1, 0, 1}, {1, 2, 2, 1, 0, 0},
+                 {0, 2, 2, 1, 0, 1}, {1, 2, 0, 2, 1, 0}, {2, 0, 0, 2, 0, 1}, {2, 2, 1, 2, 2, 1}, {0, 0, 1, 2, 2, 2},
+                 {0, 0, 2, 1, 2, 0}, {2, 1, 2, 2, 2, 1}, {1, 0, 2, 0, 1, 2}, {1, 1, 0, 2, 2, 1}, {0, 2, 2, 1, 0, 0},
+                 {1, 2, 1, 0, 1, 1}, {1, 0, 1, 0, 1, 2}, {2, 2, 1, 0, 1, 0}, {2, 2, 0, 2, 2, 0}, {0, 2, 0, 1, 0, 2},
+                 {1, 0, 0, 2, 2, 2}, {2, 1, 0, 2, 2, 0}, {1, 1, 0, 1, 1, 2}, {2, 0, 2, 2, 1, 0}, {2, 2, 2, 2, 2, 2},
+                 {1, 1, 1, 1, 2, 0}, {1, 1, 2, 0, 2, 0}, {1, 2, 2, 0, 1, 0}});
+        default:
+            return make(13, 3, projectivePoints(), {C{}});
     }
 }
 
@@ -79,7 +116,8 @@ std::vector<SignWord> codeWords(const SyndromeCode& code) {
     const int k = code.k;
     const int syndromes = power3(k);
     std::vector<char> accepted(static_cast<std::size_t>(syndromes), 0);
-    for (const C& s : code.accepted) accepted[static_cast<std::size_t>(syndromeIndex(s, k))] = 1;
+    for (const C& s : code.accepted)
+        accepted[static_cast<std::size_t>(syndromeIndex(s, k))] = 1;
     // step[j][d][s]: the syndrome s plus d times column j.
     std::vector<int> step(static_cast<std::size_t>(n * 3 * syndromes));
     for (int j = 0; j < n; ++j)
@@ -93,7 +131,8 @@ std::vector<SignWord> codeWords(const SyndromeCode& code) {
                 }
                 for (int i = 0; i < k; ++i) {
                     const auto ui = static_cast<std::size_t>(i);
-                    digits[ui] = static_cast<std::uint8_t>((digits[ui] + d * code.columns[static_cast<std::size_t>(j)][ui]) % 3);
+                    digits[ui] =
+                        static_cast<std::uint8_t>((digits[ui] + d * code.columns[static_cast<std::size_t>(j)][ui]) % 3);
                 }
                 step[static_cast<std::size_t>((j * 3 + d) * syndromes + s)] = syndromeIndex(digits, k);
             }
@@ -103,18 +142,26 @@ std::vector<SignWord> codeWords(const SyndromeCode& code) {
     std::vector<SignWord> words;
     std::vector<int> digit(static_cast<std::size_t>(n), 0);
     std::vector<int> syn(static_cast<std::size_t>(n + 1), 0);
-    const auto stepOf = [&](int j, int d, int s) { return step[static_cast<std::size_t>((j * 3 + d) * syndromes + s)]; };
-    for (int j = 0; j < n; ++j) syn[static_cast<std::size_t>(j + 1)] = stepOf(j, 0, syn[static_cast<std::size_t>(j)]);
+    const auto stepOf = [&](int j, int d, int s) {
+        return step[static_cast<std::size_t>((j * 3 + d) * syndromes + s)];
+    };
+    for (int j = 0; j < n; ++j)
+        syn[static_cast<std::size_t>(j + 1)] = stepOf(j, 0, syn[static_cast<std::size_t>(j)]);
     SignWord word = 0;
     for (;;) {
-        if (accepted[static_cast<std::size_t>(syn[static_cast<std::size_t>(n)])]) words.push_back(word);
+        if (accepted[static_cast<std::size_t>(syn[static_cast<std::size_t>(n)])])
+            words.push_back(word);
         int j = n - 1;
-        while (j >= 0 && digit[static_cast<std::size_t>(j)] == 2) --j;
-        if (j < 0) break;
+        while (j >= 0 && digit[static_cast<std::size_t>(j)] == 2)
+            --j;
+        if (j < 0)
+            break;
         ++digit[static_cast<std::size_t>(j)];
-        for (int i = j + 1; i < n; ++i) digit[static_cast<std::size_t>(i)] = 0;
+        for (int i = j + 1; i < n; ++i)
+            digit[static_cast<std::size_t>(i)] = 0;
         for (int i = j; i < n; ++i)
-            syn[static_cast<std::size_t>(i + 1)] = stepOf(i, digit[static_cast<std::size_t>(i)], syn[static_cast<std::size_t>(i)]);
+            syn[static_cast<std::size_t>(i + 1)] =
+                stepOf(i, digit[static_cast<std::size_t>(i)], syn[static_cast<std::size_t>(i)]);
         ++word;
     }
     return words;
@@ -124,17 +171,20 @@ bool coversWithinOneError(const std::vector<SignWord>& words, int n) {
     const auto all = static_cast<std::size_t>(power3(n));
     std::vector<char> covered(all, 0);
     for (SignWord w : words) {
-        if (w >= all) return false;
+        if (w >= all)
+            return false;
         covered[w] = 1;
         SignWord place = 1;
         for (int j = 0; j < n; ++j, place *= 3) {
             const SignWord digit = (w / place) % 3;
             const SignWord base = w - digit * place;
-            for (SignWord d = 0; d < 3; ++d) covered[base + d * place] = 1;
+            for (SignWord d = 0; d < 3; ++d)
+                covered[base + d * place] = 1;
         }
     }
     for (char c : covered)
-        if (!c) return false;
+        if (!c)
+            return false;
     return true;
 }
 
@@ -190,9 +240,12 @@ std::string markPictureBmp() {
             const bool frame = x == 0 || y == 0 || x == side - 1 || y == side - 1;
             const bool cross = (x >= 2 && x <= side - 3 && y >= 2 && y <= side - 3) &&
                                (x - y == 0 || x - y == 1 || x + y == side - 1 || x + y == side);
-            if (cross) row += std::string{'\x10', '\x10', '\xB0'};
-            else if (frame) row += std::string{'\x60', '\x60', '\xA0'};
-            else row += std::string{'\xFF', '\xFF', '\xFF'};
+            if (cross)
+                row += std::string{'\x10', '\x10', '\xB0'};
+            else if (frame)
+                row += std::string{'\x60', '\x60', '\xA0'};
+            else
+                row += std::string{'\xFF', '\xFF', '\xFF'};
         }
         row.resize(static_cast<std::size_t>(rowBytes), '\0');
         bmp += row;

@@ -38,10 +38,10 @@ inline constexpr int kMaxChecks = 6;
 using Syndrome = std::array<std::uint8_t, kMaxChecks>;
 
 struct SyndromeCode {
-    int n = 0;                      // matches
-    int k = 0;                      // checks (rows of H)
-    std::vector<Syndrome> columns;  // the n columns of H
-    std::vector<Syndrome> accepted; // S
+    int n = 0;                       // matches
+    int k = 0;                       // checks (rows of H)
+    std::vector<Syndrome> columns;   // the n columns of H
+    std::vector<Syndrome> accepted;  // S
 };
 
 // The construction of shipped wheel w (0..3).

@@ -2,9 +2,9 @@
 
 #include "common/core/encoding.h"
 #include "common/core/numtext.h"
+#include "common/core/samefile.h"
 #include "common/core/textcols.h"
 #include "common/core/textfile.h"
-#include "common/core/samefile.h"
 #include "toto/shippedwheels.h"
 #include "toto/totorow.h"
 
@@ -12,27 +12,57 @@ namespace toto {
 
 char markCode(unsigned columnMask) {
     switch (columnMask & 7u) {
-    case 1: return '1';
-    case 2: return 'x';
-    case 4: return '2';
-    case 3: return 'a';
-    case 5: return 'b';
-    case 6: return 'c';
-    case 7: return 'h';
-    default: return ' ';
+        case 1:
+            return '1';
+        case 2:
+            return 'x';
+        case 4:
+            return '2';
+        case 3:
+            return 'a';
+        case 5:
+            return 'b';
+        case 6:
+            return 'c';
+        case 7:
+            return 'h';
+        default:
+            return ' ';
     }
 }
 
 bool codeRange(char code, std::int16_t& from, std::int16_t& to) {
     switch (code) {
-    case '1': from = 1; to = 1; return true;
-    case 'x': from = 2; to = 2; return true;
-    case '2': from = 3; to = 3; return true;
-    case 'a': from = 1; to = 2; return true;
-    case 'b': from = 3; to = 4; return true;
-    case 'c': from = 2; to = 3; return true;
-    case 'h': from = 1; to = 3; return true;
-    default: return false;
+        case '1':
+            from = 1;
+            to = 1;
+            return true;
+        case 'x':
+            from = 2;
+            to = 2;
+            return true;
+        case '2':
+            from = 3;
+            to = 3;
+            return true;
+        case 'a':
+            from = 1;
+            to = 2;
+            return true;
+        case 'b':
+            from = 3;
+            to = 4;
+            return true;
+        case 'c':
+            from = 2;
+            to = 3;
+            return true;
+        case 'h':
+            from = 1;
+            to = 3;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -60,14 +90,16 @@ SubstitutionCheck checkSubstitution(int selectedWheel, const TotoMarks& marks, s
     check.plan.wheel = w;
     check.plan.plusOne = p[0];
     for (int m = 1; m <= kMatches; ++m)
-        check.plan.codes[static_cast<std::size_t>(m)] = marks.matchMarkCount(m) == 0 ? ' ' : markCode(marks.columnMask(m));
+        check.plan.codes[static_cast<std::size_t>(m)] =
+            marks.matchMarkCount(m) == 0 ? ' ' : markCode(marks.columnMask(m));
     return check;
 }
 
 std::int64_t expandRow(std::string_view wheelRow, const SubstitutionPlan& plan, Ranges& ranges,
                        const std::function<void(std::string_view)>& emit) {
     const std::string_view s = suite::trimBlanks(wheelRow);
-    if (s.empty()) return 0;
+    if (s.empty())
+        return 0;
     if (plan.wheel == 3) {
         std::string row(s);
         row += ' ';
@@ -88,11 +120,13 @@ std::int64_t expandRow(std::string_view wheelRow, const SubstitutionPlan& plan, 
             piece = suite::charSlice(s, 2 * j, 1);
             ++j;
         }
-        if (piece.size() == 1) codeRange(piece[0], ranges.from[mi], ranges.to[mi]);
+        if (piece.size() == 1)
+            codeRange(piece[0], ranges.from[mi], ranges.to[mi]);
     }
     for (int m = 1; m <= kMatches; ++m) {
         const auto mi = static_cast<std::size_t>(m);
-        if (ranges.from[mi] < 1 || ranges.to[mi] > 4 || ranges.from[mi] > ranges.to[mi]) return 0;
+        if (ranges.from[mi] < 1 || ranges.to[mi] > 4 || ranges.from[mi] > ranges.to[mi])
+            return 0;
     }
 
     // Thirteen nested loops, match 1 outermost, as an odometer.
@@ -120,7 +154,8 @@ std::int64_t expandRow(std::string_view wheelRow, const SubstitutionPlan& plan, 
             row[static_cast<std::size_t>(2 * m - 2)] = kSignTable[static_cast<std::size_t>(k[mi])];
             --m;
         }
-        if (m < 1) return written;
+        if (m < 1)
+            return written;
     }
 }
 
@@ -133,14 +168,16 @@ std::int64_t expandWheel(const std::vector<std::string>& wheelRows, const Substi
     };
     for (const std::string& line : wheelRows) {
         expandRow(line, plan, ranges, counted);
-        if (observer.stopRequested()) break;
+        if (observer.stopRequested())
+            break;
     }
     return n;
 }
 
 bool isShippedWheel(const std::filesystem::path& programFolder, const std::filesystem::path& file) {
     for (const ShippedWheel& w : kShippedWheels)
-        if (suite::sameFile(suite::findInFolder(programFolder, w.fileName), file)) return true;
+        if (suite::sameFile(suite::findInFolder(programFolder, w.fileName), file))
+            return true;
     return false;
 }
 
@@ -165,14 +202,19 @@ RunResult writeSubstitution(const std::filesystem::path& programFolder, const Su
     }
     const std::vector<std::string> rows = readTotoFields(*text);
     std::string line;
-    result.rows = expandWheel(rows, plan, ranges, [&](std::string_view row) {
-        bool ascii = true;
-        for (char c : row) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        line = ascii ? std::string(row) : suite::toCp1250(row);
-        line += "\r\n";
-        writer.write(line);
-    }, observer);
-    if (!writer.commit()) result.outcome = RunOutcome::CannotWrite;
+    result.rows = expandWheel(
+        rows, plan, ranges,
+        [&](std::string_view row) {
+            bool ascii = true;
+            for (char c : row)
+                ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            line = ascii ? std::string(row) : suite::toCp1250(row);
+            line += "\r\n";
+            writer.write(line);
+        },
+        observer);
+    if (!writer.commit())
+        result.outcome = RunOutcome::CannotWrite;
     return result;
 }
 

@@ -36,8 +36,8 @@ struct Ranges {
 };
 
 struct SubstitutionPlan {
-    int wheel = 0;                   // shipped wheel 0..3, over 10 + wheel matches
-    std::array<char, 14> codes{};    // MatchCode of the matches 1..13
+    int wheel = 0;                 // shipped wheel 0..3, over 10 + wheel matches
+    std::array<char, 14> codes{};  // MatchCode of the matches 1..13
     char plusOne = '1';
 };
 

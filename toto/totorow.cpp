@@ -20,19 +20,24 @@ std::vector<std::string> readTotoFields(std::string_view text) {
     bool fieldAfterComma = false;  // a comma at the very end leaves one empty field
     while (i < n || fieldAfterComma) {
         fieldAfterComma = false;
-        while (i < n && isBlank(text[i])) ++i;
+        while (i < n && isBlank(text[i]))
+            ++i;
         std::string field;
         if (i < n && text[i] == '"') {
             const std::size_t start = i + 1;
             std::size_t end = start;
-            while (end < n && text[end] != '"' && !isLineEnd(text[end])) ++end;
+            while (end < n && text[end] != '"' && !isLineEnd(text[end]))
+                ++end;
             field.assign(text.substr(start, end - start));
             i = end;
-            if (i < n && text[i] == '"') ++i;
-            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
+            if (i < n && text[i] == '"')
+                ++i;
+            while (i < n && text[i] != ',' && !isLineEnd(text[i]))
+                ++i;
         } else {
             const std::size_t start = i;
-            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
+            while (i < n && text[i] != ',' && !isLineEnd(text[i]))
+                ++i;
             field.assign(text.substr(start, i - start));
         }
         if (i < n) {
@@ -40,7 +45,8 @@ std::vector<std::string> readTotoFields(std::string_view text) {
                 ++i;
                 fieldAfterComma = i == n;
             } else {
-                if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+                if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
+                    ++i;
                 ++i;
             }
         }
@@ -60,20 +66,24 @@ bool passesListingTest(std::string_view field) {
 
 std::string lowerText(std::string_view text) {
     bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (ascii) {
         std::string out(text);
         for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
         return out;
     }
     std::u32string cps = suite::toCodePoints(text);
-    for (char32_t& c : cps) c = suite::foldCase(c);
+    for (char32_t& c : cps)
+        c = suite::foldCase(c);
     return suite::fromCodePoints(cps);
 }
 
 std::string matchSign(std::string_view field, int m) {
-    if (m < 1) return {};
+    if (m < 1)
+        return {};
     const std::string_view two = suite::charSlice(field, static_cast<std::size_t>(2 * m - 2), 2);
     return lowerText(suite::trimBlanks(two));
 }

@@ -6,18 +6,21 @@
 #include "common/core/encoding.h"
 #include "common/core/fieldreader.h"
 #include "common/core/numtext.h"
+#include "common/core/samefile.h"
 #include "common/core/textfile.h"
 #include "common/core/wheelfile.h"
-#include "common/core/samefile.h"
 
 namespace wheelfilter {
 
 namespace {
 
 std::optional<Refusal> commonChecks(const FilterSettings& s, const BandMarking& m) {
-    if (!s.wheelLoaded) return Refusal::NoInputWheel;
-    if (!s.outputChosen) return Refusal::NoOutputName;
-    if (m.groupsMarked == 0) return Refusal::NoGroups;
+    if (!s.wheelLoaded)
+        return Refusal::NoInputWheel;
+    if (!s.outputChosen)
+        return Refusal::NoOutputName;
+    if (m.groupsMarked == 0)
+        return Refusal::NoGroups;
     return std::nullopt;
 }
 
@@ -25,15 +28,18 @@ std::optional<Refusal> commonChecks(const FilterSettings& s, const BandMarking& 
 
 std::optional<Refusal> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
                                        std::string_view maxText) {
-    if (auto failed = commonChecks(s, m)) return failed;
+    if (auto failed = commonChecks(s, m))
+        return failed;
     const double least = suite::val(minText);
     const double most = suite::val(maxText);
-    if (most == 0 || least > most) return Refusal::BadMinMax;
+    if (most == 0 || least > most)
+        return Refusal::BadMinMax;
     return std::nullopt;
 }
 
 std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption) {
-    if (auto failed = commonChecks(s, m)) return failed;
+    if (auto failed = commonChecks(s, m))
+        return failed;
     const double rowSize = suite::val(rowSizeCaption);
     long long minSum = 0;
     long long maxSum = 0;
@@ -41,8 +47,10 @@ std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking&
         minSum += m.groupMin[g];
         maxSum += m.groupMax[g];
     }
-    if (static_cast<double>(minSum) > rowSize) return Refusal::MinimumsOverRowSize;
-    if (static_cast<double>(maxSum) < rowSize) return Refusal::MaximumsUnderRowSize;
+    if (static_cast<double>(minSum) > rowSize)
+        return Refusal::MinimumsOverRowSize;
+    if (static_cast<double>(maxSum) < rowSize)
+        return Refusal::MaximumsUnderRowSize;
     return std::nullopt;
 }
 
@@ -52,7 +60,8 @@ GroupMasks groupMasks(const BandMarking& m) {
     GroupMasks masks{};
     for (int n = 1; n <= kMaxNumber; ++n)
         for (int g = 1; g <= kGroups; ++g)
-            if (m.groupSet[g][n] == 1) masks[n] |= static_cast<std::uint16_t>(1u << (g - 1));
+            if (m.groupSet[g][n] == 1)
+                masks[n] |= static_cast<std::uint16_t>(1u << (g - 1));
     return masks;
 }
 
@@ -69,7 +78,8 @@ GroupCountTest::GroupCountTest(const BandMarking& m, double least, double most)
 
 bool GroupCountTest::keep(std::span<const int> numbers) const {
     std::uint16_t touched = 0;
-    for (int n : numbers) touched |= maskOf(masks_, n);
+    for (int n : numbers)
+        touched |= maskOf(masks_, n);
     const int count = std::popcount(touched);
     return !(count < least_ || count > most_);
 }
@@ -86,16 +96,19 @@ PerGroupTest::PerGroupTest(const BandMarking& m, int loadedRowSize)
 bool PerGroupTest::keep(std::span<const int> numbers) const {
     // Counts only grow, so a group passes its maximum at some number exactly
     // when its final count does; the loop stops at the first one.
-    if (anyNumberExamined_ && negativeMax_) return false;
+    if (anyNumberExamined_ && negativeMax_)
+        return false;
     std::array<int, kGroups> count{};
     for (int n : numbers) {
         for (std::uint16_t bits = maskOf(masks_, n); bits != 0; bits &= static_cast<std::uint16_t>(bits - 1)) {
             const int k = std::countr_zero(bits);
-            if (++count[k] > max_[k]) return false;
+            if (++count[k] > max_[k])
+                return false;
         }
     }
     for (int k = 0; k < kGroups; ++k)
-        if (count[k] < min_[k]) return false;
+        if (count[k] < min_[k])
+            return false;
     return true;
 }
 
@@ -124,18 +137,22 @@ FilterResult runFilter(const std::filesystem::path& input, const std::filesystem
     while (!reader.atEnd()) {
         std::string row = reader.next();
         std::vector<int> numbers = suite::rowNumbers(row);
-        if (numbers.size() > limit) numbers.resize(limit);
+        if (numbers.size() > limit)
+            numbers.resize(limit);
         if (test.keep(numbers)) {
             ++result.keptCount;
             file.write(suite::toCp1250(row));
             file.write("\r\n");
-            if (result.kept.size() < listCap) result.kept.push_back(std::move(row));
+            if (result.kept.size() < listCap)
+                result.kept.push_back(std::move(row));
         } else {
             ++result.removedCount;
-            if (result.removed.size() < listCap) result.removed.push_back(std::move(row));
+            if (result.removed.size() < listCap)
+                result.removed.push_back(std::move(row));
         }
     }
-    if (!file.commit()) result.status = RunStatus::WriteFailed;
+    if (!file.commit())
+        result.status = RunStatus::WriteFailed;
     return result;
 }
 

@@ -20,8 +20,8 @@ namespace wheelfilter {
 
 // What the checks of a run look at besides the marking data.
 struct FilterSettings {
-    bool wheelLoaded = false;    // the input list holds a row
-    bool outputChosen = false;   // a filtered wheel path is set
+    bool wheelLoaded = false;   // the input list holds a row
+    bool outputChosen = false;  // a filtered wheel path is set
 };
 
 // The first failing check, in their order; no value when the run may start.

@@ -24,10 +24,13 @@ std::vector<std::string_view> numericFields(std::string_view line) {
     std::size_t i = 0;
     const auto separator = [](char c) { return c == ' ' || c == '\t' || c == ','; };
     while (i < line.size()) {
-        while (i < line.size() && separator(line[i])) ++i;
+        while (i < line.size() && separator(line[i]))
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && !separator(line[i])) ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
+        while (i < line.size() && !separator(line[i]))
+            ++i;
+        if (i > start)
+            fields.push_back(line.substr(start, i - start));
     }
     return fields;
 }
@@ -37,10 +40,14 @@ std::vector<std::string_view> numericFields(std::string_view line) {
 const FormSpec& formSpec(FormKind kind) { return kSpecs.at(static_cast<std::size_t>(kind)); }
 
 std::optional<FormKind> chooseForm(int gameOption, double rowSize, int highest) {
-    if (gameOption == 0 && highest <= kKeno.pool) return FormKind::Keno;
-    if (rowSize < kLotto5.numbers || rowSize > kLotto6.numbers) return std::nullopt;
-    if (gameOption == 1 && rowSize == kLotto5.numbers) return FormKind::Lotto5;
-    if (gameOption == 2 && rowSize == kLotto6.numbers && highest <= kLotto6.pool) return FormKind::Lotto6;
+    if (gameOption == 0 && highest <= kKeno.pool)
+        return FormKind::Keno;
+    if (rowSize < kLotto5.numbers || rowSize > kLotto6.numbers)
+        return std::nullopt;
+    if (gameOption == 1 && rowSize == kLotto5.numbers)
+        return FormKind::Lotto5;
+    if (gameOption == 2 && rowSize == kLotto6.numbers && highest <= kLotto6.pool)
+        return FormKind::Lotto6;
     return std::nullopt;
 }
 
@@ -57,13 +64,15 @@ void GroupForm::build() {
     markedLabel_.clear();
     for (int n = 1; n <= spec_.numbers; ++n) {
         m_.marked[n] = 0;
-        for (int g = 1; g <= kGroups; ++g) m_.groupSet[g][n] = 0;
+        for (int g = 1; g <= kGroups; ++g)
+            m_.groupSet[g][n] = 0;
         resetLook(n);
     }
 }
 
 void GroupForm::toggle(int n, int active) {
-    if (n < 1 || n > spec_.numbers || looks_[n].caption == kGreyCaption) return;
+    if (n < 1 || n > spec_.numbers || looks_[n].caption == kGreyCaption)
+        return;
     if (m_.marked[n] == 1) {
         resetLook(n);
         m_.marked[n] = 0;
@@ -96,7 +105,8 @@ void GroupForm::clear() {
     sizes_.fill(std::nullopt);
     for (int n = 1; n <= spec_.numbers; ++n) {
         m_.marked[n] = 0;
-        for (int g = 1; g <= kGroups; ++g) m_.groupSet[g][n] = 0;
+        for (int g = 1; g <= kGroups; ++g)
+            m_.groupSet[g][n] = 0;
         resetLook(n);
     }
 }
@@ -115,7 +125,8 @@ ApplyOutcome GroupForm::apply(std::array<std::string, kGroups>& minBoxes, std::a
         // being stored wrapped.
         const auto lo = suite::toInt16(min);
         const auto hi = suite::toInt16(max);
-        if (max < min || size < max || !lo || !hi) return {i + 1};
+        if (max < min || size < max || !lo || !hi)
+            return {i + 1};
         mins[i] = *lo;
         maxs[i] = *hi;
         zeroMax[i] = max == 0;
@@ -155,7 +166,8 @@ void GroupForm::restore(const std::vector<std::string>& lines) {
         // it is one.
         const std::int16_t flag = suite::toInt16(field(1)).value_or(0);
         m_.marked[n] = flag;
-        if (flag != 1) continue;
+        if (flag != 1)
+            continue;
         looks_[n].style = 2;
         ++k;
         const std::optional<std::int16_t> index = suite::toInt16(field(2));

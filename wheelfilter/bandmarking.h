@@ -35,8 +35,8 @@ struct BandMarking {
 enum class FormKind { Keno, Lotto5, Lotto6 };
 
 struct FormSpec {
-    int numbers;       // N
-    int columns;       // W
+    int numbers;  // N
+    int columns;  // W
     const char* defaultFile;
 };
 

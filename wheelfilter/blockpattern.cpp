@@ -7,22 +7,25 @@
 #include "common/core/fieldreader.h"
 #include "common/core/listorder.h"
 #include "common/core/numtext.h"
-#include "common/core/textfile.h"
 #include "common/core/textcols.h"
+#include "common/core/textfile.h"
 
 namespace wheelfilter {
 
 int numberBlock(int number) {
-    if (number < 1 || number > kBlockCount * kBlockWidth) return 0;
+    if (number < 1 || number > kBlockCount * kBlockWidth)
+        return 0;
     return (number - 1) / kBlockWidth + 1;
 }
 
 std::string blockPattern(std::span<const int> numbers) {
     std::array<int, kBlockCount + 1> counts{};
-    for (int n : numbers) ++counts[static_cast<std::size_t>(numberBlock(n))];
+    for (int n : numbers)
+        ++counts[static_cast<std::size_t>(numberBlock(n))];
     std::string pattern;
     pattern.reserve(kPatternLength);
-    for (int k = 1; k <= kBlockCount; ++k) pattern += std::to_string(counts[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= kBlockCount; ++k)
+        pattern += std::to_string(counts[static_cast<std::size_t>(k)]);
     return pattern;
 }
 
@@ -65,7 +68,8 @@ PatternStats patternStats(const std::vector<std::string>& historyLines) {
 }
 
 std::string shareText(std::size_t distinct, long long draws) {
-    if (draws <= 0) return {};
+    if (draws <= 0)
+        return {};
     // Held in single precision, as the label's value always was.
     const float share = static_cast<float>(static_cast<double>(distinct) * 100.0 / static_cast<double>(draws));
     return suite::format(share, "00.00") + " %";
@@ -81,7 +85,8 @@ std::string reopenedPatternLine(std::string_view fileLine) {
 PatternLists reopenPatternLists(const std::vector<std::string>& fileLines) {
     PatternLists lists;
     lists.countLines = fileLines;
-    for (const std::string& line : fileLines) lists.patternLines.push_back(reopenedPatternLine(line));
+    for (const std::string& line : fileLines)
+        lists.patternLines.push_back(reopenedPatternLine(line));
     sortAsList(lists.countLines);
     sortAsList(lists.patternLines);
     return lists;
@@ -89,14 +94,16 @@ PatternLists reopenPatternLists(const std::vector<std::string>& fileLines) {
 
 std::optional<std::vector<std::string>> readPatternFile(const std::filesystem::path& folder) {
     const std::optional<std::string> text = suite::readTextFile(suite::findInFolder(folder, kPatternFileName));
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return suite::readFields(*text);
 }
 
 bool writePatternFile(const std::filesystem::path& folder, const std::vector<std::string>& lines,
                       std::filesystem::path* written) {
     const std::filesystem::path file = suite::findInFolder(folder, kPatternFileName);
-    if (written) *written = file;
+    if (written)
+        *written = file;
     return suite::writeLinesAtomic(file, lines);
 }
 

@@ -64,7 +64,8 @@ inline constexpr std::array kRefusals{
 // The table is looked up by position: one entry per refusal, in enum order.
 constexpr bool refusalsInOrder() {
     for (std::size_t i = 0; i < kRefusals.size(); ++i)
-        if (kRefusals[i].refusal != static_cast<Refusal>(i)) return false;
+        if (kRefusals[i].refusal != static_cast<Refusal>(i))
+            return false;
     return kRefusals.size() == static_cast<std::size_t>(Refusal::NothingKept) + 1;
 }
 static_assert(refusalsInOrder());

@@ -1,9 +1,9 @@
 #include "wheelfilter/patternfilter.h"
 
 #include "common/core/fieldreader.h"
+#include "common/core/textcols.h"
 #include "common/core/textfile.h"
 #include "wheelfilter/blockpattern.h"
-#include "common/core/textcols.h"
 
 namespace wheelfilter {
 
@@ -29,13 +29,15 @@ WheelLoad readWheelRows(std::string_view text, std::size_t cap) {
 
 std::optional<WheelLoad> loadWheelRows(const std::filesystem::path& file, std::size_t cap) {
     const std::optional<std::string> text = suite::readTextFile(file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return readWheelRows(*text, cap);
 }
 
 PatternSet::PatternSet(const std::vector<std::string>& patternLines) {
     for (const std::string& line : patternLines)
-        if (line.size() >= kPatternLength) heads_.insert(line.substr(0, kPatternLength));
+        if (line.size() >= kPatternLength)
+            heads_.insert(line.substr(0, kPatternLength));
 }
 
 bool PatternSet::contains(std::string_view pattern) const {
@@ -54,7 +56,8 @@ FilterOutcome filterRows(const std::vector<std::string>& rows, const PatternSet&
 std::optional<std::size_t> findPatternLine(const std::vector<std::string>& patternLines, std::string_view row) {
     const std::string pattern = wheelRowPattern(row);
     for (std::size_t i = 0; i < patternLines.size(); ++i)
-        if (suite::leftChars(suite::trimBlanks(patternLines[i]), kPatternLength) == pattern) return i;
+        if (suite::leftChars(suite::trimBlanks(patternLines[i]), kPatternLength) == pattern)
+            return i;
     return std::nullopt;
 }
 

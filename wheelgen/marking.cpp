@@ -14,9 +14,11 @@ std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& m)
     using suite::GenRefusal;
     const auto relation = [](int g) { return suite::GenRefused{GenRefusal::GroupRelation, g}; };
     std::array<double, kGroups + 1> size{};
-    for (int g = 1; g <= kGroups; ++g) size[g] = suite::val(boxes.size[g - 1]);
+    for (int g = 1; g <= kGroups; ++g)
+        size[g] = suite::val(boxes.size[g - 1]);
     for (int g = 1; g < kGroups; ++g)
-        if (size[g] == 0 && size[g + 1] != 0) return suite::GenRefused{GenRefusal::GroupGap, g};
+        if (size[g] == 0 && size[g + 1] != 0)
+            return suite::GenRefused{GenRefusal::GroupGap, g};
 
     const auto fits = [](double v) { return suite::toInt16(v).has_value(); };
     const auto rounded = [](double v) { return *suite::toInt16(v); };
@@ -39,14 +41,17 @@ std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& m)
                                  std::array<std::int16_t, kGroups + 1>& limit) -> std::optional<suite::GenRefused> {
         for (int g = 1; g <= kGroups; ++g) {
             const double v = suite::val(texts[kLimitBoxes - g]);
-            if (max[g] < v || !fits(v)) return relation(g);
+            if (max[g] < v || !fits(v))
+                return relation(g);
             const std::int16_t x = rounded(v);
             limit[g] = x != 0 ? x : effectiveMax(g);
         }
         return std::nullopt;
     };
-    if (auto refused = storeLimits(boxes.text1, m.groupIdentity)) return refused;
-    if (auto refused = storeLimits(boxes.text2, m.adjacency)) return refused;
+    if (auto refused = storeLimits(boxes.text1, m.groupIdentity))
+        return refused;
+    if (auto refused = storeLimits(boxes.text2, m.adjacency))
+        return refused;
 
     m.groupSize.fill(0);
     for (int g = 1; g <= kGroups; ++g) {

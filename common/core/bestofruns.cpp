@@ -18,18 +18,23 @@ RunCheck checkRun(const RunInput& in, const GeneratorRules& rules) {
     if (!c.rowSize || *c.rowSize < 1 || *c.rowSize > rules.maxRowSize)
         return refuse(GenRefusal::RowSizeRange, rules.maxRowSize);
     const int k = *c.rowSize;
-    if (in.markedCount == 0) return refuse(GenRefusal::NothingMarked);
-    if (k > in.markedCount) return refuse(GenRefusal::RowSizeOverMarked);
+    if (in.markedCount == 0)
+        return refuse(GenRefusal::NothingMarked);
+    if (k > in.markedCount)
+        return refuse(GenRefusal::RowSizeOverMarked);
     // Only zero: a negative count passes.
-    if ((rules.wholeTickets ? c.tickets : in.tickets) == 0) return refuse(GenRefusal::NoTickets);
+    if ((rules.wholeTickets ? c.tickets : in.tickets) == 0)
+        return refuse(GenRefusal::NoTickets);
     c.identityLimit = toInt16(in.identityLimit);
     const std::optional<std::int16_t> a = c.identityLimit;
     if (!a || *a > rules.maxIdentity || (!in.fileMode && *a < 1))
         return refuse(GenRefusal::IdentityRange, rules.maxIdentity);
-    if (k <= *a) return refuse(GenRefusal::IdentityGap);
+    if (k <= *a)
+        return refuse(GenRefusal::IdentityGap);
     if (in.fileMode) {
         // A count of slots beyond 32 bits could not be kept.
-        if (!toInt32(in.tickets)) return refuse(GenRefusal::TooManyRows, INT32_MAX);
+        if (!toInt32(in.tickets))
+            return refuse(GenRefusal::TooManyRows, INT32_MAX);
     } else if (in.tickets > kListCapacity) {
         // The wheel list holds no more rows.
         return refuse(GenRefusal::TooManyRows, kListCapacity);
@@ -38,7 +43,8 @@ RunCheck checkRun(const RunInput& in, const GeneratorRules& rules) {
 }
 
 ClickEnd BestOfRuns::click(RunsHost& host, double shownMarked, double runs) {
-    if (shownMarked == 0) return {GenRefused{GenRefusal::MarkFirst}};
+    if (shownMarked == 0)
+        return {GenRefused{GenRefusal::MarkFirst}};
     std::int64_t done = 0;
     kept_.clear();
     keptCounts_ = {};
@@ -46,14 +52,20 @@ ClickEnd BestOfRuns::click(RunsHost& host, double shownMarked, double runs) {
     for (;;) {
         const RunInput input = host.startRun();
         const RunCheck check = checkRun(input, rules_);
-        if (check.rowSize && recorded_.rowSize) *recorded_.rowSize = *check.rowSize;
-        if (check.identityLimit && recorded_.identityLimit) *recorded_.identityLimit = *check.identityLimit;
-        if (check.refusal) return {check.refusal};
+        if (check.rowSize && recorded_.rowSize)
+            *recorded_.rowSize = *check.rowSize;
+        if (check.identityLimit && recorded_.identityLimit)
+            *recorded_.identityLimit = *check.identityLimit;
+        if (check.refusal)
+            return {check.refusal};
         std::optional<RunResult> run = host.makeRun(input, check);
-        if (!run) return {};
+        if (!run)
+            return {};
         host.showList(RunsList::Occurrences, occurrenceLines(run->counts));
-        if (run->stopped || run->only) runs = 0;
-        if (runs == 0) return {};
+        if (run->stopped || run->only)
+            runs = 0;
+        if (runs == 0)
+            return {};
 
         host.showRunsDone(++done);
         const auto rows = static_cast<std::int64_t>(run->wheel.size());

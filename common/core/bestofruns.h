@@ -31,7 +31,7 @@ struct RunInput {
     double rowSize = 0;        // k, "Játéktipus"
     double identityLimit = 0;  // a, "Azonosság"
     int markedCount = 0;
-    bool fileMode = false;     // rows go to a file: no list cap, no lower identity bound
+    bool fileMode = false;  // rows go to a file: no list cap, no lower identity bound
 };
 
 struct RunCheck {

@@ -14,7 +14,8 @@ std::optional<std::int32_t> binomial(int n, int k);
 
 // Sets total to C(n, k) when that fits; otherwise leaves it as it was.
 inline void Binomial(int n, int k, std::int32_t& total) {
-    if (const auto c = binomial(n, k)) total = *c;
+    if (const auto c = binomial(n, k))
+        total = *c;
 }
 
 }  // namespace suite

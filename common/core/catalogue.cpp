@@ -10,7 +10,8 @@ namespace suite {
 
 std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file) {
     const auto text = readTextFile(file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     CatalogueContent content;
     content.lines = splitLines(*text);
     content.counted = !content.lines.empty();
@@ -26,20 +27,26 @@ namespace {
 // The first n characters (code points) of a line.
 std::u32string head(std::string_view line, std::size_t n) {
     std::u32string cps = toCodePoints(line);
-    if (cps.size() > n) cps.resize(n);
+    if (cps.size() > n)
+        cps.resize(n);
     return cps;
 }
 
 // The number that characters from..to (1-based, inclusive) give by the
 // number rule of the wheel rows; characters past the end are none.
 long long numberOf(const std::u32string& s, std::size_t from, std::size_t to) {
-    if (from < 1 || from > to || from > s.size()) return 0;
-    if (to > s.size()) to = s.size();
+    if (from < 1 || from > to || from > s.size())
+        return 0;
+    if (to > s.size())
+        to = s.size();
     const double v = val(fromCodePoints(s.substr(from - 1, to - from + 1)));
     // Eight characters hold no number past these bounds but an exponent.
-    if (std::isnan(v)) return 0;
-    if (v > 1e15) return 1'000'000'000'000'000LL;
-    if (v < -1e15) return -1'000'000'000'000'000LL;
+    if (std::isnan(v))
+        return 0;
+    if (v > 1e15)
+        return 1'000'000'000'000'000LL;
+    if (v < -1e15)
+        return -1'000'000'000'000'000LL;
     return static_cast<long long>(std::trunc(v));
 }
 
@@ -77,7 +84,8 @@ std::string catalogueKey(std::string_view line) {
     }
     std::string key = plain(b) + "_" + plain(a);
     const std::string tail = plain(c);
-    if (key.size() + tail.size() < 8) key.append(8 - key.size() - tail.size(), '_');
+    if (key.size() + tail.size() < 8)
+        key.append(8 - key.size() - tail.size(), '_');
     return key + tail;
 }
 

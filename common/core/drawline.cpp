@@ -30,8 +30,10 @@ std::size_t numberColumn(std::size_t width, int j) { return width + 3 * (static_
 int drawFieldValue(std::string_view piece) {
     long long v = 0;
     for (char c : piece) {
-        if (c == ' ' || c == '\t') continue;
-        if (c < '0' || c > '9') break;
+        if (c == ' ' || c == '\t')
+            continue;
+        if (c < '0' || c > '9')
+            break;
         v = std::min<long long>(v * 10 + (c - '0'), kValueCap);
     }
     return static_cast<int>(v);
@@ -39,7 +41,8 @@ int drawFieldValue(std::string_view piece) {
 
 std::size_t drawSerialWidth(std::string_view line) {
     std::size_t digits = 0;
-    while (digits < line.size() && isDigit(line[digits])) ++digits;
+    while (digits < line.size() && isDigit(line[digits]))
+        ++digits;
     // Four-digit lines have their blank in column 5, so a longer run of
     // digits ended by a blank can only be a longer serial.
     return digits > kSerialColumns && digits < line.size() && line[digits] == ' ' ? digits : kSerialColumns;
@@ -50,13 +53,15 @@ std::string_view drawSerialText(std::string_view line) { return leftChars(line, 
 int drawSerial(std::string_view line) { return drawFieldValue(drawSerialText(line)); }
 
 int drawLineNumber(std::string_view line, int j) {
-    if (j < 1) return 0;
+    if (j < 1)
+        return 0;
     return drawFieldValue(charSlice(line, numberColumn(drawSerialWidth(line), j), 3));
 }
 
 std::vector<int> drawLineNumbers(std::string_view line, int count) {
     std::vector<int> out;
-    if (count <= 0) return out;
+    if (count <= 0)
+        return out;
     out.reserve(static_cast<std::size_t>(count));
     const std::size_t width = drawSerialWidth(line);
     if (isAscii(line)) {
@@ -79,22 +84,26 @@ NumberSet drawLineSet(std::string_view line, int count, int pool) {
     NumberSet set;
     const int top = std::min(pool, 127);
     for (int n : drawLineNumbers(line, count))
-        if (n >= 1 && n <= top) set.set(n);
+        if (n >= 1 && n <= top)
+            set.set(n);
     return set;
 }
 
 int DrawHistory::newestSerial() const { return lines.empty() ? 0 : drawSerial(lines.back()); }
 
 std::optional<std::size_t> DrawHistory::findSerial(long long serial) const {
-    if (serial < 0 || serial > kValueCap) return std::nullopt;
+    if (serial < 0 || serial > kValueCap)
+        return std::nullopt;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (drawSerial(lines[i]) == serial) return i;
+        if (drawSerial(lines[i]) == serial)
+            return i;
     return std::nullopt;
 }
 
 std::optional<DrawHistory> readDrawHistoryFile(const fs::path& file) {
     const auto text = readTextFile(file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return DrawHistory{readFields(*text)};
 }
 
@@ -124,7 +133,8 @@ std::string lotto5HistoryBytes(const std::vector<Lotto5Draw>& draws) {
 }
 
 HistorySaveResult saveLotto5History(const fs::path& folder, const std::vector<Lotto5Draw>& draws) {
-    if (draws.size() > static_cast<std::size_t>(kMaxDrawSerial)) return {HistorySaveStatus::TooManyDraws, {}};
+    if (draws.size() > static_cast<std::size_t>(kMaxDrawSerial))
+        return {HistorySaveStatus::TooManyDraws, {}};
     const std::string bytes = lotto5HistoryBytes(draws);
     const fs::path history = findInFolder(folder, kLotto5HistoryName);
     const fs::path copy = findInFolder(folder, kLotto5CopyName);
@@ -133,12 +143,16 @@ HistorySaveResult saveLotto5History(const fs::path& folder, const std::vector<Lo
     AtomicFileWriter historyWriter;
     AtomicFileWriter copyWriter;
     const auto failed = [](const fs::path& p) { return HistorySaveResult{HistorySaveStatus::WriteFailed, p}; };
-    if (!historyWriter.open(history)) return failed(history);
-    if (!copyWriter.open(copy)) return failed(copy);
+    if (!historyWriter.open(history))
+        return failed(history);
+    if (!copyWriter.open(copy))
+        return failed(copy);
     historyWriter.write(bytes);
     copyWriter.write(bytes);
-    if (!historyWriter.prepare()) return failed(history);
-    if (!copyWriter.prepare()) return failed(copy);
+    if (!historyWriter.prepare())
+        return failed(history);
+    if (!copyWriter.prepare())
+        return failed(copy);
 
     // A link to the history as it was, to put it back should the copy's
     // rename fail after the history's succeeded.
@@ -153,21 +167,25 @@ HistorySaveResult saveLotto5History(const fs::path& folder, const std::vector<Lo
         name += ".bak";
         backup = history.parent_path() / name;
         fs::remove(backup, ec);
-        if (::link(history.c_str(), backup.c_str()) != 0) backup.clear();
+        if (::link(history.c_str(), backup.c_str()) != 0)
+            backup.clear();
     }
     if (!historyWriter.commit()) {
-        if (!backup.empty()) fs::remove(backup, ec);
+        if (!backup.empty())
+            fs::remove(backup, ec);
         return failed(history);
     }
     if (!copyWriter.commit()) {
         if (!backup.empty()) {
-            if (::rename(backup.c_str(), history.c_str()) != 0) fs::remove(backup, ec);
+            if (::rename(backup.c_str(), history.c_str()) != 0)
+                fs::remove(backup, ec);
         } else if (!hadHistory) {
             fs::remove(history, ec);
         }
         return failed(copy);
     }
-    if (!backup.empty()) fs::remove(backup, ec);
+    if (!backup.empty())
+        fs::remove(backup, ec);
     return {};
 }
 

@@ -27,9 +27,9 @@ inline constexpr std::string_view kLotto5CopyName = "lotto5.old";
 inline constexpr std::string_view kKenoHistoryName = "keno.txt";
 inline constexpr std::string_view kKenoCopyName = "keno.old";
 
-inline constexpr int kLotto5Count = 5;   // numbers per 5/90 draw
+inline constexpr int kLotto5Count = 5;  // numbers per 5/90 draw
 inline constexpr int kLotto5Pool = 90;
-inline constexpr int kKenoCount = 20;    // numbers per keno draw
+inline constexpr int kKenoCount = 20;  // numbers per keno draw
 inline constexpr int kKenoPool = 80;
 
 // The serial columns of the layout. The 5/90 writer keeps to them, so it

@@ -12,7 +12,8 @@ public:
     UniformSource& draws() { return *current_; }
     // A fresh seed from the clock; scripted draws go on as scripted.
     void reseed() {
-        if (current_ == &clock_) clock_.reseedFromClock();
+        if (current_ == &clock_)
+            clock_.reseedFromClock();
     }
 
 private:

@@ -51,8 +51,10 @@ bool isUtf8WithMultiByte(std::string_view bytes) {
     while (pos < bytes.size()) {
         char32_t cp = 0;
         const std::size_t n = utf8::decode(bytes, pos, cp);
-        if (n == 0) return false;
-        if (n > 1) multi = true;
+        if (n == 0)
+            return false;
+        if (n > 1)
+            multi = true;
         pos += n;
     }
     return multi;
@@ -61,8 +63,10 @@ bool isUtf8WithMultiByte(std::string_view bytes) {
 }  // namespace
 
 std::string decodeText(std::string_view bytes) {
-    if (!isUtf8WithMultiByte(bytes)) return fromCp1250(bytes);
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    if (!isUtf8WithMultiByte(bytes))
+        return fromCp1250(bytes);
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
     return std::string(bytes);
 }
 
@@ -90,8 +94,8 @@ std::string toCp1250(std::string_view utf8) {
             out += static_cast<char>(cp);
             continue;
         }
-        const auto it = std::lower_bound(table.begin(), table.end(), cp,
-                                         [](const auto& e, char32_t c) { return e.first < c; });
+        const auto it =
+            std::lower_bound(table.begin(), table.end(), cp, [](const auto& e, char32_t c) { return e.first < c; });
         out += (it != table.end() && it->first == cp) ? static_cast<char>(it->second) : '?';
     }
     return out;
@@ -101,14 +105,16 @@ std::u32string toCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
-    while (pos < utf8.size()) out += utf8::next(utf8, pos);
+    while (pos < utf8.size())
+        out += utf8::next(utf8, pos);
     return out;
 }
 
 std::string fromCodePoints(std::u32string_view cps) {
     std::string out;
     out.reserve(cps.size());
-    for (const char32_t cp : cps) utf8::append(out, cp);
+    for (const char32_t cp : cps)
+        utf8::append(out, cp);
     return out;
 }
 

@@ -27,7 +27,8 @@ inline constexpr std::array<GameInfo, 5> kGames{{
 
 constexpr const GameInfo& gameInfo(Game g) {
     for (const GameInfo& info : kGames)
-        if (info.game == g) return info;
+        if (info.game == g)
+            return info;
     return kGames[0];
 }
 

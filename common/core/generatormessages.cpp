@@ -32,7 +32,8 @@ constexpr std::pair<GenRefusal, std::string_view> kTexts[] = {
 
 std::string refusalText(GenRefused refusal) {
     for (const auto& [what, text] : kTexts)
-        if (what == refusal.what) return fillPlaces(text, {std::to_string(refusal.number)});
+        if (what == refusal.what)
+            return fillPlaces(text, {std::to_string(refusal.number)});
     return {};
 }
 

@@ -7,20 +7,20 @@
 namespace suite {
 
 enum class GenRefusal {
-    MarkFirst,          // "Generálás" before any "Kiválaszt"
-    RowSizeRange,       // the number: the largest row size
+    MarkFirst,     // "Generálás" before any "Kiválaszt"
+    RowSizeRange,  // the number: the largest row size
     NothingMarked,
     RowSizeOverMarked,
     NoTickets,
-    IdentityRange,      // the number: the largest identity limit
+    IdentityRange,  // the number: the largest identity limit
     IdentityGap,
-    TooManyRows,        // the number: the most rows a run may ask for
-    NoWheel,            // random draw test
+    TooManyRows,  // the number: the most rows a run may ask for
+    NoWheel,      // random draw test
     NoHits,
     HitsOverMarked,
     NoTests,
-    GroupGap,           // marking form; the number: the group
-    GroupRelation,      // marking form; the number: the group
+    GroupGap,       // marking form; the number: the group
+    GroupRelation,  // marking form; the number: the group
     NotAMarkingFile,
 };
 

@@ -10,10 +10,12 @@ void GroupMarking::clear() {
     count_ = 0;
     for (int n = 1; n <= kMaxNumber; ++n) {
         marked_[n] = 0;
-        for (auto& group : member_) group[n] = 0;
+        for (auto& group : member_)
+            group[n] = 0;
     }
     looks_.fill({});
-    for (std::string& s : sizes_) s.clear();
+    for (std::string& s : sizes_)
+        s.clear();
     countText_.clear();
 }
 
@@ -23,14 +25,16 @@ void GroupMarking::addToSize(int g, int delta) {
 }
 
 int GroupMarking::click(int n, int active) {
-    if (n < 1 || n > kMaxNumber) return 0;
+    if (n < 1 || n > kMaxNumber)
+        return 0;
     int changed = 0;
     if (marked_[n] == 1) {
         looks_[n] = {};
         marked_[n] = 0;
         --count_;
         for (int g = 1; g <= groups(); ++g) {
-            if (member_[g][n] != 1) continue;
+            if (member_[g][n] != 1)
+                continue;
             member_[g][n] = 0;
             addToSize(g, -1);
             changed = g;

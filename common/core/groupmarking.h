@@ -28,14 +28,16 @@ struct GroupMarks {
 
     // A loaded wheel's numbers become the marked ones; the groups stay.
     void setMarked(NumberSet numbers) {
-        for (int n = 1; n <= kMaxNumber; ++n) marked[n] = numbers.test(n) ? 1 : 0;
+        for (int n = 1; n <= kMaxNumber; ++n)
+            marked[n] = numbers.test(n) ? 1 : 0;
         markedCount = static_cast<std::int16_t>(numbers.count());
     }
     // The numbers whose marked flag is exactly 1.
     NumberSet markedSet() const {
         NumberSet s;
         for (int n = 1; n <= kMaxNumber; ++n)
-            if (marked[n] == 1) s.set(n);
+            if (marked[n] == 1)
+                s.set(n);
         return s;
     }
 };
@@ -54,9 +56,11 @@ template <int Groups>
 LoadShown markFromWheel(GroupMarks<Groups>& marks, std::int32_t& rowSize, const std::vector<std::string>& rows) {
     const WheelMarks loaded = marksOfWheel(rows);
     marks.setMarked(loaded.marked);
-    if (loaded.rowSize) rowSize = *loaded.rowSize;
+    if (loaded.rowSize)
+        rowSize = *loaded.rowSize;
     LoadShown shown{std::nullopt, str(marks.markedCount), str(static_cast<int>(rows.size()))};
-    if (!rows.empty()) shown.rowSize = plain(rowSize);
+    if (!rows.empty())
+        shown.rowSize = plain(rowSize);
     return shown;
 }
 

@@ -12,7 +12,8 @@ namespace suite {
 // True when the candidate shares more than `limit` numbers with some row.
 inline bool rowIdentityExceeded(std::span<const NumberSet> wheel, NumberSet candidate, int limit) {
     for (const NumberSet& row : wheel)
-        if (shared(row, candidate) > limit) return true;
+        if (shared(row, candidate) > limit)
+            return true;
     return false;
 }
 
@@ -29,7 +30,8 @@ inline bool groupIdentityExceeded(std::span<const NumberSet> wheel, NumberSet ca
     for (const NumberSet& row : wheel) {
         const NumberSet common = row & candidate;
         for (const GroupRule& g : groups)
-            if (shared(common, g.members) > g.limit) return true;
+            if (shared(common, g.members) > g.limit)
+                return true;
     }
     return false;
 }
@@ -64,9 +66,11 @@ inline bool identityExceeded(std::span<const NumberSet> wheel, NumberSet candida
                              std::span<const GroupRule> groups) {
     for (const NumberSet& row : wheel) {
         const NumberSet common = row & candidate;
-        if (common.count() > limit) return true;
+        if (common.count() > limit)
+            return true;
         for (const GroupRule& g : groups)
-            if (shared(common, g.members) > g.limit) return true;
+            if (shared(common, g.members) > g.limit)
+                return true;
     }
     return false;
 }

@@ -13,8 +13,6 @@ inline constexpr int kListCapacity = 32736;
 // in the order they were added.
 int compareListText(std::string_view a, std::string_view b);
 
-inline bool listTextLess(std::string_view a, std::string_view b) {
-    return compareListText(a, b) < 0;
-}
+inline bool listTextLess(std::string_view a, std::string_view b) { return compareListText(a, b) < 0; }
 
 }  // namespace suite

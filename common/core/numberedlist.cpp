@@ -5,9 +5,7 @@
 
 namespace suite {
 
-std::string numberedListName(long long number) {
-    return "lista" + format(static_cast<double>(number), "000") + ".txt";
-}
+std::string numberedListName(long long number) { return "lista" + format(static_cast<double>(number), "000") + ".txt"; }
 
 std::string numberedListMessage(std::string_view path) {
     return "A mentés az " + std::string(path) + " file-ba történt !";

@@ -18,7 +18,8 @@ constexpr std::size_t kFieldPlaces = 32;
 
 std::string lowerName(std::string_view name) {
     std::u32string cps = toCodePoints(name);
-    for (char32_t& c : cps) c = foldCase(c);
+    for (char32_t& c : cps)
+        c = foldCase(c);
     return fromCodePoints(cps);
 }
 
@@ -41,14 +42,16 @@ std::string pickerNameField(std::string_view name, const TextWidth& width, int m
     const std::string lower = lowerName(name);
     std::size_t places = kFieldPlaces;
     std::string field = padded(lower, places);
-    if (charCount(lower) > kFieldPlaces) field = withDots(field);
+    if (charCount(lower) > kFieldPlaces)
+        field = withDots(field);
     bool narrowed = false;
     while (places > 2 && width(field) > maxTwips) {
         --places;
         field = padded(lower, places);
         narrowed = true;
     }
-    if (narrowed && rightChars(field, 2) != "  ") field = withDots(field);
+    if (narrowed && rightChars(field, 2) != "  ")
+        field = withDots(field);
     return field;
 }
 
@@ -65,15 +68,19 @@ std::string pickerDateKey(std::filesystem::file_time_type when) {
 
 std::optional<std::string> readFirstLine(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     // A line longer than this is no row of any file the picker lists.
     constexpr std::size_t kLongest = 1 << 16;
     std::string bytes;
     char c;
-    while (bytes.size() < kLongest && in.get(c) && c != '\n' && c != '\r') bytes += c;
-    if (bytes.empty() && !in) return std::nullopt;  // an empty file has no line
+    while (bytes.size() < kLongest && in.get(c) && c != '\n' && c != '\r')
+        bytes += c;
+    if (bytes.empty() && !in)
+        return std::nullopt;  // an empty file has no line
     return decodeText(bytes);
 }
 
@@ -85,7 +92,8 @@ std::vector<PickerFile> listPickerFiles(const std::filesystem::path& folder,
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = decodeText(it->path().filename().string());
         const std::string lower = lowerName(name);
-        if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".txt") != 0) continue;
+        if (lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".txt") != 0)
+            continue;
         names.emplace_back(name, it->path());
     }
     std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
@@ -95,7 +103,8 @@ std::vector<PickerFile> listPickerFiles(const std::filesystem::path& folder,
     std::vector<PickerFile> files;
     for (const auto& [name, path] : names) {
         const auto first = readFirstLine(path);
-        if (!first || !listed(*first)) continue;
+        if (!first || !listed(*first))
+            continue;
         PickerFile f;
         f.path = path;
         f.name = name;
@@ -110,7 +119,8 @@ std::vector<PickerFile> listPickerFiles(const std::filesystem::path& folder,
 
 std::vector<std::size_t> pickerNameOrder(const std::vector<PickerFile>& files) {
     std::vector<std::size_t> order(files.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return listTextLess(files[a].entry, files[b].entry); });
     return order;
@@ -118,7 +128,8 @@ std::vector<std::size_t> pickerNameOrder(const std::vector<PickerFile>& files) {
 
 std::vector<std::size_t> pickerDateOrder(const std::vector<PickerFile>& files) {
     std::vector<std::size_t> order(files.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return listTextLess(files[a].dateKey + files[a].entry, files[b].dateKey + files[b].entry);
     });

@@ -15,9 +15,9 @@ namespace suite {
 
 struct PickerFile {
     std::filesystem::path path;  // the file itself
-    std::string name;     // the file name with its letter case (UTF-8)
-    std::string dateKey;  // "YYYY-MM-DD" of its last change
-    std::string entry;    // name field, tab, date key
+    std::string name;            // the file name with its letter case (UTF-8)
+    std::string dateKey;         // "YYYY-MM-DD" of its last change
+    std::string entry;           // name field, tab, date key
 };
 
 // Width of a text in twips, in the window's font.

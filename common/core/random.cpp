@@ -17,18 +17,19 @@ std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); 
 }  // namespace
 
 ClockRandom::ClockRandom(std::uint64_t seed) {
-    for (auto& w : s_) w = splitmix(seed);
+    for (auto& w : s_)
+        w = splitmix(seed);
 }
 
 void ClockRandom::reseedFromClock() {
-    std::uint64_t x = static_cast<std::uint64_t>(
-                          std::chrono::system_clock::now().time_since_epoch().count()) ^
-                      static_cast<std::uint64_t>(
-                          std::chrono::steady_clock::now().time_since_epoch().count()) * 31;
+    std::uint64_t x = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) * 31;
     // Combined with, not replacing, the state: the same clock reading never
     // restarts an earlier sequence.
-    for (auto& w : s_) w ^= splitmix(x);
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+    for (auto& w : s_)
+        w ^= splitmix(x);
+    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0)
+        s_[0] = 1;
 }
 
 double ClockRandom::next() {

@@ -7,8 +7,8 @@
 
 namespace suite {
 
-RandomTestResult runRandomTest(const std::vector<std::string>& rows, const RandomTestSetup& setup,
-                               UniformSource& rng, const std::function<void()>& beforeTest) {
+RandomTestResult runRandomTest(const std::vector<std::string>& rows, const RandomTestSetup& setup, UniformSource& rng,
+                               const std::function<void()>& beforeTest) {
     // Each row is read once: its numbers 1..90 among its first rowSize
     // fields; other fields are passed over but still count as misses.
     std::vector<NumberSet> wheel;
@@ -18,35 +18,41 @@ RandomTestResult runRandomTest(const std::vector<std::string>& rows, const Rando
         const std::size_t fields = static_cast<std::size_t>(std::max(setup.rowSize, 0));
         NumberSet set;
         for (std::size_t j = 0; j < std::min(fields, numbers.size()); ++j)
-            if (numbers[j] >= 1 && numbers[j] <= 90) set.set(numbers[j]);
+            if (numbers[j] >= 1 && numbers[j] <= 90)
+                set.set(numbers[j]);
         wheel.push_back(set);
     }
 
     RandomTestResult result;
     for (std::int64_t t = 1; t <= setup.tests; ++t) {
-        if (beforeTest) beforeTest();
+        if (beforeTest)
+            beforeTest();
         NumberSet drawn;
         int count = 0;
         bool complete = false;
         for (int d = 1; d <= kRandomTestDrawLimit; ++d) {
             const int x = drawNumber(rng.next(), 90);
-            if (!setup.marked.test(x) || drawn.test(x)) continue;
+            if (!setup.marked.test(x) || drawn.test(x))
+                continue;
             drawn.set(x);
             if (++count == setup.hits) {
                 complete = true;
                 break;
             }
         }
-        if (!complete) continue;  // abandoned: no line, no tally
+        if (!complete)
+            continue;  // abandoned: no line, no tally
 
         std::array<std::int64_t, 4> misses{};
         for (const NumberSet& row : wheel) {
             const int m = setup.rowSize - shared(row, drawn);
-            if (m >= 0 && m <= 3) ++misses[m];
+            if (m >= 0 && m <= 3)
+                ++misses[m];
         }
         if (result.lines.size() < setup.maxLines) {
             std::string line = format(static_cast<double>(t), "00") + "   ";
-            for (const std::int64_t c : misses) line += plain(c) + "  ";
+            for (const std::int64_t c : misses)
+                line += plain(c) + "  ";
             result.lines.push_back(std::move(line));
         }
         for (int m = 0; m < 4; ++m) {
@@ -61,7 +67,8 @@ RandomTestResult runRandomTest(const std::vector<std::string>& rows, const Rando
 
 std::vector<std::string> randomTestSummary(const std::array<std::int64_t, 4>& tally) {
     std::vector<std::string> lines;
-    for (int m = 0; m < 4; ++m) lines.push_back(std::to_string(m) + " hiba : " + str(static_cast<long long>(tally[m])));
+    for (int m = 0; m < 4; ++m)
+        lines.push_back(std::to_string(m) + " hiba : " + str(static_cast<long long>(tally[m])));
     return lines;
 }
 

@@ -15,11 +15,11 @@ namespace suite {
 inline constexpr int kRandomTestDrawLimit = 10000;
 
 struct RandomTestSetup {
-    int rowSize = 0;            // fields read from every row
-    NumberSet marked;           // numbers 1..90 the draws come from
-    double hits = 0;            // numbers per draw; never made whole
-    std::int64_t tests = 0;     // already taken to a whole number
-    std::size_t maxLines = 0;   // test lines kept (the list's capacity)
+    int rowSize = 0;           // fields read from every row
+    NumberSet marked;          // numbers 1..90 the draws come from
+    double hits = 0;           // numbers per draw; never made whole
+    std::int64_t tests = 0;    // already taken to a whole number
+    std::size_t maxLines = 0;  // test lines kept (the list's capacity)
 };
 
 struct RandomTestResult {
@@ -31,8 +31,8 @@ struct RandomTestResult {
 };
 
 // `beforeTest`, when given, runs before every test's first random number.
-RandomTestResult runRandomTest(const std::vector<std::string>& rows, const RandomTestSetup& setup,
-                               UniformSource& rng, const std::function<void()>& beforeTest = {});
+RandomTestResult runRandomTest(const std::vector<std::string>& rows, const RandomTestSetup& setup, UniformSource& rng,
+                               const std::function<void()>& beforeTest = {});
 
 // The four summary lines: "0 hiba : " and the tally with one leading blank.
 std::vector<std::string> randomTestSummary(const std::array<std::int64_t, 4>& tally);

@@ -8,28 +8,33 @@ namespace {
 
 // One character on from pos; plain ASCII without the full decode.
 inline void step(std::string_view s, std::size_t& pos) {
-    if (static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
-    else utf8::next(s, pos);
+    if (static_cast<unsigned char>(s[pos]) < 0x80)
+        ++pos;
+    else
+        utf8::next(s, pos);
 }
 
 }  // namespace
 
 std::size_t charCount(std::string_view text) {
     std::size_t n = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++n) step(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++n)
+        step(text, pos);
     return n;
 }
 
 std::size_t charOffset(std::string_view text, std::size_t index) {
     std::size_t pos = 0;
-    for (std::size_t k = 0; k < index && pos < text.size(); ++k) step(text, pos);
+    for (std::size_t k = 0; k < index && pos < text.size(); ++k)
+        step(text, pos);
     return pos;
 }
 
 std::string_view charSlice(std::string_view text, std::size_t first, std::size_t count) {
     const std::size_t from = charOffset(text, first);
     std::size_t to = from;
-    for (std::size_t k = 0; k < count && to < text.size(); ++k) step(text, to);
+    for (std::size_t k = 0; k < count && to < text.size(); ++k)
+        step(text, to);
     return text.substr(from, to - from);
 }
 
@@ -42,7 +47,8 @@ std::string_view rightChars(std::string_view text, std::size_t count) {
 
 std::string_view trimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 

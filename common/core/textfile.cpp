@@ -18,11 +18,14 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> readTextFile(const fs::path& file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     std::string text = decodeText(bytes);
     text.resize(withoutTrailingEmptyLines(text).size());
     return text;
@@ -30,10 +33,13 @@ std::optional<std::string> readTextFile(const fs::path& file) {
 
 std::string_view withoutTrailingEmptyLines(std::string_view text) {
     const std::size_t last = text.find_last_not_of(" \t\r\n");
-    if (last == std::string_view::npos) return {};
+    if (last == std::string_view::npos)
+        return {};
     std::size_t end = text.find_first_of("\r\n", last);
-    if (end == std::string_view::npos) return text;
-    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+    if (end == std::string_view::npos)
+        return text;
+    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+        ++end;
     return text.substr(0, end + 1);
 }
 
@@ -48,7 +54,8 @@ std::vector<std::string> splitLines(std::string_view text) {
         }
         lines.emplace_back(text.substr(start, end - start));
         start = end + 1;
-        if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+        if (text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
     }
     return lines;
 }
@@ -59,7 +66,8 @@ bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -77,8 +85,7 @@ int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
         return -1;
     }
     static std::atomic<unsigned long> counter{0};
-    const auto stamp = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     // Leave room in the name for the suffix.
     std::string stem(1, '.');
     stem.append(base, 0, 200);
@@ -88,7 +95,8 @@ int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmp = dir / (stem + std::to_string(stamp % 1000000) + "-" + std::to_string(counter++) + ".tmp");
         const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
     return -1;
 }
@@ -99,9 +107,11 @@ int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
 fs::path finalTarget(fs::path p) {
     for (int hop = 0; hop < 40; ++hop) {
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            return p;
         const fs::path target = fs::read_symlink(p, ec);
-        if (ec) return p;
+        if (ec)
+            return p;
         p = target.is_absolute() ? target : p.parent_path() / target;
     }
     return p;
@@ -109,7 +119,8 @@ fs::path finalTarget(fs::path p) {
 
 void syncFolder(const fs::path& dir) {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);  // best effort: the rename itself already happened
     ::close(fd);
 }
@@ -125,20 +136,25 @@ bool AtomicFileWriter::open(const fs::path& path) {
     // Replacing a link would cut it from its target: the target is saved.
     const fs::path file = finalTarget(path);
     const std::string base = file.filename().string();
-    if (base.empty() || base == "." || base == "..") return false;
+    if (base.empty() || base == "." || base == "..")
+        return false;
     fs::path dir = file.parent_path();
-    if (dir.empty()) dir = ".";
+    if (dir.empty())
+        dir = ".";
     struct stat st {};
     const bool exists = ::stat(file.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return false;  // never replace a folder or a device
+    if (exists && !S_ISREG(st.st_mode))
+        return false;  // never replace a folder or a device
     fd_ = openTemp(dir, base, tmp_);
     if (fd_ < 0) {
         const int error = errno;
-        if (!exists || (error != EACCES && error != EPERM)) return false;
+        if (!exists || (error != EACCES && error != EPERM))
+            return false;
         // No new file in the folder: the target itself, opened now so that
         // a target we may not write fails here and not at commit().
         fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd_ < 0) return false;
+        if (fd_ < 0)
+            return false;
         tmp_.clear();
         direct_ = true;
     } else if (exists) {
@@ -150,16 +166,19 @@ bool AtomicFileWriter::open(const fs::path& path) {
 }
 
 bool AtomicFileWriter::flush() {
-    if (ok_ && !buffer_.empty()) ok_ = writeAll(fd_, buffer_);
+    if (ok_ && !buffer_.empty())
+        ok_ = writeAll(fd_, buffer_);
     buffer_.clear();
     return ok_;
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
-    if (fd_ < 0) return;
+    if (fd_ < 0)
+        return;
     buffer_ += bytes;
     // In place, the target stays as it was until commit().
-    if (!direct_ && buffer_.size() >= (1u << 16)) flush();
+    if (!direct_ && buffer_.size() >= (1u << 16))
+        flush();
 }
 
 bool AtomicFileWriter::commitInPlace() {
@@ -175,7 +194,8 @@ bool AtomicFileWriter::commitInPlace() {
 }
 
 bool AtomicFileWriter::prepare() {
-    if (fd_ < 0) return false;
+    if (fd_ < 0)
+        return false;
     if (direct_) {
         prepared_ = true;  // nothing to do before the write itself
         return true;
@@ -192,8 +212,10 @@ bool AtomicFileWriter::prepare() {
 }
 
 bool AtomicFileWriter::commit() {
-    if (direct_) return fd_ >= 0 && commitInPlace();
-    if (!prepared_ && !prepare()) return false;
+    if (direct_)
+        return fd_ >= 0 && commitInPlace();
+    if (!prepared_ && !prepare())
+        return false;
     prepared_ = false;
     const bool ok = ::rename(tmp_.c_str(), file_.c_str()) == 0;
     if (!ok) {
@@ -219,7 +241,8 @@ void AtomicFileWriter::discard() {
         prepared_ = false;
         ::unlink(tmp_.c_str());
     }
-    if (fd_ < 0) return;
+    if (fd_ < 0)
+        return;
     ::close(fd_);
     ::unlink(tmp_.c_str());
     fd_ = -1;
@@ -228,7 +251,8 @@ void AtomicFileWriter::discard() {
 
 bool writeFileAtomic(const fs::path& file, std::string_view bytes) {
     AtomicFileWriter w;
-    if (!w.open(file)) return false;
+    if (!w.open(file))
+        return false;
     w.write(bytes);
     return w.commit();
 }
@@ -246,7 +270,8 @@ namespace {
 
 std::u32string folded(std::string_view text) {
     std::u32string cps = toCodePoints(text);
-    for (char32_t& c : cps) c = foldCase(c);
+    for (char32_t& c : cps)
+        c = foldCase(c);
     return cps;
 }
 
@@ -255,16 +280,19 @@ std::u32string folded(std::string_view text) {
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / fs::path(std::string(name));
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+    if (fs::exists(fs::symlink_status(exact, ec)))
+        return exact;
 
     const std::u32string wanted = folded(name);
     fs::path best;
     fs::directory_iterator it(folder, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path& p = it->path();
-        if (folded(p.filename().string()) != wanted) continue;
+        if (folded(p.filename().string()) != wanted)
+            continue;
         // Several case variants: take the same one every time.
-        if (best.empty() || p.filename() < best.filename()) best = p;
+        if (best.empty() || p.filename() < best.filename())
+            best = p;
     }
     return best.empty() ? exact : best;
 }
@@ -277,12 +305,17 @@ std::string saveFailureText(std::string_view path) {
 }
 
 char32_t foldCase(char32_t c) {
-    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    if (c >= 0xC0 && c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
-    if (c < 0x100 || c > 0x17F) return c;
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    if (c >= 0xC0 && c <= 0xDE)
+        return c == 0xD7 ? c : c + 0x20;
+    if (c < 0x100 || c > 0x17F)
+        return c;
     // Latin Extended-A: upper and lower pairs, the upper one first.
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    if (c == 0x178) return 0xFF;  // Ÿ pairs with Latin-1 ÿ
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F)
+        return c;
+    if (c == 0x178)
+        return 0xFF;  // Ÿ pairs with Latin-1 ÿ
     const bool upperIsOdd = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
     const bool odd = (c & 1u) != 0;
     return odd == upperIsOdd ? c + 1 : c;

@@ -11,7 +11,8 @@ namespace suite {
 std::string candidateRowText(NumberSet row) {
     std::string text = " ";
     for (int n = 1; n <= kMaxNumber; ++n) {
-        if (!row.test(n)) continue;
+        if (!row.test(n))
+            continue;
         text += static_cast<char>('0' + n / 10);
         text += static_cast<char>('0' + n % 10);
         text += ' ';
@@ -29,7 +30,8 @@ double evenness(const OccurrenceCounts& counts) {
 std::vector<std::string> occurrenceLines(const OccurrenceCounts& counts) {
     std::vector<std::string> lines;
     for (int n = 1; n <= kMaxNumber; ++n)
-        if (counts[n] != 0) lines.push_back(format(n, "00") + "  " + str(static_cast<long long>(counts[n])));
+        if (counts[n] != 0)
+            lines.push_back(format(n, "00") + "  " + str(static_cast<long long>(counts[n])));
     return lines;
 }
 
@@ -43,17 +45,22 @@ WheelMarks marksOfWheel(const std::vector<std::string>& rows) {
         const std::vector<int> numbers = rowNumbers(row);
         marks.rowSize = static_cast<std::int32_t>(numbers.size());
         for (const int n : numbers)
-            if (n >= 1 && n <= kMaxNumber) marks.marked.set(n);
+            if (n >= 1 && n <= kMaxNumber)
+                marks.marked.set(n);
     }
     marks.count = marks.marked.count();
     return marks;
 }
 
 std::optional<GenRefusal> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests) {
-    if (wheelEmpty) return GenRefusal::NoWheel;
-    if (hits == 0) return GenRefusal::NoHits;
-    if (hits > markedCount) return GenRefusal::HitsOverMarked;
-    if (tests == 0) return GenRefusal::NoTests;
+    if (wheelEmpty)
+        return GenRefusal::NoWheel;
+    if (hits == 0)
+        return GenRefusal::NoHits;
+    if (hits > markedCount)
+        return GenRefusal::HitsOverMarked;
+    if (tests == 0)
+        return GenRefusal::NoTests;
     return std::nullopt;
 }
 

@@ -14,7 +14,7 @@ int rowSize(std::string_view row) {
     // Nearest whole to (n + 1) / 3 in integers: adding half a step of 3.
     const std::size_t size = (charCount(row) + 2) / 3;
     return size > static_cast<std::size_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                       : static_cast<int>(size);
+                                                                            : static_cast<int>(size);
 }
 
 namespace {
@@ -23,16 +23,20 @@ namespace {
 // "999" or "-99" as wheel numbers; "1E9" and the like are clamped there.
 int fieldValue(std::string_view field) {
     const double v = val(field);
-    if (std::isnan(v)) return 0;
-    if (v > 999) return 999;
-    if (v < -99) return -99;
+    if (std::isnan(v))
+        return 0;
+    if (v > 999)
+        return 999;
+    if (v < -99)
+        return -99;
     return static_cast<int>(std::trunc(v));
 }
 
 }  // namespace
 
 int rowNumber(std::string_view row, int j) {
-    if (j < 1) return 0;
+    if (j < 1)
+        return 0;
     // Character 3j-2 (1-based) is character 3j-3 from 0.
     return fieldValue(charSlice(row, 3 * static_cast<std::size_t>(j) - 3, 3));
 }
@@ -52,7 +56,8 @@ std::vector<int> rowNumbers(std::string_view row) {
 
 std::optional<std::vector<std::string>> readWheelFile(const std::filesystem::path& file) {
     const auto text = readTextFile(file);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return readFields(*text);
 }
 

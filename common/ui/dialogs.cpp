@@ -26,21 +26,30 @@ FileHook& fileHook() {
 
 QMessageBox::Icon qtIcon(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
-    case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons qtButtons(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MsgButtons::Ok: break;
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
@@ -50,11 +59,16 @@ MsgResult realMessageBox(const MessageRequest& r) {
     const QString title = r.title.isEmpty() ? QGuiApplication::applicationDisplayName() : r.title;
     QMessageBox box(qtIcon(r.icon), title, r.text, qtButtons(r.buttons), r.parent);
     switch (box.exec()) {
-    case QMessageBox::Ok: return MsgResult::Ok;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    case QMessageBox::Cancel: return MsgResult::Cancel;
-    default: break;
+        case QMessageBox::Ok:
+            return MsgResult::Ok;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        default:
+            break;
     }
     // Closed without a button: a lone OK box counts as answered.
     return r.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
@@ -189,8 +203,8 @@ std::optional<QString> FileDialog::showOpen(QWidget* parent) { return show(paren
 
 std::optional<QString> FileDialog::show(QWidget* parent, bool save) {
     // An open dialog never asks about replacing a file.
-    const FileRequest request{parent, save, initDir_, fileName_, filter_, filterIndex_,
-                              save && overwritePrompt_, title_, defaultExt_};
+    const FileRequest request{parent, save,       initDir_, fileName_, filter_, filterIndex_, save && overwritePrompt_,
+                              title_, defaultExt_};
     auto chosen = fileHook() ? fileHook()(request) : realFileDialog(request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;

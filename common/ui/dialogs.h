@@ -26,13 +26,13 @@ struct MessageRequest {
 struct FileRequest {
     QWidget* parent = nullptr;
     bool save = false;
-    QString folder;          // initial folder
-    QString fileName;        // proposed name, or a full path
-    QString filter;          // designed form: "Minden(*.*)|*.*|Text(*.txt)|*.txt"
-    int filterIndex = 1;     // 1-based
+    QString folder;       // initial folder
+    QString fileName;     // proposed name, or a full path
+    QString filter;       // designed form: "Minden(*.*)|*.*|Text(*.txt)|*.txt"
+    int filterIndex = 1;  // 1-based
     bool overwritePrompt = false;
     QString title;
-    QString defaultExt;      // added to a name typed without one; empty: none
+    QString defaultExt;  // added to a name typed without one; empty: none
 };
 
 using MessageHook = std::function<MsgResult(const MessageRequest&)>;
@@ -43,8 +43,8 @@ using FileHook = std::function<std::optional<QString>(const FileRequest&)>;
 void setMessageHook(MessageHook hook);
 void setFileHook(FileHook hook);
 
-MsgResult messageBox(QWidget* parent, const QString& text, const QString& title,
-                     MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
+MsgResult messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
+                     MsgButtons buttons = MsgButtons::Ok);
 
 // The save failure message: "Hiba a " + path + " mentésekor - sikertelen
 // mentés !" with the critical icon.

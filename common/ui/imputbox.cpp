@@ -52,7 +52,9 @@ ImputBox::ImputBox(PickerRules rules, QWidget* parent) : QDialog(parent), rules_
     List4->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List4->installEventFilter(this);
 
-    const auto clicked = [this](Button3D* b, void (ImputBox::*handler)()) { connect(b, &QPushButton::clicked, this, handler); };
+    const auto clicked = [this](Button3D* b, void (ImputBox::*handler)()) {
+        connect(b, &QPushButton::clicked, this, handler);
+    };
     clicked(Command3D4, &ImputBox::Command3D4_Click);
     clicked(Command3D5, &ImputBox::Command3D5_Click);
     clicked(control<Button3D>(this, "Command3D1"), &ImputBox::Command3D1_Click);
@@ -72,7 +74,8 @@ void ImputBox::Form_Load() {
                std::max(1, twipsToPixels(1440));
     };
     files_ = listPickerFiles(programFolder(), rules_.listed, width);
-    if (files_.size() > static_cast<std::size_t>(kListCapacity)) files_.resize(static_cast<std::size_t>(kListCapacity));
+    if (files_.size() > static_cast<std::size_t>(kListCapacity))
+        files_.resize(static_cast<std::size_t>(kListCapacity));
     byName_ = pickerNameOrder(files_);
     byDate_ = pickerDateOrder(files_);
     showOrder(byName_);
@@ -86,14 +89,16 @@ void ImputBox::showOrder(const std::vector<std::size_t>& order) {
     shown_ = order;
     std::vector<std::string> lines;
     lines.reserve(order.size());
-    for (std::size_t i : order) lines.push_back(files_[i].entry);
+    for (std::size_t i : order)
+        lines.push_back(files_[i].entry);
     List4->clear();
     List4->addItems(std::move(lines));
 }
 
 std::vector<std::string> ImputBox::shownNames() const {
     std::vector<std::string> names;
-    for (std::size_t i : shown_) names.push_back(files_[i].name);
+    for (std::size_t i : shown_)
+        names.push_back(files_[i].name);
     return names;
 }
 
@@ -111,21 +116,25 @@ void ImputBox::Command3D5_Click() {
 
 void ImputBox::List4_Click() {
     const int row = List4->currentIndexRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size())
+        return;
     Label8->setText(fromPath(files_[shown_[static_cast<std::size_t>(row)]].path));
 }
 
 void ImputBox::List4_DblClick() {
-    if (List4->currentIndexRow() < 0) return;
+    if (List4->currentIndexRow() < 0)
+        return;
     List4_Click();
     Command3D1_Click();
 }
 
 void ImputBox::List4_KeyUp() {
     const QModelIndexList selected = List4->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return;
+    if (selected.isEmpty())
+        return;
     std::vector<int> rows;
-    for (const QModelIndex& i : selected) rows.push_back(i.row());
+    for (const QModelIndex& i : selected)
+        rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
     // From the bottom up, so the rows still to go keep their places.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
@@ -141,7 +150,8 @@ void ImputBox::List4_KeyUp() {
 
 void ImputBox::Command3D1_Click() {
     const QString path = Label8->text().trimmed();
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     const auto first = readFirstLine(toPath(path));
     if (!first) {
         cancelled_ = true;

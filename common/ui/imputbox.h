@@ -32,14 +32,14 @@ public:
     explicit ImputBox(PickerRules rules, QWidget* parent = nullptr);
     ~ImputBox() override;
 
-    void Form_Load();          // the listing
-    void Command3D4_Click();   // "Név"
-    void Command3D5_Click();   // "Dátum"
+    void Form_Load();         // the listing
+    void Command3D4_Click();  // "Név"
+    void Command3D5_Click();  // "Dátum"
     void List4_Click();
     void List4_DblClick();
-    void List4_KeyUp();        // Delete removes the selected entries from the view
-    void Command3D1_Click();   // "Kiválaszt"
-    void Command3D2_Click();   // "Mégsem"
+    void List4_KeyUp();       // Delete removes the selected entries from the view
+    void Command3D1_Click();  // "Kiválaszt"
+    void Command3D2_Click();  // "Mégsem"
 
     // PickerCancelled: true after a failed choice, a cancel or a close;
     // false after a choice.

@@ -17,45 +17,46 @@ QWidget* make(const Control& c, QWidget* parent) {
     const QString caption = QString::fromUtf8(c.caption);
     const QColor colour = c.colour.set ? c.colour.toQColor() : QColor(Qt::black);
     switch (c.kind) {
-    case Kind::Button3D:
-        return new Button3D(caption, colour, parent);
-    case Kind::Option3D:
-        return new Option3D(caption, colour, parent);
-    case Kind::CheckBox3D:
-        return new CheckBox3D(caption, parent);
-    case Kind::CheckBox:
-        return new QCheckBox(caption, parent);
-    case Kind::TextBox: {
-        auto* t = new TextBox(parent);
-        t->setText(caption);
-        return t;
-    }
-    case Kind::Label: {
-        auto* l = new Label(caption, parent);
-        if (c.flags & flag::Border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        return l;
-    }
-    case Kind::Panel3D: {
-        auto* p = new Panel3D(parent);
-        p->setText(caption);
-        return p;
-    }
-    case Kind::List:
-        return new ListBox(false, parent);
-    case Kind::SortedList:
-        return new ListBox(true, parent);
-    case Kind::Frame3D: {
-        auto* f = new QFrame(parent);
-        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        return f;
-    }
-    case Kind::Shape: {
-        auto* f = new QFrame(parent);
-        f->setFrameShape(QFrame::Box);
-        return f;
-    }
-    case Kind::Custom:
-        return c.create ? c.create(parent) : nullptr;
+        case Kind::Button3D:
+            return new Button3D(caption, colour, parent);
+        case Kind::Option3D:
+            return new Option3D(caption, colour, parent);
+        case Kind::CheckBox3D:
+            return new CheckBox3D(caption, parent);
+        case Kind::CheckBox:
+            return new QCheckBox(caption, parent);
+        case Kind::TextBox: {
+            auto* t = new TextBox(parent);
+            t->setText(caption);
+            return t;
+        }
+        case Kind::Label: {
+            auto* l = new Label(caption, parent);
+            if (c.flags & flag::Border)
+                l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            return l;
+        }
+        case Kind::Panel3D: {
+            auto* p = new Panel3D(parent);
+            p->setText(caption);
+            return p;
+        }
+        case Kind::List:
+            return new ListBox(false, parent);
+        case Kind::SortedList:
+            return new ListBox(true, parent);
+        case Kind::Frame3D: {
+            auto* f = new QFrame(parent);
+            f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            return f;
+        }
+        case Kind::Shape: {
+            auto* f = new QFrame(parent);
+            f->setFrameShape(QFrame::Box);
+            return f;
+        }
+        case Kind::Custom:
+            return c.create ? c.create(parent) : nullptr;
     }
     return nullptr;
 }
@@ -91,52 +92,67 @@ QString arrayName(const char* name, int index) {
 void setupWindow(QWidget* window, const WindowSpec& spec) {
     window->setObjectName(QString::fromUtf8(spec.name));
     window->setWindowTitle(QString::fromUtf8(spec.title));
-    if (spec.width > 0 && spec.height > 0) setClientSizeTwips(window, spec.width, spec.height);
-    if (spec.back.set) setBackground(window, spec.back.toQColor());
+    if (spec.width > 0 && spec.height > 0)
+        setClientSizeTwips(window, spec.width, spec.height);
+    if (spec.back.set)
+        setBackground(window, spec.back.toQColor());
 }
 
 void buildControls(QWidget* window, std::span<const Control> table, HintLine* hints) {
     for (const Control& c : table) {
         QWidget* parent = window;
-        if (c.parent) parent = findControlWidget(window, QString::fromUtf8(c.parent));
+        if (c.parent)
+            parent = findControlWidget(window, QString::fromUtf8(c.parent));
         QWidget* w = make(c, parent);
-        if (!w) std::abort();
+        if (!w)
+            std::abort();
         w->setObjectName(QString::fromUtf8(c.name));
         placeTwips(w, c.place.left, c.place.top, c.place.width, c.place.height);
-        if (c.flags & flag::FixedFont) w->setFont(fixedFont());
+        if (c.flags & flag::FixedFont)
+            w->setFont(fixedFont());
         if (c.flags & flag::Bold) {
             QFont f = w->font();
             f.setBold(true);
             w->setFont(f);
         }
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (c.flags & flag::AlignRight) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (c.flags & flag::AlignCentre) l->setAlignment(Qt::AlignCenter);
+            if (c.flags & flag::AlignRight)
+                l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c.flags & flag::AlignCentre)
+                l->setAlignment(Qt::AlignCenter);
         }
         if (auto* t = qobject_cast<QLineEdit*>(w)) {
-            if (c.flags & flag::AlignRight) t->setAlignment(Qt::AlignRight);
-            if (c.flags & flag::AlignCentre) t->setAlignment(Qt::AlignCenter);
+            if (c.flags & flag::AlignRight)
+                t->setAlignment(Qt::AlignRight);
+            if (c.flags & flag::AlignCentre)
+                t->setAlignment(Qt::AlignCenter);
         }
         applyColours(c, w);
-        if (c.flags & flag::Hidden) w->hide();
-        if (c.flags & flag::Overlaps) w->setProperty("suiteOverlaps", true);
-        if (hints && c.hint) hints->setHint(w, QString::fromUtf8(c.hint));
+        if (c.flags & flag::Hidden)
+            w->hide();
+        if (c.flags & flag::Overlaps)
+            w->setProperty("suiteOverlaps", true);
+        if (hints && c.hint)
+            hints->setHint(w, QString::fromUtf8(c.hint));
     }
 }
 
 void applyHints(const QWidget* window, std::span<const Control> table, HintLine& hints) {
     for (const Control& c : table)
-        if (c.hint) hints.setHint(findControlWidget(window, QString::fromUtf8(c.name)), QString::fromUtf8(c.hint));
+        if (c.hint)
+            hints.setHint(findControlWidget(window, QString::fromUtf8(c.name)), QString::fromUtf8(c.hint));
 }
 
 void applyToolTips(const QWidget* window, std::span<const Control> table) {
     for (const Control& c : table)
-        if (c.hint) findControlWidget(window, QString::fromUtf8(c.name))->setToolTip(QString::fromUtf8(c.hint));
+        if (c.hint)
+            findControlWidget(window, QString::fromUtf8(c.name))->setToolTip(QString::fromUtf8(c.hint));
 }
 
 QWidget* findControlWidget(const QWidget* window, const QString& name) {
     QWidget* w = window->findChild<QWidget*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
+    if (!w)
+        qFatal("no control %s", qPrintable(name));
     return w;
 }
 

@@ -17,18 +17,18 @@ namespace suite::ui {
 class HintLine;
 
 enum class Kind {
-    Button3D,     // 3-D command button, caption in `colour`
-    Option3D,     // 3-D option button, caption in `colour`
-    CheckBox3D,   // 3-D check box
-    CheckBox,     // plain check box
-    TextBox,      // one-line text box
-    Label,        // plain label, text in `colour`
-    Panel3D,      // sunken one-line panel (the hint line)
-    List,         // list box
-    SortedList,   // sorted list box
-    Frame3D,      // sunken frame holding other controls
-    Shape,        // a drawn box (decoration)
-    Custom,       // made by `create`
+    Button3D,    // 3-D command button, caption in `colour`
+    Option3D,    // 3-D option button, caption in `colour`
+    CheckBox3D,  // 3-D check box
+    CheckBox,    // plain check box
+    TextBox,     // one-line text box
+    Label,       // plain label, text in `colour`
+    Panel3D,     // sunken one-line panel (the hint line)
+    List,        // list box
+    SortedList,  // sorted list box
+    Frame3D,     // sunken frame holding other controls
+    Shape,       // a drawn box (decoration)
+    Custom,      // made by `create`
 };
 
 struct Twips {
@@ -36,31 +36,31 @@ struct Twips {
 };
 
 namespace flag {
-inline constexpr unsigned Hidden = 1;      // not shown at start
-inline constexpr unsigned FixedFont = 2;   // columns of right-aligned fields
+inline constexpr unsigned Hidden = 1;     // not shown at start
+inline constexpr unsigned FixedFont = 2;  // columns of right-aligned fields
 inline constexpr unsigned Bold = 4;
 inline constexpr unsigned AlignRight = 8;
 inline constexpr unsigned AlignCentre = 16;
-inline constexpr unsigned Overlaps = 32;   // shares its place with another control by design
-inline constexpr unsigned Border = 64;     // a label with a single border
+inline constexpr unsigned Overlaps = 32;  // shares its place with another control by design
+inline constexpr unsigned Border = 64;    // a label with a single border
 }  // namespace flag
 
 struct Control {
-    const char* name;           // the designed control name, also the objectName
+    const char* name;  // the designed control name, also the objectName
     Kind kind;
-    const char* caption = "";   // UTF-8
-    Rgb colour{};               // caption or text colour
+    const char* caption = "";  // UTF-8
+    Rgb colour{};              // caption or text colour
     Twips place{};
-    const char* hint = nullptr; // hint line text
+    const char* hint = nullptr;  // hint line text
     unsigned flags = 0;
-    Rgb back{};                 // background colour
-    const char* parent = nullptr;  // the containing frame's name; the window when null
+    Rgb back{};                                     // background colour
+    const char* parent = nullptr;                   // the containing frame's name; the window when null
     QWidget* (*create)(QWidget* parent) = nullptr;  // Kind::Custom
 };
 
 struct WindowSpec {
-    const char* name;   // objectName of the window
-    const char* title;  // UTF-8 caption
+    const char* name;           // objectName of the window
+    const char* title;          // UTF-8 caption
     int width = 0, height = 0;  // client area in twips
     Rgb back{};
 };

@@ -11,8 +11,10 @@ struct Rgb {
     bool set = false;  // false: keep the control's default colour
     constexpr Rgb() = default;
     constexpr Rgb(int red, int green, int blue)
-        : r(static_cast<std::uint8_t>(red)), g(static_cast<std::uint8_t>(green)),
-          b(static_cast<std::uint8_t>(blue)), set(true) {}
+        : r(static_cast<std::uint8_t>(red)),
+          g(static_cast<std::uint8_t>(green)),
+          b(static_cast<std::uint8_t>(blue)),
+          set(true) {}
     constexpr bool operator==(const Rgb&) const = default;
     QColor toQColor() const { return QColor(r, g, b); }
 };

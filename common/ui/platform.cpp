@@ -8,8 +8,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
-#include <QTranslator>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -64,8 +64,8 @@ void initApplication(QApplication& app) {
     // Qt's own dialogs and buttons in Hungarian, whatever the desktop's
     // language.
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 }
 
@@ -75,9 +75,7 @@ std::filesystem::path programFolder() {
     return toPath(QCoreApplication::applicationDirPath());
 }
 
-QString programFolderText() {
-    return fromPath(programFolder());
-}
+QString programFolderText() { return fromPath(programFolder()); }
 
 void setProgramFolder(const std::filesystem::path& folder) {
     if (folder.empty())
@@ -123,7 +121,8 @@ bool acquireSingleInstance() {
     auto& lock = instanceLock();
     if (lock && lock->isLocked())
         return true;
-    const QString file = QDir(QDir::tempPath()).filePath(programName() + QLatin1Char('-') + userId() + QStringLiteral(".lock"));
+    const QString file =
+        QDir(QDir::tempPath()).filePath(programName() + QLatin1Char('-') + userId() + QStringLiteral(".lock"));
     auto candidate = std::make_unique<QLockFile>(file);
     // A running copy may hold the lock for days; only a lock left by a dead
     // process counts as stale.

@@ -21,12 +21,15 @@ template <class Window, class... Args>
 int runProgram(int argc, char** argv, ProgramOptions options, Args&&... args) {
     QApplication app(argc, argv);
     initApplication(app);
-    if (options.singleCopy && !acquireSingleInstance()) return 0;
+    if (options.singleCopy && !acquireSingleInstance())
+        return 0;
     Window window(std::forward<Args>(args)...);
     QObject::connect(&window, &Window::endProgram, &app, &QApplication::quit, Qt::QueuedConnection);
-    if (options.centred) centreOnScreen(&window);
+    if (options.centred)
+        centreOnScreen(&window);
     if constexpr (std::same_as<decltype(window.Form_Load()), bool>) {
-        if (!window.Form_Load()) return 0;
+        if (!window.Form_Load())
+            return 0;
     } else {
         window.Form_Load();
     }

@@ -29,7 +29,8 @@ ProgressBar::ProgressBar(QWidget* parent) : QFrame(parent) {
 }
 
 bool ProgressBar::DrawProgress(std::int64_t counter) {
-    if (total == 0) return false;
+    if (total == 0)
+        return false;
     percent_ = progressPercent(counter, total);
     text_ = QString::fromStdString(progressText(percent_));
     drawn_ = true;
@@ -44,20 +45,18 @@ void ProgressBar::clear() {
     repaint();
 }
 
-double ProgressBar::barWidth() const {
-    return static_cast<double>(percent_) * (contentsRect().width() / 100.0);
-}
+double ProgressBar::barWidth() const { return static_cast<double>(percent_) * (contentsRect().width() / 100.0); }
 
 QPoint ProgressBar::textPosition() const {
     const QFontMetrics fm(font());
     const QRect inner = contentsRect();
-    return {centredStart(inner.width() - fm.horizontalAdvance(text_)),
-            centredStart(inner.height() - fm.height())};
+    return {centredStart(inner.width() - fm.horizontalAdvance(text_)), centredStart(inner.height() - fm.height())};
 }
 
 void ProgressBar::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
-    if (!drawn_) return;
+    if (!drawn_)
+        return;
     QPainter painter(this);
     const QRect inner = contentsRect();
     painter.setClipRect(inner);

@@ -7,12 +7,13 @@
 
 namespace suite::ui {
 
-std::optional<QString> saveWheelList(QWidget* parent, FileDialog& dialog, const ListBox& list,
-                                     const QString& title) {
-    if (list.count() == 0) return std::nullopt;
+std::optional<QString> saveWheelList(QWidget* parent, FileDialog& dialog, const ListBox& list, const QString& title) {
+    if (list.count() == 0)
+        return std::nullopt;
     dialog.presetSave(QStringLiteral("kulcs.txt"));
     const std::optional<QString> path = dialog.showSave(parent);
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     if (!suite::writeWheelFile(toPath(*path), list.items())) {
         showSaveFailure(parent, *path, title);
         return std::nullopt;
@@ -23,9 +24,11 @@ std::optional<QString> saveWheelList(QWidget* parent, FileDialog& dialog, const 
 bool loadWheelList(QWidget* parent, FileDialog& dialog, ListBox& list, const QString& title) {
     dialog.presetOpen();
     const std::optional<QString> path = dialog.showOpen(parent);
-    if (!path) return false;
+    if (!path)
+        return false;
     std::optional<std::vector<std::string>> rows = suite::readWheelFile(toPath(*path));
-    if (!rows) return false;
+    if (!rows)
+        return false;
     list.clear();
     const std::size_t read = rows->size();
     list.addItems(std::move(*rows));

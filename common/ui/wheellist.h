@@ -16,8 +16,7 @@ class ListBox;
 // "kulcs.txt" and the rows are written exactly as listed. A failed write
 // shows the save failure message under `title`. The path saved, for the
 // programs that remember it; none when nothing was saved.
-std::optional<QString> saveWheelList(QWidget* parent, FileDialog& dialog, const ListBox& list,
-                                     const QString& title);
+std::optional<QString> saveWheelList(QWidget* parent, FileDialog& dialog, const ListBox& list, const QString& title);
 
 // Reads the chosen file by the field reading into the list. A cancelled
 // dialog or an unreadable file changes nothing: the wheel on show goes only

@@ -38,7 +38,8 @@ QPixmap slipIcon() {
         for (int c = 0; c < 5; ++c) {
             const QRect cell(3 + c * 6, 3 + r * 6, 4, 4);
             p.drawRect(cell);
-            if ((r * 5 + c) % 7 == 2) p.fillRect(cell, colour::DeepBlue.toQColor());
+            if ((r * 5 + c) % 7 == 2)
+                p.fillRect(cell, colour::DeepBlue.toQColor());
         }
     return pm;
 }
@@ -64,7 +65,12 @@ const Control kControls[] = {
     {"Command3D8", Kind::Button3D, "", colour::Black, {7200, 2640, 375, kShortButton}, nullptr, flag::Hidden},
     {"Picture1", Kind::Custom, "", {}, {8880, 2280, 480, 480}, nullptr, 0, {}, nullptr, createPicture},
     {"List1", Kind::List, "", {}, {120, 3105, 4455, 2895}, nullptr, flag::Overlaps},
-    {"List2", Kind::SortedList, "", {}, {120, 3105, 4455, 2895}, nullptr,
+    {"List2",
+     Kind::SortedList,
+     "",
+     {},
+     {120, 3105, 4455, 2895},
+     nullptr,
      flag::Hidden | flag::Overlaps | flag::FixedFont},
     {"List9", Kind::List, "", {}, {}, nullptr, flag::Hidden},
     {"Label7", Kind::Label, "", {}, {4680, 3105, 975, height::Label}},
@@ -98,7 +104,8 @@ Fokep::Fokep(QWidget* parent) : QWidget(parent) {
     List2 = control<ListBox>(this, "List2");
     List9 = control<ListBox>(this, "List9");
     Label7 = control<Label>(this, "Label7");
-    for (int i = 0; i < 2; ++i) Option1[static_cast<std::size_t>(i)] = control<Option3D>(this, arrayName("Option1", i));
+    for (int i = 0; i < 2; ++i)
+        Option1[static_cast<std::size_t>(i)] = control<Option3D>(this, arrayName("Option1", i));
     Text3 = control<TextBox>(this, "Text3");
     Text4 = control<TextBox>(this, "Text4");
     Text2 = control<TextBox>(this, "Text2");
@@ -142,7 +149,8 @@ void Fokep::Form_Load() {
     Command3D5->setEnabled(true);
 
     const auto history = suite::readDrawHistory(programFolder(), suite::kKenoCopyName);
-    if (!history) return;
+    if (!history)
+        return;
     const KenoDraws draws(*history);
     const QString newest = q(draws.newestText()) + QLatin1Char(' ');
     Text2->setText(newest);
@@ -155,7 +163,8 @@ void Fokep::showWheelFiles(const std::vector<WheelFileEntry>& files) {
     shownFiles_ = &files;
     std::vector<std::string> lines;
     lines.reserve(files.size());
-    for (const WheelFileEntry& e : files) lines.push_back(e.text());
+    for (const WheelFileEntry& e : files)
+        lines.push_back(e.text());
     List4->clear();
     List4->addItems(std::move(lines));
 }
@@ -179,7 +188,8 @@ void Fokep::forgetRows() {
 
 void Fokep::List4_Click() {
     const int row = List4->currentIndexRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= shownFiles_->size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= shownFiles_->size())
+        return;
     // The file's real name: long names are as usable as short ones.
     Text1->setText(programFolderText() + QLatin1Char('/') + q((*shownFiles_)[static_cast<std::size_t>(row)].name));
     List1->clear();
@@ -196,14 +206,16 @@ void Fokep::Command3D1_Click() { EvaluateRows(); }
 
 void Fokep::EvaluateRows() {
     const auto fields = suite::readWheelFile(toPath(Text1->text()));
-    if (!fields) return;
+    if (!fields)
+        return;
     const ReplaySettings set = replaySettings(s(Text3->text()), s(Text4->text()), s(Text2->text()), toDraw_, newest_);
     Text3->setText(q(suite::plain(set.allowedErrors)));
     List1->clear();
     List2->clear();
     forgetRows();
     toDraw_ = set.to;
-    if (set.toLowered) Text2->setText(q(suite::plain(set.to)));
+    if (set.toLowered)
+        Text2->setText(q(suite::plain(set.to)));
     if (set.nothing) {
         showRefusal(this, Refusal::BadRange, kReplayTitle);
         return;
@@ -241,15 +253,18 @@ void Fokep::Option1_Click(int index) {
 void Fokep::ComputeFullHitGaps() {
     gap_ = {};
     const int row = List2->currentIndexRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= countRows_.size()) return;
-    if (suite::val(s(List2->itemText(row).left(5))) == 0) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= countRows_.size())
+        return;
+    if (suite::val(s(List2->itemText(row).left(5))) == 0)
+        return;
     gap_ = fullHitGap(readDraws(), readKenoRow(countRows_[static_cast<std::size_t>(row)]));
 }
 
 void Fokep::Command3D8_Click() { ComputeFullHitGaps(); }
 
 void Fokep::Command3D10_Click() {
-    if (List2->count() == 0) return;
+    if (List2->count() == 0)
+        return;
     showByCount(true);
     List2->setFocus();
     std::vector<std::string> lines = appendGaps(readDraws(), List2->items(), countRows_);
@@ -265,11 +280,13 @@ void Fokep::Command3D10_Click() {
 
 void Fokep::Command3D9_Click() {
     ListBox* view = !List1->isHidden() ? List1 : !List2->isHidden() ? List2 : nullptr;
-    if (!view) return;
+    if (!view)
+        return;
     const std::vector<std::string>& rows = view == List1 ? fileRows_ : countRows_;
     List8->clear();
     const int row = view->currentIndexRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        return;
     List8->addItems(lifePathLines(readDraws(), rows[static_cast<std::size_t>(row)]));
 }
 
@@ -279,10 +296,12 @@ void Fokep::Command3D3_Click() {
     CMDialog1.setFilter(QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"));
     CMDialog1.setFilterIndex(1);
     const auto path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     Text1->setText(*path);
     const auto fields = suite::readWheelFile(toPath(*path));
-    if (!fields) return;
+    if (!fields)
+        return;
     List1->clear();
     List2->clear();
     List9->clear();
@@ -291,7 +310,8 @@ void Fokep::Command3D3_Click() {
     // An empty line ends the wheel; the list holds at most kListCapacity rows.
     bool full = false;
     for (const std::string& row : *fields) {
-        if (row.empty()) break;
+        if (row.empty())
+            break;
         if (fileRows_.size() == static_cast<std::size_t>(suite::kListCapacity)) {
             full = true;
             break;
@@ -300,18 +320,22 @@ void Fokep::Command3D3_Click() {
     }
     List1->addItems(fileRows_);
     List9->addItems(fileRows_);
-    if (full) showRefusal(this, Refusal::WheelTooLong, kLoadTitle);
+    if (full)
+        showRefusal(this, Refusal::WheelTooLong, kLoadTitle);
     Label1->setText(q(suite::str(static_cast<long long>(fileRows_.size()))));
     showByCount(false);
 }
 
 void Fokep::SaveRowCounts(const ListBox* list, const QString& proposedName) {
-    if (list->count() == 0) return;
+    if (list->count() == 0)
+        return;
     CMDialog1.presetSave(proposedName);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto path = CMDialog1.showSave(this);
-    if (!path) return;
-    if (!suite::writeLinesAtomic(toPath(*path), list->items())) showSaveFailure(this, *path, kSaveTitle);
+    if (!path)
+        return;
+    if (!suite::writeLinesAtomic(toPath(*path), list->items()))
+        showSaveFailure(this, *path, kSaveTitle);
 }
 
 void Fokep::Command3D6_Click() { SaveRowCounts(List1, QStringLiteral("kulcs.txt")); }

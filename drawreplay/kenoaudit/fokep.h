@@ -77,12 +77,12 @@ private:
     suite::ui::ListBox* List9;        // hidden: the wheel rows
     suite::ui::Label* Label7;         // counter of "Teljes"
     std::array<suite::ui::Option3D*, 2> Option1;
-    suite::ui::TextBox* Text3;        // allowed errors
-    suite::ui::TextBox* Text4;        // from draw
-    suite::ui::TextBox* Text2;        // to draw
-    suite::ui::Label* Label5;         // total
-    suite::ui::TextBox* Text1;        // wheel path
-    suite::ui::Label* Label1;         // rows loaded through the dialog
+    suite::ui::TextBox* Text3;  // allowed errors
+    suite::ui::TextBox* Text4;  // from draw
+    suite::ui::TextBox* Text2;  // to draw
+    suite::ui::Label* Label5;   // total
+    suite::ui::TextBox* Text1;  // wheel path
+    suite::ui::Label* Label1;   // rows loaded through the dialog
     suite::ui::FileDialog CMDialog1;
 
     int newest_ = 0;

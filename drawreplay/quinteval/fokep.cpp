@@ -151,7 +151,8 @@ bool Fokep::Form_Load() {
         return false;
     }
     std::vector<std::string> lines = history->lines;
-    if (lines.empty()) lines.emplace_back();  // an empty file still gives one line
+    if (lines.empty())
+        lines.emplace_back();  // an empty file still gives one line
     // The newest line's serial (four digits, more past draw 9999), and a blank.
     const QString newest = q(std::string(suite::drawSerialText(lines.back()))) + QLatin1Char(' ');
     Text2->setText(newest);
@@ -167,10 +168,12 @@ void Fokep::Command3D3_Click() {
     CMDialog1.setFilter(QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"));
     CMDialog1.setFilterIndex(1);
     const auto path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     Label8->setText(*path);
     const auto rows = suite::readWheelFile(toPath(*path));
-    if (!rows) return;
+    if (!rows)
+        return;
     List1->clear();
     List1->addItems(*rows);
     Label2->setText(QString::number(rows->size()));
@@ -182,9 +185,12 @@ void Fokep::Command3D1_Click() {
     List3->clear();
     const ReplayBounds b =
         replayBounds(wholeValue(Text3->text().toStdString()), wholeValue(Text2->text().toStdString()), newest_);
-    if (b.toReset) Text2->setText(QString::number(b.to));
-    if (b.nothing) return;
-    if (b.fromReset) Text3->setText(QStringLiteral("1"));
+    if (b.toReset)
+        Text2->setText(QString::number(b.to));
+    if (b.nothing)
+        return;
+    if (b.fromReset)
+        Text3->setText(QStringLiteral("1"));
 
     ReplayRun run(busy_, Text3);
     const auto history = suite::readDrawHistory(programFolder(), suite::kLotto5CopyName);
@@ -194,10 +200,10 @@ void Fokep::Command3D1_Click() {
     }
     Text3->setText(q(suite::str(b.from)));
     const auto rows = suite::readWheelFile(toPath(Label8->text()));
-    if (!rows) return;
+    if (!rows)
+        return;
 
-    const ReplayResult r =
-        replayWheel(*history, Wheel5(*rows), b.from, b.to, [&](long long k) { run.progress(k); });
+    const ReplayResult r = replayWheel(*history, Wheel5(*rows), b.from, b.to, [&](long long k) { run.progress(k); });
     Text3->setText(q(suite::str(r.lastDraw)));
     List1->addItems(r.wheelLines);
     List3->addItems(r.hitLines);
@@ -221,7 +227,8 @@ void Fokep::Command3D1_Click() {
 
 template <class W>
 W* Fokep::openModal(QPointer<W>& slot) {
-    if (slot) return slot.data();
+    if (slot)
+        return slot.data();
     auto* w = new W(this);
     w->setWindowFlag(Qt::Dialog);
     w->setWindowModality(Qt::ApplicationModal);
@@ -264,7 +271,8 @@ void Fokep::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void Fokep::List1_Click() {
     const int row = List1->currentIndexRow();
-    if (row >= 0) Label2->setText(QString::number(row + 1));
+    if (row >= 0)
+        Label2->setText(QString::number(row + 1));
 }
 
 void Fokep::closeEvent(QCloseEvent* e) {

@@ -27,17 +27,22 @@ int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : editor_.cols(); }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid())
+        return {};
     if (role == Qt::DisplayRole)
         return QString::fromStdString(editor_.cell(index.row() + 1, index.column() + 1));
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
     return {};
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
-    if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return QString::fromStdString(suite::format(section + 1, "00"));
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return QString::fromStdString(suite::format(section + 1, "00"));
     return QString::number(section + 1);
 }
 
@@ -48,11 +53,13 @@ void GridModel::refresh() {
         endResetModel();
         return;
     }
-    if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, editor_.cols() - 1), {Qt::DisplayRole});
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, editor_.cols() - 1), {Qt::DisplayRole});
 }
 
 void GridModel::refreshCell(Cell c) {
-    if (c.row < 1 || c.row > rows_ || c.col < 1 || c.col > editor_.cols()) return;
+    if (c.row < 1 || c.row > rows_ || c.col < 1 || c.col > editor_.cols())
+        return;
     const QModelIndex i = index(c.row - 1, c.col - 1);
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
@@ -87,30 +94,32 @@ void GridView::setSizesTwips(int fixedColumn, int column, int row) {
 
 void GridView::updateGeometries() {
     QTableView::updateGeometries();
-    if (!corner_) return;
+    if (!corner_)
+        return;
     corner_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
     corner_->raise();
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        QTableView::keyPressEvent(e);  // the grid moves its current cell itself
-        return;
-    default:
-        // Enter and digits act on release; nothing else moves the grid, and
-        // an Enter must not reach the window.
-        e->accept();
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QTableView::keyPressEvent(e);  // the grid moves its current cell itself
+            return;
+        default:
+            // Enter and digits act on release; nothing else moves the grid, and
+            // an Enter must not reach the window.
+            e->accept();
     }
 }
 
 void GridView::keyReleaseEvent(QKeyEvent* e) {
-    if (const int code = editorKeyCode(e)) emit keyReleased(code);
+    if (const int code = editorKeyCode(e))
+        emit keyReleased(code);
     e->accept();
 }
 
@@ -128,7 +137,8 @@ void CellBox::keyPressEvent(QKeyEvent* e) {
 
 void CellBox::keyReleaseEvent(QKeyEvent* e) {
     TextBox::keyReleaseEvent(e);
-    if (const int code = editorKeyCode(e)) emit keyReleased(code);
+    if (const int code = editorKeyCode(e))
+        emit keyReleased(code);
 }
 
 int editorKeyCode(const QKeyEvent* e) {
@@ -136,16 +146,25 @@ int editorKeyCode(const QKeyEvent* e) {
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
         return (e->modifiers() & Qt::KeypadModifier) ? key::Numpad0 + (k - Qt::Key_0) : key::Digit0 + (k - Qt::Key_0);
     switch (k) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return key::Enter;
-    case Qt::Key_Backspace: return key::Backspace;
-    case Qt::Key_PageUp: return key::PageUp;
-    case Qt::Key_PageDown: return key::PageDown;
-    case Qt::Key_Left: return key::Left;
-    case Qt::Key_Up: return key::Up;
-    case Qt::Key_Right: return key::Right;
-    case Qt::Key_Down: return key::Down;
-    default: return 0;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return key::Enter;
+        case Qt::Key_Backspace:
+            return key::Backspace;
+        case Qt::Key_PageUp:
+            return key::PageUp;
+        case Qt::Key_PageDown:
+            return key::PageDown;
+        case Qt::Key_Left:
+            return key::Left;
+        case Qt::Key_Up:
+            return key::Up;
+        case Qt::Key_Right:
+            return key::Right;
+        case Qt::Key_Down:
+            return key::Down;
+        default:
+            return 0;
     }
 }
 
@@ -164,18 +183,23 @@ public:
     State validate(QString& input, int& pos) const override {
         // The editor still holds the text before the change.
         const QString before = QString::fromStdString(editor_.box());
-        if (input == before) return Acceptable;
+        if (input == before)
+            return Acceptable;
         const qsizetype common = std::min(before.size(), input.size());
         qsizetype head = 0;
-        while (head < common && before[head] == input[head]) ++head;
+        while (head < common && before[head] == input[head])
+            ++head;
         qsizetype tail = 0;
-        while (tail < common - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail]) ++tail;
+        while (tail < common - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+            ++tail;
         const QString inserted = input.mid(head, input.size() - head - tail);
-        if (inserted.isEmpty()) return Acceptable;  // only deleted
+        if (inserted.isEmpty())
+            return Acceptable;  // only deleted
         const QString selected = before.mid(head, before.size() - head - tail);
         const BoxInsertion in = editor_.insertIntoBox(before.left(head).toStdString(), selected.toStdString(),
                                                       before.right(tail).toStdString(), inserted.toStdString());
-        if (in.beep) QApplication::beep();
+        if (in.beep)
+            QApplication::beep();
         if (in.taken.empty()) {
             input = before;
             pos = static_cast<int>(head + selected.size());
@@ -202,8 +226,7 @@ QWidget* createGrid(QWidget* parent) {
 
 QWidget* createCellBox(QWidget* parent) { return new CellBox(parent); }
 
-GridWindow::GridWindow(GridKind kind, int rows, const WindowSpec& spec, std::span<const Control> table,
-                       QWidget* parent)
+GridWindow::GridWindow(GridKind kind, int rows, const WindowSpec& spec, std::span<const Control> table, QWidget* parent)
     : QWidget(parent, Qt::Dialog), editor(kind, rows) {
     setWindowModality(Qt::ApplicationModal);
     setupWindow(this, spec);
@@ -225,13 +248,16 @@ GridWindow::GridWindow(GridKind kind, int rows, const WindowSpec& spec, std::spa
         }
         // Shortcuts (paste among them) are the box's own; what they put into
         // it passes the validator.
-        if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+        if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+            return false;
         const QString t = e->text();
-        if (t.size() != 1) return false;
+        if (t.size() != 1)
+            return false;
         const QChar c = t.at(0);
         // Control keys and Delete (which some systems report as the
         // character 127) edit the box as usual; they are not typed characters.
-        if ((c.unicode() < 0x20 && c.unicode() != key::Backspace) || c.unicode() == 0x7f) return false;
+        if ((c.unicode() < 0x20 && c.unicode() != key::Backspace) || c.unicode() == 0x7f)
+            return false;
         return !Text2_KeyPress(c);
     };
     connect(Text2, &CellBox::keyReleased, this, &GridWindow::Text2_KeyUp);
@@ -255,22 +281,27 @@ void GridWindow::Text2_Change() {
 bool GridWindow::Text2_KeyPress(QChar c) {
     const char ch = c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?';
     const Keystroke k = editor.filterKey(ch);
-    if (syncBox()) model_->refreshCell(editor.current());  // the wheel editor may have emptied the box first
-    if (k == Keystroke::RefusedWithBeep) QApplication::beep();
-    if (k != Keystroke::Taken) return false;
+    if (syncBox())
+        model_->refreshCell(editor.current());  // the wheel editor may have emptied the box first
+    if (k == Keystroke::RefusedWithBeep)
+        QApplication::beep();
+    if (k != Keystroke::Taken)
+        return false;
     // A box that takes the key before its caret can exceed two digits only
     // by a third key, which the filter refuses; so the key goes in as typed.
     return true;
 }
 
 void GridWindow::Text2_KeyUp(int keyCode) {
-    if (keyCode != key::Left && keyCode != key::Right) return;
+    if (keyCode != key::Left && keyCode != key::Right)
+        return;
     editor.boxKeyUp(keyCode);
     showEditor();
 }
 
 void GridWindow::Grid1_click(const QModelIndex& index) {
-    if (!index.isValid()) return;
+    if (!index.isValid())
+        return;
     editor.click({index.row() + 1, index.column() + 1});
     showEditor();
 }
@@ -282,7 +313,8 @@ void GridWindow::Grid1_DblClick() {
 
 void GridWindow::Grid1_KeyUp(int keyCode) {
     const QModelIndex cur = Grid1->currentIndex();
-    if (cur.isValid()) editor.setCurrent({cur.row() + 1, cur.column() + 1});
+    if (cur.isValid())
+        editor.setCurrent({cur.row() + 1, cur.column() + 1});
     editor.gridKeyUp(keyCode);
     showEditor();
 }
@@ -331,7 +363,8 @@ void GridWindow::refuse(const Refused& r, const QString& title) {
 
 bool GridWindow::syncBox() {
     const QString box = QString::fromStdString(editor.box());
-    if (Text2->text() == box) return false;
+    if (Text2->text() == box)
+        return false;
     const QSignalBlocker block(Text2);
     Text2->setText(box);
     return true;
@@ -345,12 +378,18 @@ void GridWindow::showEditor() {
     Grid1->selectionModel()->select(
         QItemSelection(model_->index(sel.row1 - 1, sel.col1 - 1), model_->index(sel.row2 - 1, sel.col2 - 1)),
         QItemSelectionModel::ClearAndSelect);
-    if (const auto top = editor.takeScrollRequest()) scrollToRow(*top);
+    if (const auto top = editor.takeScrollRequest())
+        scrollToRow(*top);
     syncBox();
     switch (editor.takeFocusRequest()) {
-    case FocusRequest::Box: Text2->setFocus(); break;
-    case FocusRequest::Grid: Grid1->setFocus(); break;
-    case FocusRequest::None: break;
+        case FocusRequest::Box:
+            Text2->setFocus();
+            break;
+        case FocusRequest::Grid:
+            Grid1->setFocus();
+            break;
+        case FocusRequest::None:
+            break;
     }
 }
 

@@ -87,11 +87,18 @@ inline constexpr suite::ui::Control gridControl(int width) {
     return {"Grid1", suite::ui::Kind::Custom, "", {}, {120, 120, width, 4800}, nullptr, 0, {}, nullptr, createGrid};
 }
 inline constexpr suite::ui::Control kCellLabel{
-    "Label7", suite::ui::Kind::Label, "cella érték", {}, {120, 4995, 1095, suite::ui::height::Label}, nullptr,
-    suite::ui::flag::AlignRight};
-inline constexpr suite::ui::Control kCellBox{
-    "Text2", suite::ui::Kind::Custom, "", {}, {1275, 4965, 615, suite::ui::height::TextBox}, " Számok bevitele ",
-    0, {}, nullptr, createCellBox};
+    "Label7", suite::ui::Kind::Label,     "cella érték", {}, {120, 4995, 1095, suite::ui::height::Label},
+    nullptr,  suite::ui::flag::AlignRight};
+inline constexpr suite::ui::Control kCellBox{"Text2",
+                                             suite::ui::Kind::Custom,
+                                             "",
+                                             {},
+                                             {1275, 4965, 615, suite::ui::height::TextBox},
+                                             " Számok bevitele ",
+                                             0,
+                                             {},
+                                             nullptr,
+                                             createCellBox};
 
 class GridWindow : public QWidget {
     Q_OBJECT

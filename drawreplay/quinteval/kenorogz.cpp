@@ -33,11 +33,14 @@ const Control kControls[] = {
     {"Betölt", Kind::Button3D, "Betölt", colour::Black, {5160, 1980, 1695, height::Button}},
     {"Text1", Kind::TextBox, "", {}, {5160, 2610, 615, height::TextBox}},
     {"Command3D6", Kind::Button3D, "Véletlen", colour::Blue, {5835, 2565, 1020, height::Button}},
-    {"Command3D4", Kind::Button3D, "Rögzít", colour::Green, {5160, 3600, 1695, height::Button},
+    {"Command3D4",
+     Kind::Button3D,
+     "Rögzít",
+     colour::Green,
+     {5160, 3600, 1695, height::Button},
      " A kitöltött táblázat adatait rögzíti "},
     {"Command3D3", Kind::Button3D, "Rögzít és kilép", colour::Green, {5160, 4080, 1695, height::Button}},
-    {"Command3D5", Kind::Button3D, "Mégsem", colour::Red, {5160, 4560, 1695, height::Button},
-     " Rögzítés nélkül kilép"},
+    {"Command3D5", Kind::Button3D, "Mégsem", colour::Red, {5160, 4560, 1695, height::Button}, " Rögzítés nélkül kilép"},
 };
 
 }  // namespace
@@ -59,7 +62,8 @@ Kenorogz::Kenorogz(QWidget* parent) : GridWindow(GridKind::WheelEditor, kWheelEd
 }
 
 bool Kenorogz::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text3 && event->type() == QEvent::FocusOut) Text3_LostFocus();
+    if (watched == Text3 && event->type() == QEvent::FocusOut)
+        Text3_LostFocus();
     return GridWindow::eventFilter(watched, event);
 }
 
@@ -74,7 +78,8 @@ void Kenorogz::Form_Load() {
 void Kenorogz::Text3_LostFocus() {
     const BoxNumber l = wheelRowLength(Text3->text().toStdString());
     editor.setRowLength(l.value);
-    if (l.reset) Text3->setText(QString::number(l.value));
+    if (l.reset)
+        Text3->setText(QString::number(l.value));
 }
 
 void Kenorogz::presetDialog() {
@@ -90,21 +95,27 @@ void Kenorogz::Betolt_Click() {
     presetDialog();
     const auto path = CMDialog1.showOpen(this);
     Form_Paint();
-    if (!path) return;
+    if (!path)
+        return;
     const auto rows = suite::readWheelFile(toPath(*path));
-    if (!rows) return;
+    if (!rows)
+        return;
     setWindowTitle(*path);
     const WheelLoadResult loaded = loadWheelGrid(editor, *rows);
-    if (!loaded.stopped) editor.start(1);
+    if (!loaded.stopped)
+        editor.start(1);
     showEditor();
-    if (loaded.refusal) refuse(*loaded.refusal, kTitle);
+    if (loaded.refusal)
+        refuse(*loaded.refusal, kTitle);
 }
 
 void Kenorogz::Command3D6_Click() {
     const Hourglass wait(this);
-    if (random_ == &clock_) clock_.reseedFromClock();
+    if (random_ == &clock_)
+        clock_.reseedFromClock();
     const BoxNumber n = randomRowCount(Text1->text().toStdString());
-    if (n.reset) Text1->setText(QString::number(n.value));
+    if (n.reset)
+        Text1->setText(QString::number(n.value));
     randomFill(editor, n.value, *random_);
     editor.start(1);
     showEditor();
@@ -120,7 +131,8 @@ bool Kenorogz::save(bool fullCheck) {
     presetDialog();
     const auto path = CMDialog1.showSave(this);
     Form_Paint();
-    if (!path) return false;
+    if (!path)
+        return false;
     if (!suite::writeWheelFile(toPath(*path), wheelSaveLines(editor))) {
         showSaveFailure(this, *path, kTitle);
         Form_Paint();
@@ -133,7 +145,8 @@ bool Kenorogz::save(bool fullCheck) {
 void Kenorogz::Command3D4_Click() { save(true); }
 
 void Kenorogz::Command3D3_Click() {
-    if (save(false)) close();
+    if (save(false))
+        close();
 }
 
 void Kenorogz::Command3D5_Click() { close(); }

@@ -35,7 +35,8 @@ void Nyeroszam::setDraws(std::vector<std::string> lines) {
     List5->clear();
     List5->addItems(std::move(lines));
     const int top = List5->count() - 5;
-    if (top > 0) List5->scrollTo(List5->model()->index(top, 0), QAbstractItemView::PositionAtTop);
+    if (top > 0)
+        List5->scrollTo(List5->model()->index(top, 0), QAbstractItemView::PositionAtTop);
 }
 
 bool Nyeroszam::eventFilter(QObject* watched, QEvent* event) {

@@ -23,10 +23,13 @@ const Control kControls[] = {
     kCellBox,
     {"Command3D2", Kind::Button3D, "Sor beszúr", colour::Navy, {3240, 120, 1335, height::Button}},
     {"Command3D1", Kind::Button3D, "Sor kihagy", colour::Purple, {3240, 600, 1335, height::Button}},
-    {"Command3D4", Kind::Button3D, "Rögzít", colour::Green, {3240, 4080, 1335, height::Button},
+    {"Command3D4",
+     Kind::Button3D,
+     "Rögzít",
+     colour::Green,
+     {3240, 4080, 1335, height::Button},
      " A kitöltött táblázat adatait rögzíti "},
-    {"Command3D5", Kind::Button3D, "Mégsem", colour::Red, {3240, 4560, 1335, height::Button},
-     " Rögzítés nélkül kilép"},
+    {"Command3D5", Kind::Button3D, "Mégsem", colour::Red, {3240, 4560, 1335, height::Button}, " Rögzítés nélkül kilép"},
 };
 
 }  // namespace
@@ -46,7 +49,8 @@ void Rogz5::Form_Load() {
     editor.start(firstFree);
     showEditor();
     // The newest draw in view with the free row under it.
-    if (firstFree > 1) scrollToRow(firstFree - 1);
+    if (firstFree > 1)
+        scrollToRow(firstFree - 1);
 }
 
 void Rogz5::Command3D4_Click() {
@@ -58,15 +62,17 @@ void Rogz5::Command3D4_Click() {
     }
     const suite::HistorySaveResult saved = suite::saveLotto5History(programFolder(), check.draws);
     switch (saved.status) {
-    case suite::HistorySaveStatus::Saved: close(); return;
-    case suite::HistorySaveStatus::TooManyDraws:
-        refuse({Refusal::TooManyDraws, {std::to_string(suite::kMaxDrawSerial), std::to_string(check.draws.size())}},
-               kTitle);
-        return;
-    case suite::HistorySaveStatus::WriteFailed:
-        showSaveFailure(this, fromPath(saved.failedFile), kTitle);
-        Form_Paint();
-        return;
+        case suite::HistorySaveStatus::Saved:
+            close();
+            return;
+        case suite::HistorySaveStatus::TooManyDraws:
+            refuse({Refusal::TooManyDraws, {std::to_string(suite::kMaxDrawSerial), std::to_string(check.draws.size())}},
+                   kTitle);
+            return;
+        case suite::HistorySaveStatus::WriteFailed:
+            showSaveFailure(this, fromPath(saved.failedFile), kTitle);
+            Form_Paint();
+            return;
     }
 }
 

@@ -34,7 +34,12 @@ constexpr WindowSpec kWindow{"gyari", "  Eddigi beépített kulcsok !", 6480, 45
 // entry line keep the fixed-width face. List1 and List2 share one place.
 const Control kControls[] = {
     {"List1", Kind::SortedList, "", {}, {120, 120, 6240, 3015}, nullptr, flag::FixedFont | flag::Overlaps},
-    {"List2", Kind::SortedList, "", {}, {120, 120, 6240, 3015}, nullptr,
+    {"List2",
+     Kind::SortedList,
+     "",
+     {},
+     {120, 120, 6240, 3015},
+     nullptr,
      flag::FixedFont | flag::Overlaps | flag::Hidden},
     {"Text1", Kind::TextBox, "", {}, {120, 3240, 6240, 315}, nullptr, flag::FixedFont},
     {"Option1(0)", Kind::Option3D, "Tipus", colour::Black, {120, 3660, 1095, height::CheckBox}},
@@ -81,9 +86,11 @@ void Gyari::Form_Load() {
     List1->clear();
     Label1->clear();
     const auto content = suite::readCatalogue(catalogueFile());
-    if (!content) return;
+    if (!content)
+        return;
     List1->addItems(content->lines);
-    if (content->counted) Label1->setText(q(suite::plain(List1->count())));
+    if (content->counted)
+        Label1->setText(q(suite::plain(List1->count())));
 }
 
 // Esc would close the dialog and drop the unsaved edits: the catalogue
@@ -97,7 +104,8 @@ void Gyari::keyPressEvent(QKeyEvent* e) {
 }
 
 void Gyari::Command3D3_Click() {
-    if (Text1->text().isEmpty()) return;
+    if (Text1->text().isEmpty())
+        return;
     List1->addItem(Text1->text());
     Text1->clear();
     Label1->setText(q(suite::plain(List1->count())));
@@ -116,7 +124,8 @@ void Gyari::Command3D2_Click() {
 
 void Gyari::List1_Click() {
     const int row = selectedRow(List1);
-    if (row < 0) return;
+    if (row < 0)
+        return;
     const std::string& line = List1->item(row);
     Text1->setText(q(line));
     // The name column is padded with blanks to 12 characters; the file
@@ -128,7 +137,8 @@ void Gyari::List1_Click() {
 }
 
 void Gyari::List1_DblClick() {
-    if (selectedRow(List1) < 0) return;
+    if (selectedRow(List1) < 0)
+        return;
     List1_Click();
     kilép_click();
 }
@@ -150,12 +160,14 @@ void Gyari::Option1_Click(int index) {
         List2->clear();
         std::vector<std::string> keyed;
         keyed.reserve(List1->items().size());
-        for (const std::string& line : List1->items()) keyed.push_back(suite::keyViewLine(line));
+        for (const std::string& line : List1->items())
+            keyed.push_back(suite::keyViewLine(line));
         List2->addItems(std::move(keyed));
     }
     List1->setVisible(plainView);
     List2->setVisible(!plainView);
-    for (Button3D* b : editButtons_) b->setEnabled(plainView);
+    for (Button3D* b : editButtons_)
+        b->setEnabled(plainView);
 }
 
 }  // namespace errorwheel

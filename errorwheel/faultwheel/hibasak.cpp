@@ -28,16 +28,16 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 template <std::size_t N>
 int selected(const std::array<Option3D*, N>& options) {
     for (std::size_t i = 0; i < N; ++i)
-        if (options[i]->isChecked()) return static_cast<int>(i);
+        if (options[i]->isChecked())
+            return static_cast<int>(i);
     return 0;
 }
 
 QWidget* makeSpinButton(QWidget* parent) { return new SpinButton(parent); }
 QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
 
-constexpr WindowSpec kWindow{"hibasak",
-                             " 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014", 8295,
-                             5655, colour::FormGrey};
+constexpr WindowSpec kWindow{"hibasak", " 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014",
+                             8295, 5655, colour::FormGrey};
 
 // List1 and List2 share one place; exactly one of them shows.
 const Control kControls[] = {
@@ -47,15 +47,71 @@ const Control kControls[] = {
     {"Text1", Kind::TextBox, "", {}, {5640, 120, 615, 315}},
     {"Spin1", Kind::Custom, "", {}, {6255, 90, 255, 375}, nullptr, 0, {}, nullptr, makeSpinButton},
     {"Frame3D1", Kind::Frame3D, "", {}, {3600, 540, 2040, 1335}},
-    {"Option3D1(0)", Kind::Option3D, "1 hiba", colour::Navy, {180, 90, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
-    {"Option3D1(1)", Kind::Option3D, "2 hiba", colour::Navy, {180, 390, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
-    {"Option3D1(2)", Kind::Option3D, "3 hiba", colour::Navy, {180, 690, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
-    {"Option3D1(3)", Kind::Option3D, "4 hiba", colour::Navy, {180, 990, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
+    {"Option3D1(0)",
+     Kind::Option3D,
+     "1 hiba",
+     colour::Navy,
+     {180, 90, 1695, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D1"},
+    {"Option3D1(1)",
+     Kind::Option3D,
+     "2 hiba",
+     colour::Navy,
+     {180, 390, 1695, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D1"},
+    {"Option3D1(2)",
+     Kind::Option3D,
+     "3 hiba",
+     colour::Navy,
+     {180, 690, 1695, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D1"},
+    {"Option3D1(3)",
+     Kind::Option3D,
+     "4 hiba",
+     colour::Navy,
+     {180, 990, 1695, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D1"},
     {"Label5", Kind::Label, "Ennyi menetben generál :", {}, {5760, 540, 2415, height::Label}},
     {"Frame3D2", Kind::Frame3D, "", {}, {5760, 840, 1335, 1035}},
-    {"Option3D2(0)", Kind::Option3D, "1 m.", colour::Navy, {180, 90, 1035, height::CheckBox}, nullptr, 0, {}, "Frame3D2"},
-    {"Option3D2(1)", Kind::Option3D, "2 m.", colour::Navy, {180, 390, 1035, height::CheckBox}, nullptr, 0, {}, "Frame3D2"},
-    {"Option3D2(2)", Kind::Option3D, "3 m.", colour::Navy, {180, 690, 1035, height::CheckBox}, nullptr, 0, {}, "Frame3D2"},
+    {"Option3D2(0)",
+     Kind::Option3D,
+     "1 m.",
+     colour::Navy,
+     {180, 90, 1035, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D2"},
+    {"Option3D2(1)",
+     Kind::Option3D,
+     "2 m.",
+     colour::Navy,
+     {180, 390, 1035, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D2"},
+    {"Option3D2(2)",
+     Kind::Option3D,
+     "3 m.",
+     colour::Navy,
+     {180, 690, 1035, height::CheckBox},
+     nullptr,
+     0,
+     {},
+     "Frame3D2"},
     {"Command3D4", Kind::Button3D, "3", colour::Blue, {3600, 2040, 540, height::Button}},
     {"Command3D5", Kind::Button3D, "4", colour::Blue, {4170, 2040, 540, height::Button}},
     {"Command3D3", Kind::Button3D, "5", colour::Blue, {4740, 2040, 540, height::Button}},
@@ -95,7 +151,10 @@ const std::pair<const char*, void (Hibasak::*)()> kClicks[] = {
 // window's events run; never per candidate.
 class Hibasak::Run final : public SlicedRun {
 public:
-    explicit Run(Hibasak& w) : SlicedRun(w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs), w_(w) {
+    explicit Run(Hibasak& w)
+        : SlicedRun(
+              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs),
+          w_(w) {
         setYield(w.quickMode == 0);
     }
 
@@ -165,14 +224,16 @@ void Hibasak::Form_Load() {
 }
 
 void Hibasak::DrawProgress(std::int64_t counter) {
-    if (!Picture2->DrawProgress(counter)) return;
+    if (!Picture2->DrawProgress(counter))
+        return;
     Label1->setText(q(suite::plain(store.rowCounter())));
     // At once: in quick mode no event is handled until the generation ends.
     Label1->repaint();
 }
 
 void Hibasak::generate(int k) {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     const QDateTime start = QDateTime::currentDateTime();
     const std::optional<std::int16_t> n = suite::toInt16(suite::val(Text1->text().toStdString()));
     const int errors = selected(Option3D1) + 1;
@@ -181,23 +242,27 @@ void Hibasak::generate(int k) {
         Text1->clear();
         return;
     }
-    if (nothingToDo(k, errors)) return;
+    if (nothingToDo(k, errors))
+        return;
     CMDialog1.setFileName(q(suggestedFileName(*n, k, errors)));
     const int passes = selected(Option3D2) + 1;
     suite::Binomial(*n, k, Picture2->total);
 
     stopFlag = 0;
     Run run(*this);
-    if (Command3D1->isEnabled()) Command3D1->setFocus();
+    if (Command3D1->isEnabled())
+        Command3D1->setFocus();
     List1->clear();
     Picture2->clear();
 
     const GenerationResult result = errorwheel::generate(store, GenerationSettings{*n, k, errors, passes}, run);
-    if (result.end == GenerationEnd::StoreFull) showRefusal(this, Refusal::StoreFull);
+    if (result.end == GenerationEnd::StoreFull)
+        showRefusal(this, Refusal::StoreFull);
 
     std::vector<std::string> lines = listingLines(store, k);
     const std::size_t wanted = lines.size();
-    if (static_cast<std::size_t>(List1->addItems(std::move(lines))) < wanted) showRefusal(this, Refusal::ListFull);
+    if (static_cast<std::size_t>(List1->addItems(std::move(lines))) < wanted)
+        showRefusal(this, Refusal::ListFull);
     DrawProgress(result.counter);
     Label1->setText(q(suite::plain(List1->count())));
     Label2->setText(q(suite::formatHms(start.secsTo(QDateTime::currentDateTime()))));
@@ -208,25 +273,31 @@ void Hibasak::generate(int k) {
 void Hibasak::Command3D1_Click() { stopFlag = 1; }
 
 void Hibasak::Check3D1_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     const bool quick = Check3D1->isChecked();
     Command3D1->setEnabled(!quick);
     quickMode = quick ? 1 : 0;
 }
 
 void Hibasak::Command3D11_Click() {
-    if (busy.isBusy()) return;
-    if (List1->count() == 0) return;
+    if (busy.isBusy())
+        return;
+    if (List1->count() == 0)
+        return;
     CMDialog1.presetSave(CMDialog1.fileName());
     const std::optional<QString> path = CMDialog1.showSave(this);
-    if (!path) return;
+    if (!path)
+        return;
     if (!suite::writeLinesAtomic(path->toStdString(), savedLines(List1->items())))
         showSaveFailure(this, *path, QString::fromUtf8(kFileTitle));
 }
 
 void Hibasak::Command3D12_Click() {
-    if (busy.isBusy()) return;
-    if (List1->count() == 0) return;
+    if (busy.isBusy())
+        return;
+    if (List1->count() == 0)
+        return;
     List2->clear();
     List2->show();
     List1->hide();
@@ -242,12 +313,15 @@ void Hibasak::Command3D13_Click() {
 }
 
 void Hibasak::Command3D14_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     CMDialog1.presetOpen();
     const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     std::optional<std::vector<std::string>> fields = suite::readWheelFile(path->toStdString());
-    if (!fields) return;
+    if (!fields)
+        return;
     Command3D15_Click();
     BusyScope scope(busy);
     LoadResult result = loadWheel(*fields, store);
@@ -271,12 +345,14 @@ void Hibasak::Command3D15_Click() {
 }
 
 void Hibasak::Command3D2_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     emit endProgram();
 }
 
 void Hibasak::List1_DblClick() {
-    if (List2->count() == 0) return;
+    if (List2->count() == 0)
+        return;
     List1->hide();
     List2->show();
 }
@@ -292,8 +368,10 @@ void Hibasak::spin(int step) {
     const std::optional<std::int16_t> read = suite::toInt16(v);
     int n = read ? *read : (v > 0 ? INT16_MAX : INT16_MIN);
     n += step;
-    if (step > 0 && n > suite::kMaxNumber) n = suite::kMaxNumber;
-    if (step < 0 && n < 0) n = 0;
+    if (step > 0 && n > suite::kMaxNumber)
+        n = suite::kMaxNumber;
+    if (step < 0 && n < 0)
+        n = 0;
     Text1->setText(q(suite::plain(n)));
 }
 
@@ -302,7 +380,8 @@ void Hibasak::Spin1_SpinDown() { spin(-1); }
 
 void Hibasak::mouseMoveEvent(QMouseEvent* e) {
     // The hourglass over the background for as long as a generation runs.
-    if (stopFlag == 0) setCursor(Qt::WaitCursor);
+    if (stopFlag == 0)
+        setCursor(Qt::WaitCursor);
     QWidget::mouseMoveEvent(e);
 }
 

@@ -8,10 +8,10 @@
 #include "common/ui/hintline.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
+#include "common/ui/picture.h"
 #include "common/ui/spreadsheet.h"
 #include "common/ui/wheellist.h"
 #include "common/ui/widgets.h"
-#include "kenowheelgen/spreadwheel/picture.h"
 #include "kenowheelgen/spreadwheel/valaszt.h"
 
 namespace kenowheelgen {
@@ -24,52 +24,101 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 double valueOf(const QString& text) { return suite::val(text.toStdString()); }
 
 constexpr WindowSpec kWindow{"kiertekel",
-                             " Csoportosított (30/90) kulcsgenerálás                     Velmoro-Soft/2012", 7980,
-                             6765, colour::FormGrey};
+                             " Csoportosított (30/90) kulcsgenerálás                     Velmoro-Soft/2012", 7980, 6765,
+                             colour::FormGrey};
 
 const Control kControls[] = {
-    {"List2", Kind::List, "", {}, {480, 120, 1395, 2010}, "Az egyes számok előfordulása a kulcsban"},
+    {"List2", Kind::List, "", {}, {480, 120, 1395, 2010}, "Az egyes számok előfordulása a kulcsban", flag::FixedFont},
     {"Picture1", Kind::Custom, "", {}, {480, 2265, 570, 570}, nullptr, 0, {}, nullptr, newPicture},
     {"Label1", Kind::Label, "", {}, {1320, 2265, 555, 315}},
     {"Label4", Kind::Label, "", {}, {1320, 2655, 555, 315}},
     {"Label5", Kind::Label, "Szám db.   :", {}, {120, 3105, 1140, height::Label}},
     {"Label6", Kind::Label, "", {}, {1320, 3045, 555, 315}},
-    {"Command3D4", Kind::Button3D, "Kijelöl", colour::BrightGreen, {495, 3465, 1395, height::Button},
+    {"Command3D4",
+     Kind::Button3D,
+     "Kijelöl",
+     colour::BrightGreen,
+     {495, 3465, 1395, height::Button},
      "Itt lehet kiválasztani a számokat"},
-    {"Command3D3", Kind::Button3D, "Generálás", colour::Blue, {495, 3935, 1395, height::Button},
+    {"Command3D3",
+     Kind::Button3D,
+     "Generálás",
+     colour::Blue,
+     {495, 3935, 1395, height::Button},
      "A feltételek JÓ megadása után a kulcs generálása"},
     {"Label12", Kind::Label, "Azonosság :", {}, {120, 4440, 1400, height::TextBox}},
-    {"Text7", Kind::TextBox, "", {}, {1560, 4440, 315, height::TextBox},
+    {"Text7",
+     Kind::TextBox,
+     "",
+     {},
+     {1560, 4440, 315, height::TextBox},
      "Itt kell megadni, hogy a generált kulcs sorai maximum hány elemben egyezhetnek meg !"},
     {"Label2", Kind::Label, "Játéktipus :", {}, {120, 4800, 1240, height::TextBox}},
     {"Text2", Kind::TextBox, "", {}, {1380, 4800, 495, height::TextBox}, "Itt a játéktipust kell megadni 1 - 10 !"},
     {"Label3", Kind::Label, "Szelv. sz.  :", {}, {120, 5160, 1120, height::TextBox}},
-    {"Text1", Kind::TextBox, "", {}, {1260, 5160, 615, height::TextBox},
+    {"Text1",
+     Kind::TextBox,
+     "",
+     {},
+     {1260, 5160, 615, height::TextBox},
      "Itt azt kell megadni, hogy hány szelvényre próbálja a kulcsot előállitani !"},
     {"Label8", Kind::Label, "Max szor", {}, {120, 5520, 940, 315}},
-    {"Text3", Kind::TextBox, "", {}, {1080, 5520, 795, 315},
+    {"Text3",
+     Kind::TextBox,
+     "",
+     {},
+     {1080, 5520, 795, 315},
      "Itt lehet megadni, hogy a kulcs generálást hányszor futtassa (egyenletesség !)"},
     {"List1", Kind::SortedList, "", {}, {2160, 120, 3375, 5520}},
     {"List3", Kind::List, "", {}, {}, nullptr, flag::Hidden},
-    {"Label11", Kind::Label, "hiba  0  1  2   3", {}, {5880, 30, 1935, height::Label}},
-    {"List4", Kind::List, "", {}, {5820, 300, 1995, 3765},
-     "Részletes TESZT eredmény ! 1.o. ssz., 2.o. telitalálat db, 3.o. egyhibás db..."},
+    {"Label11", Kind::Label, "hiba  0  1  2   3", {}, {5880, 30, 1935, height::Label}, nullptr, flag::FixedFont},
+    {"List4",
+     Kind::List,
+     "",
+     {},
+     {5820, 300, 1995, 3765},
+     "Részletes TESZT eredmény ! 1.o. ssz., 2.o. telitalálat db, 3.o. egyhibás db...",
+     flag::FixedFont},
     {"List5", Kind::List, "", {}, {5820, 4320, 1995, 645}},
     {"Label9", Kind::Label, "Találat :", {}, {5940, 5220, 1200, height::TextBox}},
-    {"Text4", Kind::TextBox, "", {}, {7200, 5220, 435, height::TextBox},
+    {"Text4",
+     Kind::TextBox,
+     "",
+     {},
+     {7200, 5220, 435, height::TextBox},
      "A kiválasztott számok közül hányat találtam el !"},
     {"Label10", Kind::Label, "Teszt :", {}, {5940, 5580, 1000, height::TextBox}},
     {"Text5", Kind::TextBox, "", {}, {6960, 5580, 675, height::TextBox}, "Hányszor fusson le a teszt !"},
     {"Label7", Kind::Label, "", {}, {120, 5940, 555, 375}},
-    {"Command3D1", Kind::Button3D, "Vége", colour::Red, {780, 5940, 1080, height::Button},
+    {"Command3D1",
+     Kind::Button3D,
+     "Vége",
+     colour::Red,
+     {780, 5940, 1080, height::Button},
      "A program befejezése (mentés ?) !"},
-    {"SSCommand1", Kind::Button3D, "Állj", colour::Maroon, {1972, 5940, 1080, height::Button},
+    {"SSCommand1",
+     Kind::Button3D,
+     "Állj",
+     colour::Maroon,
+     {1972, 5940, 1080, height::Button},
      "Túl hosszú futás leállítása !"},
-    {"Command3D5", Kind::Button3D, "Állományba ment", colour::Black, {3164, 5940, 1755, height::Button},
+    {"Command3D5",
+     Kind::Button3D,
+     "Állományba ment",
+     colour::Black,
+     {3164, 5940, 1755, height::Button},
      "A generált kulcsot menti el a nyomtatáshoz,fix,stb... !"},
-    {"Command3D7", Kind::Button3D, "Betölt", colour::Olive, {5031, 5940, 675, height::Button},
+    {"Command3D7",
+     Kind::Button3D,
+     "Betölt",
+     colour::Olive,
+     {5031, 5940, 675, height::Button},
      "Egyszer már elkészitett kulcs betöltése ( kézzel módosítható-szerkeszthető !!) "},
-    {"Command3D2", Kind::Button3D, "Random teszt indul", colour::Magenta, {5820, 5940, 1995, height::Button},
+    {"Command3D2",
+     Kind::Button3D,
+     "Random teszt indul",
+     colour::Magenta,
+     {5820, 5940, 1995, height::Button},
      "A feltételek JÓ megadása után a tesz indítása"},
     // Designed 7995 wide, 15 twips past the window's edge: cut to the window.
     {"Panel3D1", Kind::Panel3D, "", {}, {0, 6360, 7980, height::Panel}},
@@ -133,7 +182,8 @@ void Kiertekel::Form_Load() {
 Valaszt* Kiertekel::markingForm() const { return valaszt_.data(); }
 
 void Kiertekel::Command3D4_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     if (!valaszt_) {
         // Loaded afresh the first time and after its close box unloaded it.
         valaszt_ = new Valaszt(state_);
@@ -154,7 +204,8 @@ public:
     void progress(std::int64_t slot) override { slot_ = slot; }
     // Shows the slot in progress.
     void refresh() override {
-        if (slot_ > 0) w_.Label1->setText(q(suite::str(static_cast<long long>(slot_))));
+        if (slot_ > 0)
+            w_.Label1->setText(q(suite::str(static_cast<long long>(slot_))));
     }
 
 private:
@@ -163,10 +214,12 @@ private:
 };
 
 void Kiertekel::Command3D3_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     suite::BestOfRuns runs(kRules, {&state_.rowSize, &state_.identityLimit});
     const suite::ClickEnd end = runs.click(*this, valueOf(Label6->text()), valueOf(Text3->text()));
-    if (end.refusal) return refuse(*end.refusal);
+    if (end.refusal)
+        return refuse(*end.refusal);
     if (end.runs) {
         Text3->setText(q(suite::format(*end.runs, "@")));
         Label7->setText(q(suite::str(List1->count())));
@@ -177,7 +230,8 @@ void Kiertekel::Command3D3_Click() {
 suite::RunInput Kiertekel::startRun() {
     // The window stays busy between the runs of a click: no event is
     // handled there anyway.
-    if (!run_) run_ = std::make_unique<Run>(*this);
+    if (!run_)
+        run_ = std::make_unique<Run>(*this);
     List1->clear();
     return {valueOf(Text1->text()), valueOf(Text2->text()), valueOf(Text7->text()), state_.marking.markedCount};
 }
@@ -215,13 +269,15 @@ void Kiertekel::refuse(suite::GenRefused refusal) {
 }
 
 void Kiertekel::Command3D2_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     const MarkingState& m = state_.marking;
     // The test counter is 16 bits wide.
-    const suite::RandomTestStart test = suite::startRandomTest(
-        {List1->count() == 0, valueOf(Text4->text()), valueOf(Text5->text()), m.markedCount, m.markedSet(),
-         state_.rowSize, true});
-    if (test.refusal) return refuse({*test.refusal});
+    const suite::RandomTestStart test =
+        suite::startRandomTest({List1->count() == 0, valueOf(Text4->text()), valueOf(Text5->text()), m.markedCount,
+                                m.markedSet(), state_.rowSize, true});
+    if (test.refusal)
+        return refuse({*test.refusal});
 
     List4->clear();
     BusyScope scope(busy);
@@ -235,32 +291,38 @@ void Kiertekel::Command3D2_Click() {
 }
 
 void Kiertekel::Command3D5_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     // This program keeps no last path.
     saveWheelList(this, CMDialog1, *List1, kTitle);
 }
 
 void Kiertekel::Command3D7_Click() {
-    if (busy.isBusy() || !loadWheelList(this, CMDialog1, *List1, kTitle)) return;
+    if (busy.isBusy() || !loadWheelList(this, CMDialog1, *List1, kTitle))
+        return;
     const suite::LoadShown shown = markFromWheel(state_, List1->items());
-    if (shown.rowSize) Text2->setText(q(*shown.rowSize));
+    if (shown.rowSize)
+        Text2->setText(q(*shown.rowSize));
     Label6->setText(q(shown.marked));
     Label7->setText(q(shown.rows));
     Text1->setText(q(shown.rows));
 }
 
 void Kiertekel::List1_KeyPress(QChar c) {
-    if (c != QLatin1Char('l') && c != QLatin1Char('L')) return;
+    if (c != QLatin1Char('l') && c != QLatin1Char('L'))
+        return;
     exportToSpreadsheet(this, List1->items(), kTitle);
 }
 
 bool Kiertekel::eventFilter(QObject* watched, QEvent* e) {
-    if (busy.isBusy() && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod)) return true;
+    if (busy.isBusy() && (e->type() == QEvent::KeyPress || e->type() == QEvent::InputMethod))
+        return true;
     return QWidget::eventFilter(watched, e);
 }
 
 void Kiertekel::Command3D1_Click() {
-    if (busy.isBusy()) return;
+    if (busy.isBusy())
+        return;
     emit endProgram();
 }
 

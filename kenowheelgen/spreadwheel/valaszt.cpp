@@ -6,9 +6,9 @@
 #include "common/core/numtext.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/layout.h"
+#include "common/ui/picture.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
-#include "kenowheelgen/spreadwheel/picture.h"
 
 namespace kenowheelgen {
 
@@ -25,8 +25,8 @@ constexpr WindowSpec kWindow{"valaszt", " Csoportosított kulcsgenerálás (30/9
 constexpr int kStep = 365;
 // The number buttons: the pattern (element 0, never shown), and element 1
 // one step right of it.
-const Control kPattern{"Command3D2(0)", Kind::Button3D, "Command3D2", colour::Black, {-165, 60, 360, 345}, nullptr,
-                       flag::Hidden};
+const Control kPattern{"Command3D2(0)",      Kind::Button3D, "Command3D2", colour::Black,
+                       {-165, 60, 360, 345}, nullptr,        flag::Hidden};
 const Control kNumber{"Command3D2", Kind::Button3D, "", colour::Black, {-165 + kStep, 60, 360, 345}};
 
 // A group row's option, MIN box, MAX box and size label; groups 1..15 in
@@ -91,7 +91,8 @@ Valaszt::Valaszt(SpreadWheelState& state, QWidget* parent)
         Button3D* b = Command3D2[n] = element<Button3D>(this, "Command3D2", n);
         // Checked is the marked style: the button stays sunken.
         b->setCheckable(true);
-        if (n == 0) continue;
+        if (n == 0)
+            continue;
         b->setText(numberCaption(n));
         connect(b, &QPushButton::clicked, this, [this, n] { Command3D2_Click(n); });
     }
@@ -143,7 +144,8 @@ void Valaszt::hideEvent(QHideEvent* e) {
 
 int Valaszt::activeGroup() const {
     for (int k = 0; k < kGroups; ++k)
-        if (Option3D1[k]->isChecked()) return k + 1;
+        if (Option3D1[k]->isChecked())
+            return k + 1;
     return 0;
 }
 
@@ -160,14 +162,18 @@ void Valaszt::showNumber(int n) {
 void Valaszt::showSize(int g) { Label4[g - 1]->setText(q(marking_.sizeText(g))); }
 
 void Valaszt::showMarking() {
-    for (int n = 1; n <= kMaxNumber; ++n) showNumber(n);
-    for (int g = 1; g <= kGroups; ++g) showSize(g);
+    for (int n = 1; n <= kMaxNumber; ++n)
+        showNumber(n);
+    for (int g = 1; g <= kGroups; ++g)
+        showSize(g);
     Label1->setText(q(marking_.countText()));
 }
 
 void Valaszt::Command3D2_Click(int i) {
-    if (i < 1 || i > kMaxNumber) return;
-    if (const int g = marking_.click(i, activeGroup())) showSize(g);
+    if (i < 1 || i > kMaxNumber)
+        return;
+    if (const int g = marking_.click(i, activeGroup()))
+        showSize(g);
     showNumber(i);
     Label1->setText(q(marking_.countText()));
 }
@@ -192,8 +198,10 @@ void Valaszt::Command3D4_Click() {
     // The boxes show their tidied texts up to the failing group; the later
     // ones are untouched.
     for (int k = 0; k < kGroups; ++k) {
-        if (Text1[k]->text().toStdString() != boxes.min[k]) Text1[k]->setText(q(boxes.min[k]));
-        if (Text2[k]->text().toStdString() != boxes.max[k]) Text2[k]->setText(q(boxes.max[k]));
+        if (Text1[k]->text().toStdString() != boxes.min[k])
+            Text1[k]->setText(q(boxes.min[k]));
+        if (Text2[k]->text().toStdString() != boxes.max[k])
+            Text2[k]->setText(q(boxes.max[k]));
     }
     if (refused) {
         messageBox(this, q(suite::refusalText(*refused)), kTitle, MsgIcon::Critical);

@@ -13,7 +13,8 @@ TEST(DrawEntry, LoadPutsPlainNumbersIntoTheRows) {
     const std::vector<std::vector<std::string>> expected = {
         {"5", "12", "33", "48", "90"}, {"1", "2", "0", "0", "0"}, {"0", "7", "8", "9", "10"}};
     for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 5; ++c) EXPECT_EQ(g.cell(r, c), expected[r - 1][c - 1]) << r << "," << c;
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(g.cell(r, c), expected[r - 1][c - 1]) << r << "," << c;
 }
 
 TEST(DrawEntry, TheGridHoldsAWholeLongHistoryWithAFreeRow) {
@@ -54,8 +55,8 @@ TEST(DrawEntry, CheckReportsTheFirstBadRow) {
              Case{{good, {"05", "04", "06", "07", "08"}}, 2, 0},  // descending
              Case{{good, good, {"0", "04", "06", "07", "08"}}, 3, 0},
              Case{{{"01", "02", "03", "04", "91"}}, 1, 0},
-             Case{{good, {"01", "", "03", "04", "05"}}, 2, 0},     // an empty cell is 0
-             Case{{{"01", "02", "03", "04", "04"}}, 1, 0},         // equal is not rising
+             Case{{good, {"01", "", "03", "04", "05"}}, 2, 0},  // an empty cell is 0
+             Case{{{"01", "02", "03", "04", "04"}}, 1, 0},      // equal is not rising
              Case{{good, {"1", "2", "3", "4", "90"}}, 0, 2},
              Case{{good, {"", "", "", "", ""}, {"90", "1", "1", "1", "1"}}, 0, 1},  // ends at an empty first cell
              Case{{}, 0, 0},

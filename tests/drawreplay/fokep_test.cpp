@@ -1,11 +1,10 @@
 #include "drawreplay/quinteval/fokep.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
-#include <gtest/gtest.h>
 
-#include "window_test.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
@@ -13,6 +12,7 @@
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/nyeroszam.h"
 #include "drawreplay/quinteval/rogz5.h"
+#include "window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -20,8 +20,7 @@ namespace {
 using namespace suite::ui;
 using suite::ui::test::writeBytes;
 
-const std::string kHistoryBytes =
-    "\"0001 01 02 03 04 05\"\r\n\"0002 10 20 30 40 50\"\r\n\"0003 05 12 33 48 90\"\r\n";
+const std::string kHistoryBytes = "\"0001 01 02 03 04 05\"\r\n\"0002 10 20 30 40 50\"\r\n\"0003 05 12 33 48 90\"\r\n";
 
 class FokepTest : public test::WindowTest<Fokep> {
 protected:
@@ -65,9 +64,11 @@ TEST_F(FokepTest, StartsAtTheNewestDrawWithTheDrawList) {
     EXPECT_EQ(drawList()->toolTip(), QStringLiteral("Az eddig húzott kenószámok,"));
     EXPECT_TRUE(QFontInfo(drawList()->font()).fixedPitch()) << "the draws' columns line up";
     const std::pair<const char*, const char*> captions[] = {
-        {"Command3D1", "Kezdés"}, {"Command3D3", "Kulcs választás"}, {"Command3D4", "Nyerőszámok"},
-        {"Command3D5", "Saját kulcs"}, {"Command3D6", "Info"}, {"Command3D2", "Vége"}};
-    for (const auto& [name, caption] : captions) EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
+        {"Command3D1", "Kezdés"},      {"Command3D3", "Kulcs választás"},
+        {"Command3D4", "Nyerőszámok"}, {"Command3D5", "Saját kulcs"},
+        {"Command3D6", "Info"},        {"Command3D2", "Vége"}};
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
 }
 
 TEST_F(FokepTest, AnEmptyHistoryStillGivesOneLine) {
@@ -83,7 +84,8 @@ TEST_F(FokepTest, StartsAtTheNewestDrawOfALongHistory) {
     std::string history;
     for (int serial = 1; serial <= 10500; ++serial) {
         std::string s = std::to_string(serial);
-        if (s.size() < 4) s.insert(0, 4 - s.size(), '0');
+        if (s.size() < 4)
+            s.insert(0, 4 - s.size(), '0');
         history += "\"" + s + " 01 02 03 04 05\"\r\n";
     }
     start(history);

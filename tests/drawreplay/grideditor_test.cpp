@@ -8,19 +8,24 @@ namespace {
 // Types a text into the box, then Enter; the Enter key is released on the
 // grid, which the Enter step gave the focus.
 void typeEnter(GridEditor& g, std::string_view text) {
-    for (char c : text) g.type(c);
+    for (char c : text)
+        g.type(c);
     g.enter();
-    if (g.takeFocusRequest() == FocusRequest::Grid) g.gridKeyUp(key::Enter);
+    if (g.takeFocusRequest() == FocusRequest::Grid)
+        g.gridKeyUp(key::Enter);
 }
 
 void fillRow(GridEditor& g, int row, std::vector<std::string> cells) {
-    for (std::size_t c = 0; c < cells.size(); ++c) g.setCell(row, static_cast<int>(c) + 1, cells[c]);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        g.setCell(row, static_cast<int>(c) + 1, cells[c]);
 }
 
 std::vector<std::string> rowOf(const GridEditor& g, int row) {
     std::vector<std::string> out;
-    for (int c = 1; c <= g.cols(); ++c) out.push_back(g.cell(row, c));
-    while (!out.empty() && out.back().empty()) out.pop_back();
+    for (int c = 1; c <= g.cols(); ++c)
+        out.push_back(g.cell(row, c));
+    while (!out.empty() && out.back().empty())
+        out.pop_back();
     return out;
 }
 
@@ -165,7 +170,8 @@ TEST_P(BothGrids, RowButtonsInsertAndDeleteWholeRows) {
 
 TEST_P(BothGrids, InsertIntoAFullGridGrowsItInsteadOfDroppingARow) {
     GridEditor g(GetParam(), 3);
-    for (int r = 1; r <= 3; ++r) fillRow(g, r, {std::to_string(r)});
+    for (int r = 1; r <= 3; ++r)
+        fillRow(g, r, {std::to_string(r)});
     selectRow(g, 1);
     ASSERT_TRUE(g.insertRow());
     EXPECT_EQ(g.rows(), 4);
@@ -221,12 +227,12 @@ TEST(GridEditor, TextPutIntoTheBoxKeepsWhatTypingWouldTake) {
              Case{GridKind::DrawEntry, "", "", "", "4567", "45", true},
              Case{GridKind::WheelEditor, "", "", "", "4567", "45", false},
              Case{GridKind::DrawEntry, "4", "", "", "5", "5", false},
-             Case{GridKind::DrawEntry, "", "", "9", "1", "1", false},     // at the caret, before the 9
-             Case{GridKind::DrawEntry, "", "12", "", "3", "", true},      // two characters take nothing
+             Case{GridKind::DrawEntry, "", "", "9", "1", "1", false},  // at the caret, before the 9
+             Case{GridKind::DrawEntry, "", "12", "", "3", "", true},   // two characters take nothing
              Case{GridKind::WheelEditor, "", "95", "", "3", "", false},
-             Case{GridKind::DrawEntry, "", "5", "", "x12", "12", true},   // the 1 replaces the selection
-             Case{GridKind::DrawEntry, "", "", "", "é7ő8", "78", true},   // a letter outside ASCII is one character
-             Case{GridKind::DrawEntry, "", "", "", "\b7", "7", true},     // a Backspace in a text is no key
+             Case{GridKind::DrawEntry, "", "5", "", "x12", "12", true},  // the 1 replaces the selection
+             Case{GridKind::DrawEntry, "", "", "", "é7ő8", "78", true},  // a letter outside ASCII is one character
+             Case{GridKind::DrawEntry, "", "", "", "\b7", "7", true},    // a Backspace in a text is no key
              Case{GridKind::WheelEditor, "", "", "", " 1 2", "12", false},
          }) {
         const GridEditor g(c.kind, 10);
@@ -313,7 +319,8 @@ TEST(GridEditor, RowLengthDecidesWhereEnterGoesOn) {
     GridEditor g(GridKind::WheelEditor, 999);
     g.setRowLength(3);
     g.start(1);
-    for (const char* n : {"10", "20", "30"}) typeEnter(g, n);
+    for (const char* n : {"10", "20", "30"})
+        typeEnter(g, n);
     EXPECT_EQ(g.edit(), (Cell{2, 1}));
 
     // An Enter in a column beyond the row length also goes to the next row.

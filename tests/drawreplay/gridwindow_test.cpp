@@ -2,11 +2,11 @@
 // grid and the row buttons, driven by real key and mouse events.
 #include "drawreplay/quinteval/gridwindow.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
@@ -49,7 +49,8 @@ protected:
         QTest::sendKeyEvent(QTest::KeyAction::Release, focused(), k, text, m);
     }
     void type(const QString& digits) {
-        for (QChar c : digits) key(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
+        for (QChar c : digits)
+            key(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
     }
     void enter() { key(Qt::Key_Return, QStringLiteral("\r")); }
     std::string editCell() const {
@@ -71,13 +72,10 @@ TYPED_TEST(GridWindowTest, PastedTextIsTakenAsTypingWouldTakeIt) {
         const char* after;
     };
     const Case cases[] = {
-        {"", 0, 0, "4567", "45"},
-        {"4", 1, 0, "567", "45"},
-        {"4", 0, 0, "9", "94"},
-        {"12", 0, 2, "3", "12"},    // a box of two characters takes nothing, selected or not
-        {"1", 0, 1, "x7y8", "78"},  // the first digit taken replaces the selection
-        {"", 0, 0, "é 3", "3"},
-        {"", 0, 0, "ab", ""},
+        {"", 0, 0, "4567", "45"},  {"4", 1, 0, "567", "45"},
+        {"4", 0, 0, "9", "94"},    {"12", 0, 2, "3", "12"},  // a box of two characters takes nothing, selected or not
+        {"1", 0, 1, "x7y8", "78"},                           // the first digit taken replaces the selection
+        {"", 0, 0, "é 3", "3"},    {"", 0, 0, "ab", ""},
     };
     // The ways text reaches a box without typing: the paste key, the context
     // menu's Paste, and a drop or the middle button (an insert).
@@ -100,7 +98,8 @@ TYPED_TEST(GridWindowTest, PastedTextIsTakenAsTypingWouldTakeIt) {
             this->w->editor.boxChanged(c.box);  // the box set by a step of the editor
             this->w->showEditor();
             this->Text2()->setSelection(c.selStart, c.selLength);
-            if (c.selLength == 0) this->Text2()->setCursorPosition(c.selStart);
+            if (c.selLength == 0)
+                this->Text2()->setCursorPosition(c.selStart);
             QSignalSpy changes(this->Text2(), &QLineEdit::textChanged);
             route(QString::fromUtf8(c.pasted));
             EXPECT_EQ(this->Text2()->text(), QString::fromUtf8(c.after)) << where;
@@ -143,7 +142,8 @@ TYPED_TEST(GridWindowTest, TypingShowsInTheCellAtOnce) {
 }
 
 TYPED_TEST(GridWindowTest, FocusReturnsToTheBoxWhenTheWindowIsPaintedAgain) {
-    for (int r = 1; r <= 3; ++r) this->w->editor.setCell(r, 1, std::to_string(r));
+    for (int r = 1; r <= 3; ++r)
+        this->w->editor.setCell(r, 1, std::to_string(r));
     struct Step {
         const char* what;
         bool message;

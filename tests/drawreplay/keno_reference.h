@@ -25,7 +25,8 @@ struct PlainDraws {
             std::array<bool, 81> f{};
             for (int j = 1; j <= suite::kKenoCount; ++j) {
                 const int n = suite::drawLineNumber(line, j);
-                if (n >= 0 && n <= 80) f[static_cast<std::size_t>(n)] = true;
+                if (n >= 0 && n <= 80)
+                    f[static_cast<std::size_t>(n)] = true;
             }
             flags.push_back(f);
         }
@@ -38,7 +39,8 @@ struct PlainRow {
     std::vector<int> places;
 
     explicit PlainRow(const std::string& row) : size(static_cast<int>((suite::charCount(row) + 1) / 3)) {
-        for (int j = 1; j <= size; ++j) places.push_back(suite::rowNumber(row, j));
+        for (int j = 1; j <= size; ++j)
+            places.push_back(suite::rowNumber(row, j));
     }
 };
 
@@ -47,20 +49,26 @@ struct PlainRow {
 inline std::vector<std::int32_t> plainReplay(const PlainDraws& draws, const std::vector<std::string>& rowTexts,
                                              int from, int to, int errors, std::size_t cap = 32736) {
     std::vector<PlainRow> rows;
-    for (std::size_t r = 0; r < std::min(rowTexts.size(), cap); ++r) rows.emplace_back(rowTexts[r]);
+    for (std::size_t r = 0; r < std::min(rowTexts.size(), cap); ++r)
+        rows.emplace_back(rowTexts[r]);
     std::vector<std::int32_t> counts(rows.size(), 0);
     std::size_t line = 0;
-    while (line < draws.serials.size() && draws.serials[line] != from) ++line;
+    while (line < draws.serials.size() && draws.serials[line] != from)
+        ++line;
     for (int k = from; k <= to && line < draws.serials.size(); ++k, ++line) {
         const auto& flags = draws.flags[line];
         for (std::size_t r = 0; r < rows.size(); ++r) {
             int hits = 0;
             for (int v : rows[r].places) {
-                if (v > 80 || v < 0) continue;
-                if (v == 0) break;
-                if (flags[static_cast<std::size_t>(v)]) ++hits;
+                if (v > 80 || v < 0)
+                    continue;
+                if (v == 0)
+                    break;
+                if (flags[static_cast<std::size_t>(v)])
+                    ++hits;
             }
-            if (hits >= rows[r].size - errors) ++counts[r];
+            if (hits >= rows[r].size - errors)
+                ++counts[r];
         }
     }
     return counts;
@@ -77,7 +85,8 @@ struct PlainGap {
 inline PlainGap plainGap(const PlainDraws& draws, const std::string& rowText) {
     const PlainRow row(rowText);
     std::array<int, 10> places{};
-    for (std::size_t j = 0; j < std::min<std::size_t>(row.places.size(), 10); ++j) places[j] = row.places[j];
+    for (std::size_t j = 0; j < std::min<std::size_t>(row.places.size(), 10); ++j)
+        places[j] = row.places[j];
     PlainGap g;
     int previous = 0;
     int serial = 0;
@@ -86,7 +95,8 @@ inline PlainGap plainGap(const PlainDraws& draws, const std::string& rowText) {
         int flagged = 0;
         for (int j = 1; j <= row.size; ++j) {
             const int v = j <= 10 ? places[static_cast<std::size_t>(j - 1)] : 0;
-            if (v >= 1 && v <= 80 && draws.flags[line][static_cast<std::size_t>(v)]) ++flagged;
+            if (v >= 1 && v <= 80 && draws.flags[line][static_cast<std::size_t>(v)])
+                ++flagged;
         }
         if (flagged == row.size) {
             g.longest = std::max(g.longest, serial - previous);

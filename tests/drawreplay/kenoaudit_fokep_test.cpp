@@ -1,13 +1,13 @@
 #include "drawreplay/kenoaudit/fokep.h"
 
-#include <QFontInfo>
 #include <gtest/gtest.h>
+#include <QFontInfo>
 
 #include <filesystem>
 
-#include "window_test.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
+#include "window_test.h"
 
 namespace drawreplay::kenoaudit {
 namespace {
@@ -34,7 +34,8 @@ std::string threeDraws() {
 class KenoauditTest : public test::WindowTest<Fokep> {
 protected:
     void start(bool history = true) {
-        if (history) writeBytes(folder.file("KENO.OLD"), threeDraws());
+        if (history)
+            writeBytes(folder.file("KENO.OLD"), threeDraws());
         w = std::make_unique<Fokep>();
         w->Form_Load();
     }
@@ -44,7 +45,8 @@ protected:
         w->Form_Load();  // lists the new file
         const auto& files = w->wheelFiles();
         for (std::size_t i = 0; i < files.size(); ++i)
-            if (files[i].name == name.toStdString()) list("List4")->setCurrentIndexRow(static_cast<int>(i));
+            if (files[i].name == name.toStdString())
+                list("List4")->setCurrentIndexRow(static_cast<int>(i));
         w->List4_DblClick();
     }
     Option3D* option(int i) const { return c<Option3D>(arrayName("Option1", i)); }
@@ -69,11 +71,17 @@ TEST_F(KenoauditTest, OpensWithTheNewestDrawAndTheWheelFiles) {
         EXPECT_TRUE(QFontInfo(list(name)->font()).fixedPitch()) << name << ": right-aligned counts line up";
     ASSERT_EQ(list("List4")->count(), 1);
     EXPECT_EQ(list("List4")->itemText(0).left(18), QStringLiteral("kulcs.txt        \t"));
-    const std::pair<const char*, const char*> captions[] = {
-        {"Command3D4", "Név"},        {"Command3D5", "Dátum"},  {"Command3D9", "Soronkénti életút"},
-        {"Command3D10", "Teljes"},    {"Command3D6", "Mentés"}, {"Command3D7", "Húzás-szám "},
-        {"Command3D3", "Kulcs választás"}, {"Command3D1", "Kezdés"}, {"Command3D2", "Vége"}};
-    for (const auto& [name, caption] : captions) EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
+    const std::pair<const char*, const char*> captions[] = {{"Command3D4", "Név"},
+                                                            {"Command3D5", "Dátum"},
+                                                            {"Command3D9", "Soronkénti életút"},
+                                                            {"Command3D10", "Teljes"},
+                                                            {"Command3D6", "Mentés"},
+                                                            {"Command3D7", "Húzás-szám "},
+                                                            {"Command3D3", "Kulcs választás"},
+                                                            {"Command3D1", "Kezdés"},
+                                                            {"Command3D2", "Vége"}};
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(button(name)->text(), QString::fromUtf8(caption)) << name;
     EXPECT_EQ(label("Label2")->text(), QStringLiteral("Hiba:"));
     EXPECT_EQ(label("Label6")->text(), QStringLiteral("Összesen:"));
 }
@@ -165,8 +173,8 @@ TEST_F(KenoauditTest, TeljesAndTheLifePathFollowTheRowsThroughTheHistory) {
     w->Command3D10_Click();
     EXPECT_TRUE(list("List1")->isHidden());
     EXPECT_FALSE(list("List2")->isHidden());
-    EXPECT_EQ(list("List2")->items(), (Lines{"    0  01 02 99", "    1  01 02 03   0002  0001", "    1  21 22   0001  0002",
-                                        "    1  41 42   0000  0003"}));
+    EXPECT_EQ(list("List2")->items(), (Lines{"    0  01 02 99", "    1  01 02 03   0002  0001",
+                                             "    1  21 22   0001  0002", "    1  41 42   0000  0003"}));
     EXPECT_EQ(list("List9")->items(), (Lines{"01 02 99", "01 02 03", "21 22", "41 42"}));
     EXPECT_EQ(label("Label7")->text(), QStringLiteral("4"));
     EXPECT_EQ(list("List2")->currentIndexRow(), -1);
@@ -194,7 +202,8 @@ TEST_F(KenoauditTest, ChoosingAWheelLoadsItsRowsUpToTheCap) {
     start();
     writeBytes(folder.file("filenev.txt"), folder.file("x/saved.txt").toStdString() + "\r\n");
     std::string big;
-    for (int i = 0; i < 32737; ++i) big += "01 02\r\n";
+    for (int i = 0; i < 32737; ++i)
+        big += "01 02\r\n";
     writeBytes(folder.file("big.txt"), big);
     dialogs.fileAnswers.push_back(folder.file("big.txt"));
     w->Command3D3_Click();
@@ -279,7 +288,8 @@ TEST_F(KenoauditTest, NameAndDateOrderOfTheWheelFiles) {
     start();
     const auto shown = [&] {
         Lines names;
-        for (const std::string& item : list("List4")->items()) names.push_back(item.substr(0, item.find(' ')));
+        for (const std::string& item : list("List4")->items())
+            names.push_back(item.substr(0, item.find(' ')));
         return names;
     };
     EXPECT_EQ(shown(), (Lines{"a.txt", "b.txt", "c.txt"}));

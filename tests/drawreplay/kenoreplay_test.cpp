@@ -14,13 +14,15 @@ namespace {
 // A keno line: the serial, then the numbers as " 07".
 std::string kenoLine(int serial, const std::vector<int>& numbers) {
     std::string line = suite::format(serial, "0000");
-    for (int n : numbers) line += " " + suite::format(n, "00");
+    for (int n : numbers)
+        line += " " + suite::format(n, "00");
     return line;
 }
 
 std::vector<int> span(int first, int count) {
     std::vector<int> v;
-    for (int i = 0; i < count; ++i) v.push_back(first + i);
+    for (int i = 0; i < count; ++i)
+        v.push_back(first + i);
     return v;
 }
 
@@ -36,11 +38,11 @@ TEST(KenoReplay, ListsEachRowWithItsCountInBothOrders) {
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.lastDraw, 3);
     EXPECT_EQ(r.counts, (std::vector<std::int32_t>{1, 1, 0, 1}));
-    EXPECT_EQ(r.fileLines, (std::vector<std::string>{"  21 22 23   1", "  01 02 03   1", "  02 03 41   0",
-                                                     "  01 02 03    1"}));
+    EXPECT_EQ(r.fileLines,
+              (std::vector<std::string>{"  21 22 23   1", "  01 02 03   1", "  02 03 41   0", "  01 02 03    1"}));
     // Fewest counted draws first, equal counts by the row text.
-    EXPECT_EQ(r.countLines, (std::vector<std::string>{"    0  02 03 41", "    1  01 02 03", "    1  01 02 03 ",
-                                                      "    1  21 22 23"}));
+    EXPECT_EQ(r.countLines,
+              (std::vector<std::string>{"    0  02 03 41", "    1  01 02 03", "    1  01 02 03 ", "    1  21 22 23"}));
     EXPECT_EQ(r.rowsByCount, (std::vector<std::string>{"02 03 41", "01 02 03", "01 02 03 ", "21 22 23"}));
     EXPECT_EQ(r.total, 3);
 }
@@ -52,8 +54,8 @@ TEST(KenoReplay, AllowedErrorsLowerTheHitsNeeded) {
         int errors;
         std::int32_t count;
     };
-    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 2}, Case{5, 3}, Case{9, 3},
-                          Case{-1, 0}})
+    for (const Case& c :
+         {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 2}, Case{5, 3}, Case{9, 3}, Case{-1, 0}})
         EXPECT_EQ(replayKeno(draws(kThree), row, 1, 3, c.errors).counts.at(0), c.count) << c.errors;
 }
 
@@ -64,15 +66,13 @@ TEST(KenoReplay, RowPlacesAreReadAsDesigned) {
         std::int32_t count;  // over the three draws
     };
     for (const Case& c : {
-             Case{"01 02 85", 0, 0},      // above 80: a miss in every draw
-             Case{"01 02 85", 1, 1},
-             Case{"01 00 02", 0, 0},      // 0 ends the row: its place and those after are misses
-             Case{"01 00 02", 2, 1},
-             Case{"05 05", 0, 1},         // a repeated number counts twice
-             Case{"-1 02", 1, 1},         // below 1: a miss, never a flag outside the table
-             Case{"01 02 0", 0, 1},       // 7 characters: two numbers
-             Case{"1 2 3", 1, 1},         // 5 characters: the numbers 12 and 3
-             Case{"5", 0, 3},             // no whole number: every draw counts
+             Case{"01 02 85", 0, 0},                             // above 80: a miss in every draw
+             Case{"01 02 85", 1, 1}, Case{"01 00 02", 0, 0},     // 0 ends the row: its place and those after are misses
+             Case{"01 00 02", 2, 1}, Case{"05 05", 0, 1},        // a repeated number counts twice
+             Case{"-1 02", 1, 1},                                // below 1: a miss, never a flag outside the table
+             Case{"01 02 0", 0, 1},                              // 7 characters: two numbers
+             Case{"1 2 3", 1, 1},                                // 5 characters: the numbers 12 and 3
+             Case{"5", 0, 3},                                    // no whole number: every draw counts
              Case{"01 02 03 04 05 06 07 08 09 10 11 12", 0, 1},  // more than 10 numbers still count here
          }) {
         const KenoReplay r = replayKeno(draws(kThree), {c.row}, 1, 3, c.errors);
@@ -103,8 +103,10 @@ TEST(KenoReplay, RangeFollowsTheLinesFromTheFromSerial) {
         const KenoReplay r = replayKeno(draws(history), row, c.from, c.to, 0);
         EXPECT_EQ(r.found, c.found) << c.from;
         EXPECT_EQ(r.lastDraw, c.lastDraw) << c.from;
-        if (c.found) EXPECT_EQ(r.counts.at(0), c.count) << c.from;
-        else EXPECT_TRUE(r.fileLines.empty() && r.countLines.empty());
+        if (c.found)
+            EXPECT_EQ(r.counts.at(0), c.count) << c.from;
+        else
+            EXPECT_TRUE(r.fileLines.empty() && r.countLines.empty());
     }
 }
 
@@ -117,10 +119,10 @@ TEST(KenoReplay, BoxesAreCorrectedInTheDesignedOrder) {
     const int newest = 40;
     for (const Case& c : {
              Case{"0", " 1", "40 ", 0, {0, 1, 40, false, false}},
-             Case{"", "", "12", 0, {0, 1, 12, false, false}},             // empty boxes: 0 errors, draw 1
-             Case{" 2 ", "abc", "99", 0, {2, 1, 40, true, false}},        // above the newest: lowered
-             Case{"99999", "5", "", 0, {0, 5, 0, false, true}},           // too many errors: 0; empty to: 0
-             Case{"2.5", "3", "70000", 33, {2, 3, 33, false, false}},     // no 16-bit to: the previous one
+             Case{"", "", "12", 0, {0, 1, 12, false, false}},          // empty boxes: 0 errors, draw 1
+             Case{" 2 ", "abc", "99", 0, {2, 1, 40, true, false}},     // above the newest: lowered
+             Case{"99999", "5", "", 0, {0, 5, 0, false, true}},        // too many errors: 0; empty to: 0
+             Case{"2.5", "3", "70000", 33, {2, 3, 33, false, false}},  // no 16-bit to: the previous one
              Case{"-1", "9", "7", 0, {-1, 9, 7, false, true}},
              Case{"1", "2.5", "2", 0, {1, 2.5, 2, false, true}},
          }) {
@@ -179,7 +181,8 @@ TEST_F(KenoHistoryFile, HistoryPastDraw9999IsReplayedOverItsWholeRange) {
     const std::vector<std::string> lines = longKenoHistory(12000);
     ASSERT_EQ(lines[9999].substr(0, 9), "10000 41 ");
     std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
     put("keno.old", bytes);
     const KenoDraws d = readDraws(dir_);
     ASSERT_EQ(d.size(), 12000u);
@@ -222,7 +225,8 @@ TEST(KenoReplay, MatchesThePlainWalkOnRandomWheels) {
             std::shuffle(pool.begin(), pool.end(), rng);
             pool.resize(20);
             std::sort(pool.begin(), pool.end());
-            if (uniform(0, 20) == 0) pool.back() = 0;  // a short line
+            if (uniform(0, 20) == 0)
+                pool.back() = 0;  // a short line
             history.push_back(kenoLine(serial, pool));
         }
         std::vector<std::string> rows;
@@ -230,15 +234,18 @@ TEST(KenoReplay, MatchesThePlainWalkOnRandomWheels) {
             std::string row;
             for (int j = uniform(1, 12); j > 0; --j) {
                 int n = uniform(1, 20);  // few numbers: repeats and hits are common
-                if (uniform(0, 25) == 0) n = uniform(0, 1) ? 0 : 81 + uniform(0, 18);
+                if (uniform(0, 25) == 0)
+                    n = uniform(0, 1) ? 0 : 81 + uniform(0, 18);
                 row += (row.empty() ? "" : " ") + suite::format(n, "00");
             }
-            if (uniform(0, 8) == 0) row += " ";
+            if (uniform(0, 8) == 0)
+                row += " ";
             rows.push_back(row);
         }
         const KenoDraws d = draws(history);
         const test::PlainDraws plainDraws(history);
-        const int from = suite::drawSerial(history[static_cast<std::size_t>(uniform(0, static_cast<int>(history.size()) - 1))]);
+        const int from =
+            suite::drawSerial(history[static_cast<std::size_t>(uniform(0, static_cast<int>(history.size()) - 1))]);
         const int to = from + uniform(0, 250);
         const int errors = uniform(-1, 11);
         const KenoReplay r = replayKeno(d, rows, from, to, errors);
@@ -299,10 +306,10 @@ TEST(KenoGaps, TeljesAppendsTheGapsOfCountedRows) {
     const std::vector<std::string> lines = {"    0  41 42", "    2  01 02 03", "   20  03 04", "    1  01 02 90"};
     const std::vector<std::string> once = appendGaps(d, lines, rows);
     EXPECT_EQ(once, (std::vector<std::string>{
-                        "    0  41 42",                      // count 0: as it was
+                        "    0  41 42",  // count 0: as it was
                         "    2  01 02 03   0008  0007",
-                        "   20  03 04   0000  0001",         // drawn every time
-                        "    1  01 02 90   0020  0000",      // counted with errors, never fully hit
+                        "   20  03 04   0000  0001",     // drawn every time
+                        "    1  01 02 90   0020  0000",  // counted with errors, never fully hit
                     }));
     // A second run appends a second pair with the same values.
     EXPECT_EQ(appendGaps(d, once, rows)[1], "    2  01 02 03   0008  0007   0008  0007");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/scripted_random.h"
-#include "window_test.h"
 #include "common/ui/platform.h"
+#include "window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -20,7 +20,8 @@ protected:
         w->Form_Load();
     }
     void row(int r, std::vector<std::string> cells) {
-        for (std::size_t c = 0; c < cells.size(); ++c) w->editor.setCell(r, static_cast<int>(c) + 1, cells[c]);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            w->editor.setCell(r, static_cast<int>(c) + 1, cells[c]);
     }
 };
 
@@ -76,7 +77,8 @@ TEST_F(KenorogzTest, FailedSaveIsReportedAndTheLastPathKept) {
     dialogs.fileAnswer = bad;
     w->Command3D3_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hiba a ") + bad + QStringLiteral(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Hiba a ") + bad + QStringLiteral(" mentésekor - sikertelen mentés !"));
     EXPECT_EQ(readBytes(folder.file("filenev.txt")), "C:\\old\\kulcs.txt\r\n");
 }
 
@@ -96,8 +98,9 @@ TEST_F(KenorogzTest, LoadKeepsTenNumbersOfALongerRowWithItsMessage) {
     dialogs.fileAnswer = folder.file("w.txt");
     w->Betolt_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("10-nél több szám van a kulcs egy sorában, a többi nem fért el !\r"
-                                                       "01 02 03 04 05 06 07 08 09 10 11 12"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("10-nél több szám van a kulcs egy sorában, a többi nem fért el !\r"
+                             "01 02 03 04 05 06 07 08 09 10 11 12"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2010"));
     EXPECT_EQ(w->editor.cell(2, 10), "10");
     EXPECT_EQ(w->windowTitle(), folder.file("w.txt"));
@@ -109,7 +112,8 @@ TEST_F(KenorogzTest, RandomRowsAndRowLength) {
     for (const char* text : {"", "0", "-3", "1000"}) {
         box("Text1")->setText(QString::fromLatin1(text));
         auto r = testing_support::ScriptedRandom::numbers({});
-        for (int i = 0; i < 10; ++i) r.append({1 + i, 20 + i, 40 + i, 60 + i, 80 + i});
+        for (int i = 0; i < 10; ++i)
+            r.append({1 + i, 20 + i, 40 + i, 60 + i, 80 + i});
         w->setRandomSource(&r);
         w->Command3D6_Click();
         EXPECT_EQ(box("Text1")->text(), QStringLiteral("10")) << text;

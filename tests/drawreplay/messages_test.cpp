@@ -27,7 +27,8 @@ TEST(Refusals, ValuesGoInTheirPlaces) {
     const Case cases[] = {
         {Refusal::FromDrawMissing, {"-1", "A"}, "A -1. húzás nincs a rögzített nyerőszámok között !"},
         {Refusal::FromDrawMissing, {"50", "Az"}, "Az 50. húzás nincs a rögzített nyerőszámok között !"},
-        {Refusal::TooManyDraws, {"9999", "10000"},
+        {Refusal::TooManyDraws,
+         {"9999", "10000"},
          "Legfeljebb 9999 húzás rögzíthető, a táblázatban 10000 van - sikertelen mentés !"},
         // A value is never read again for places.
         {Refusal::NumberAbove90, {"%1 %2"}, "90-nál nagyobb szám van a kulcsban !\r%1 %2"},
@@ -35,7 +36,8 @@ TEST(Refusals, ValuesGoInTheirPlaces) {
         {Refusal::RowTooLong, {}, "10-nél több szám van a kulcs egy sorában, a többi nem fért el !\r"},
         {Refusal::BadRange, {"unused"}, "Hibás tól: - ig: megadás !"},
     };
-    for (const Case& c : cases) EXPECT_EQ(refusalText(c.refusal, c.values), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(refusalText(c.refusal, c.values), c.text);
 }
 
 TEST(Refusals, ReportedRefusalsReadLikeTheirValuesGivenInPlace) {
@@ -52,7 +54,8 @@ TEST(Refusals, ReportedRefusalsReadLikeTheirValuesGivenInPlace) {
          std::string("90-nál nagyobb szám van a kulcsban !\r01 \0 95", 46)},
         {{Refusal::NoRowSelected, {}}, "Nincs sor kíválasztva !"},
     };
-    for (const Case& c : cases) EXPECT_EQ(refusalText(c.refused), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(refusalText(c.refused), c.text);
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ TEST(Replay5, BoundsAreCorrectedInTheDesignedOrder) {
     const int newest = 40;
     for (const Case& c : {
              Case{40, 40, {40, 40, false, false, false}},
-             Case{5, 0, {5, 40, true, false, false}},     // to emptied: the newest draw
-             Case{5, 99, {5, 40, true, false, false}},    // past the newest
-             Case{0, 7, {1, 7, false, true, false}},      // from emptied: draw 1
-             Case{9, 7, {9, 7, false, false, true}},      // to below from: nothing
-             Case{0, -2, {0, -2, false, false, true}},    // checked before from becomes 1
+             Case{5, 0, {5, 40, true, false, false}},   // to emptied: the newest draw
+             Case{5, 99, {5, 40, true, false, false}},  // past the newest
+             Case{0, 7, {1, 7, false, true, false}},    // from emptied: draw 1
+             Case{9, 7, {9, 7, false, false, true}},    // to below from: nothing
+             Case{0, -2, {0, -2, false, false, true}},  // checked before from becomes 1
              Case{50, 0, {50, 40, true, false, true}},
          }) {
         const ReplayBounds b = replayBounds(c.from, c.to, newest);
@@ -75,7 +75,8 @@ TEST(Replay5, HistoryPastDraw9999ReplaysItsLongSerials) {
     for (int k = 1; k <= 10500; ++k) {
         std::string line = k < 10000 ? std::string(4 - std::to_string(k).size(), '0') : std::string();
         line += std::to_string(k);
-        for (int i = 1; i <= 5; ++i) line += (k % 86 + i < 10 ? " 0" : " ") + std::to_string(k % 86 + i);
+        for (int i = 1; i <= 5; ++i)
+            line += (k % 86 + i < 10 ? " 0" : " ") + std::to_string(k % 86 + i);
         lines.push_back(line);
     }
     const suite::DrawHistory h = history(lines);
@@ -112,10 +113,10 @@ TEST(Replay5, RowNumbersOutsideTheGameAreSkippedAndZeroEndsARow) {
         std::string row;
         int hits;  // against draw 1: 01 02 03 04 05
     };
-    for (const Case& c : {Case{"01 02 00 04 05", 2},   // 00 cuts the row short
-                          Case{"01 95 03 99 05", 3},   // above 90: passed over
-                          Case{"01 01 02 02 60", 4},   // a number written twice counts twice
-                          Case{"-1 02 03 04 05", 4},   // below 1: passed over
+    for (const Case& c : {Case{"01 02 00 04 05", 2},  // 00 cuts the row short
+                          Case{"01 95 03 99 05", 3},  // above 90: passed over
+                          Case{"01 01 02 02 60", 4},  // a number written twice counts twice
+                          Case{"-1 02 03 04 05", 4},  // below 1: passed over
                           Case{"01 02 03 04 05", 5}}) {
         const ReplayResult r = replayWheel(kHistory, Wheel5({c.row}), 1, 1);
         ASSERT_EQ(r.outcome, ReplayOutcome::Done) << c.row;
@@ -128,9 +129,9 @@ TEST(Replay5, AnyRowThatIsNotAFiveNumberRowStopsTheReplay) {
         std::vector<std::string> rows;
         std::size_t hitLines;  // added before the bad row
     };
-    for (const Case& c : {Case{{"01 02 03 04"}, 0},                                 // four numbers
-                          Case{{}, 0},                                              // empty file
-                          Case{{"01 02 03 04 05", "", "01 02 03 04 05"}, 1},         // blank line
+    for (const Case& c : {Case{{"01 02 03 04"}, 0},                           // four numbers
+                          Case{{}, 0},                                        // empty file
+                          Case{{"01 02 03 04 05", "", "01 02 03 04 05"}, 1},  // blank line
                           Case{{"01 02 03 04 05", "01 02 03 04 05 06"}, 1}}) {
         const ReplayResult r = replayWheel(kHistory, Wheel5(c.rows), 1, 4);
         EXPECT_EQ(r.outcome, ReplayOutcome::MalformedRow);
@@ -163,9 +164,11 @@ TEST(Replay5, MissingFromDrawAndShortHistories) {
 ReplayResult referenceReplay(const std::vector<std::string>& lines, std::vector<std::string> rows, long long from,
                              long long to) {
     ReplayResult r;
-    if (rows.empty()) rows.emplace_back();
+    if (rows.empty())
+        rows.emplace_back();
     std::size_t at = 0;
-    while (at < lines.size() && suite::drawSerial(lines[at]) != from) ++at;
+    while (at < lines.size() && suite::drawSerial(lines[at]) != from)
+        ++at;
     if (at == lines.size()) {
         r.outcome = ReplayOutcome::NoFromDraw;
         return r;
@@ -176,7 +179,8 @@ ReplayResult referenceReplay(const std::vector<std::string>& lines, std::vector<
         bool drawn[91] = {};
         for (int j = 1; j <= 5; ++j) {
             const int n = suite::drawLineNumber(lines[at], j);
-            if (n >= 1 && n <= 90) drawn[n] = true;
+            if (n >= 1 && n <= 90)
+                drawn[n] = true;
         }
         std::fill(std::begin(wheelFlags), std::end(wheelFlags), false);
         long long rowNo = 0;
@@ -191,15 +195,20 @@ ReplayResult referenceReplay(const std::vector<std::string>& lines, std::vector<
             int hits = 0;
             for (int j = 1; j <= 5; ++j) {
                 const int v = suite::rowNumber(row, j);
-                if (v > 90 || v < 0) continue;
-                if (v == 0) break;
+                if (v > 90 || v < 0)
+                    continue;
+                if (v == 0)
+                    break;
                 wheelFlags[v] = true;
-                if (drawn[v]) ++hits;
+                if (drawn[v])
+                    ++hits;
             }
             static const char* markers[] = {"", "", " **", " **3", " ***4", " ****5"};
-            if (hits >= 2) r.hitLines.push_back(std::to_string(k) + markers[hits] + "   " + std::to_string(rowNo));
+            if (hits >= 2)
+                r.hitLines.push_back(std::to_string(k) + markers[hits] + "   " + std::to_string(rowNo));
             ++r.distribution[static_cast<std::size_t>(hits)];
-            if (k == to || at + 1 == lines.size()) r.wheelLines.push_back("  " + row);
+            if (k == to || at + 1 == lines.size())
+                r.wheelLines.push_back("  " + row);
         }
     }
     r.wheelNumberCount = static_cast<int>(std::count(std::begin(wheelFlags), std::end(wheelFlags), true));
@@ -215,16 +224,20 @@ TEST(Replay5, AgreesWithTheReferenceOnRandomWheelsAndHistories) {
         const int draws = pick(1, 40);
         for (int d = 1; d <= draws; ++d) {
             std::string line = (d < 1000 ? std::string(4 - std::to_string(d).size(), '0') : "") + std::to_string(d);
-            for (int j = 0; j < 5; ++j) line += " " + two(pick(1, 12));
+            for (int j = 0; j < 5; ++j)
+                line += " " + two(pick(1, 12));
             lines.push_back(line);
         }
         std::vector<std::string> rows;
         const int count = pick(0, 30);
         for (int i = 0; i < count; ++i) {
             std::string row;
-            for (int j = 0; j < 5; ++j) row += (j ? " " : "") + two(pick(0, 20) == 0 ? 0 : pick(1, pick(0, 9) ? 12 : 99));
-            if (pick(0, 40) == 0) row.pop_back();  // now and then a bad row
-            if (pick(0, 5) == 0) row = " " + row;
+            for (int j = 0; j < 5; ++j)
+                row += (j ? " " : "") + two(pick(0, 20) == 0 ? 0 : pick(1, pick(0, 9) ? 12 : 99));
+            if (pick(0, 40) == 0)
+                row.pop_back();  // now and then a bad row
+            if (pick(0, 5) == 0)
+                row = " " + row;
             rows.push_back(row);
         }
         const long long from = pick(0, 6) == 0 ? draws + 1 : pick(1, draws);
@@ -240,7 +253,8 @@ TEST(Replay5, AgreesWithTheReferenceOnRandomWheelsAndHistories) {
             EXPECT_EQ(fast.distribution, ref.distribution);
             EXPECT_EQ(fast.wheelNumberCount, ref.wheelNumberCount);
             std::int64_t total = 0;
-            for (auto n : fast.distribution) total += n;
+            for (auto n : fast.distribution)
+                total += n;
             EXPECT_EQ(total, static_cast<std::int64_t>(fast.lastDraw - from + 1) * std::max<std::int64_t>(1, count));
         }
     }

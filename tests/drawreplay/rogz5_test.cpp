@@ -1,13 +1,13 @@
 #include "drawreplay/quinteval/rogz5.h"
 
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "window_test.h"
 #include "common/ui/platform.h"
+#include "window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -36,7 +36,8 @@ protected:
     GridView* grid() const { return c<GridView>("Grid1"); }
     QWidget* focused() const { return grid()->hasFocus() ? static_cast<QWidget*>(grid()) : box("Text2"); }
     void typeEnter(const QString& digits) {
-        for (QChar c : digits) key(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
+        for (QChar c : digits)
+            key(Qt::Key(Qt::Key_0 + c.digitValue()), QString(c));
         key(Qt::Key_Return, QStringLiteral("\r"));
     }
 };
@@ -60,13 +61,15 @@ TEST_F(Rogz5Test, HintsShowWhereTheMouseRests) {
     const std::pair<const char*, const char*> hints[] = {{"Text2", " Számok bevitele "},
                                                          {"Command3D4", " A kitöltött táblázat adatait rögzíti "},
                                                          {"Command3D5", " Rögzítés nélkül kilép"}};
-    for (const auto& [name, hint] : hints) EXPECT_EQ(c<QWidget>(name)->toolTip(), QString::fromUtf8(hint)) << name;
+    for (const auto& [name, hint] : hints)
+        EXPECT_EQ(c<QWidget>(name)->toolTip(), QString::fromUtf8(hint)) << name;
 }
 
 TEST_F(Rogz5Test, TypedDrawIsSavedIntoBothFiles) {
     open(kTwoDraws);
     box("Text2")->setFocus();
-    for (const char* n : {"7", "17", "27", "37", "47"}) typeEnter(QString::fromLatin1(n));
+    for (const char* n : {"7", "17", "27", "37", "47"})
+        typeEnter(QString::fromLatin1(n));
     EXPECT_EQ(w->editor.edit(), (Cell{4, 1}));
     EXPECT_TRUE(grid()->hasFocus());
 
@@ -86,8 +89,7 @@ TEST_F(Rogz5Test, TypedDrawIsSavedIntoBothFiles) {
 
     w->Command3D4_Click();
     EXPECT_TRUE(dialogs.messages.empty());
-    const std::string saved =
-        "\"0001 05 12 33 48 90\"\r\n\"0002 01 02 03 04 05\"\r\n\"0003 07 17 27 37 47\"\r\n";
+    const std::string saved = "\"0001 05 12 33 48 90\"\r\n\"0002 01 02 03 04 05\"\r\n\"0003 07 17 27 37 47\"\r\n";
     EXPECT_EQ(readBytes(folder.file("lotto5.txt")), saved);
     EXPECT_EQ(readBytes(folder.file("lotto5.old")), saved);
     EXPECT_FALSE(w->isVisible()) << "the window closes after a save";
@@ -112,11 +114,12 @@ TEST_F(Rogz5Test, FailedWriteLeavesBothHistoryFilesUnchanged) {
     std::filesystem::remove(old);
     std::filesystem::create_directory(old);
     w->editor.setCell(3, 1, "1");
-    for (int c = 2; c <= 5; ++c) w->editor.setCell(3, c, std::to_string(c));
+    for (int c = 2; c <= 5; ++c)
+        w->editor.setCell(3, c, std::to_string(c));
     w->Command3D4_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("Hiba a ") + folder.file("lotto5.old") + QStringLiteral(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hiba a ") + folder.file("lotto5.old") +
+                                            QStringLiteral(" mentésekor - sikertelen mentés !"));
     EXPECT_EQ(readBytes(folder.file("lotto5.txt")), kTwoDraws);
     EXPECT_TRUE(std::filesystem::is_directory(old));
     EXPECT_TRUE(w->isVisible()) << "the grid stays for another try";
@@ -124,8 +127,13 @@ TEST_F(Rogz5Test, FailedWriteLeavesBothHistoryFilesUnchanged) {
 
 TEST_F(Rogz5Test, LongHistoryIsNeverCut) {
     std::string history;
-    for (int i = 1; i <= 5001; ++i) history += "\"" + std::string(i < 10 ? "000" : i < 100 ? "00" : i < 1000 ? "0" : "") +
-                                               std::to_string(i) + " 01 02 03 04 05\"\r\n";
+    for (int i = 1; i <= 5001; ++i)
+        history += "\"" +
+                   std::string(i < 10     ? "000"
+                               : i < 100  ? "00"
+                               : i < 1000 ? "0"
+                                          : "") +
+                   std::to_string(i) + " 01 02 03 04 05\"\r\n";
     open(history);
     EXPECT_EQ(grid()->model()->rowCount(), 5002);
     EXPECT_EQ(w->editor.edit(), (Cell{5002, 1}));

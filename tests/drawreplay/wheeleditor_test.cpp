@@ -27,8 +27,8 @@ TEST(WheelEditor, BoxNumbersFallBackToTen) {
              Case{"0", {10, true}, {10, true}},
              Case{"", {10, true}, {10, true}},
              Case{"-4", {10, true}, {10, true}},
-             Case{"2.5", {2, false}, {2, false}},   // length: halves to the even one
-             Case{"3.5", {4, false}, {3, false}},   // count: the whole part
+             Case{"2.5", {2, false}, {2, false}},  // length: halves to the even one
+             Case{"3.5", {4, false}, {3, false}},  // count: the whole part
              Case{"999", {10, true}, {999, false}},
              Case{"1000", {10, true}, {10, true}},
              Case{"99999", {10, true}, {10, true}},
@@ -67,7 +67,8 @@ TEST(WheelEditor, StoppedLoadLeavesTheBoxHoldingTheEditCell) {
         GridEditor g = gridOf({});
         g.start(c.edit.row);
         g.click(c.edit);
-        for (char d : {'4', '5'}) g.type(d);
+        for (char d : {'4', '5'})
+            g.type(d);
         loadWheelGrid(g, {"05 12", "95"});
         EXPECT_EQ(g.edit(), c.edit) << "the edit cell is not moved";
         EXPECT_EQ(g.box(), c.cell);
@@ -104,11 +105,11 @@ TEST(WheelEditor, RowChecksOfTheTwoSaves) {
     };
     for (const Case& c : {
              Case{{{"5", "3"}}, 1, 1},
-             Case{{{"01", "02", "", "04"}}, 1, 0},          // one empty cell inside the row
-             Case{{{"01", "02", "", "", "05"}}, 0, 0},      // a gap of two passes
+             Case{{{"01", "02", "", "04"}}, 1, 0},      // one empty cell inside the row
+             Case{{{"01", "02", "", "", "05"}}, 0, 0},  // a gap of two passes
              Case{{{"01", "02"}, {"10", "20", "30"}, {"1", "1"}}, 3, 3},
              Case{{{"01", "02"}, {"", "99"}, {"9", "8"}}, 0, 0},  // row 2 ends the wheel
-             Case{{{"01", "95"}}, 0, 0},                    // the range is not checked
+             Case{{{"01", "95"}}, 0, 0},                          // the range is not checked
              Case{{{"01", "02", "03", "04", "05", "06", "07", "08", "09", "09"}}, 1, 1},
          }) {
         GridEditor g = gridOf(c.rows);

@@ -126,10 +126,14 @@ WheelStore randomSeed(std::mt19937& rng, int n) {
         for (int j = 0; j < len; ++j) {
             const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
             int v = std::uniform_int_distribution<int>(1, n)(rng);
-            if (kind == 0) v = 0;
-            if (kind == 1) v = n + std::uniform_int_distribution<int>(1, 5)(rng);
-            if (kind == 2) v = -v;
-            if (kind == 3 && j > 0) v = row[static_cast<std::size_t>(j - 1)];  // a repeat
+            if (kind == 0)
+                v = 0;
+            if (kind == 1)
+                v = n + std::uniform_int_distribution<int>(1, 5)(rng);
+            if (kind == 2)
+                v = -v;
+            if (kind == 3 && j > 0)
+                v = row[static_cast<std::size_t>(j - 1)];  // a repeat
             row[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(v);
         }
         store.add(row);
@@ -155,8 +159,8 @@ TEST(Generator, MatchesThePlainWalkOnRandomSeededCases) {
         for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
             WheelStore got = seed;
             const GenerationResult r = run(got, s, kind);
-            ASSERT_EQ(got.rows(), want.rows()) << "case " << i << " n=" << s.n << " k=" << s.k << " e=" << s.errors
-                                               << " m=" << s.passes;
+            ASSERT_EQ(got.rows(), want.rows())
+                << "case " << i << " n=" << s.n << " k=" << s.k << " e=" << s.errors << " m=" << s.passes;
             EXPECT_EQ(r.end, plain.end);
             EXPECT_EQ(r.counter, plain.counter);
         }
@@ -190,7 +194,8 @@ TEST(Generator, TicksAtEveryStepOfAPass) {
     std::int64_t previous = 0;
     int previousPass = 1;
     for (const auto& [pass, counter] : hooks.ticks) {
-        if (pass != previousPass) previous = 0, previousPass = pass;
+        if (pass != previousPass)
+            previous = 0, previousPass = pass;
         EXPECT_GE(counter / kProgressStep, previous / kProgressStep + 1);
         EXPECT_LE(counter, 15504);
         previous = counter;
@@ -209,8 +214,8 @@ TEST(Generator, StopAndClearAtATickMatchThePlainWalk) {
         bool clear;
     };
     const Case cases[] = {
-        {{20, 5, 1, 1}, 1, 1, false},  {{20, 5, 1, 3}, 2, 2, false}, {{18, 6, 2, 2}, 2, 1, false},
-        {{20, 5, 1, 1}, 1, 3, true},   {{19, 5, 2, 3}, 3, 1, true},  {{16, 7, 2, 1}, 1, 2, true},
+        {{20, 5, 1, 1}, 1, 1, false}, {{20, 5, 1, 3}, 2, 2, false}, {{18, 6, 2, 2}, 2, 1, false},
+        {{20, 5, 1, 1}, 1, 3, true},  {{19, 5, 2, 3}, 3, 1, true},  {{16, 7, 2, 1}, 1, 2, true},
     };
     for (const Case& c : cases) {
         for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
@@ -219,9 +224,11 @@ TEST(Generator, StopAndClearAtATickMatchThePlainWalk) {
             int seen = 0;
             std::int64_t at = -1;
             hooks.onTick = [&](int pass, std::int64_t counter) {
-                if (pass != c.pass || ++seen != c.nth) return false;
+                if (pass != c.pass || ++seen != c.nth)
+                    return false;
                 at = counter;
-                if (!c.clear) return true;
+                if (!c.clear)
+                    return true;
                 got.clear();
                 return false;
             };
@@ -241,7 +248,8 @@ TEST(Generator, FullStoreDropsTheCandidateAndEnds) {
     // 29999 rows that match nothing: the generation stores row 30000 and
     // then finds the store full at its next uncovered candidate.
     WheelStore store;
-    for (int i = 1; i < kMaxRows; ++i) store.add(makeRow({0, 0, 0}));
+    for (int i = 1; i < kMaxRows; ++i)
+        store.add(makeRow({0, 0, 0}));
     const GenerationResult r = run(store, {5, 3, 1, 1});
     EXPECT_EQ(r.end, GenerationEnd::StoreFull);
     EXPECT_EQ(store.size(), kMaxRows);

@@ -1,9 +1,9 @@
 #include "errorwheel/faultwheel/gyari.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFontInfo>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../support/window_support.h"
 #include "common/ui/layout.h"
@@ -22,7 +22,8 @@ class GyariTest : public ::testing::Test {
 protected:
     // Opens the window on a catalogue file of these bytes (none: no file).
     void open(const std::optional<std::string>& bytes) {
-        if (bytes) writeBytes(folder.file("ktippek.inf"), *bytes);
+        if (bytes)
+            writeBytes(folder.file("ktippek.inf"), *bytes);
         w = std::make_unique<Gyari>(mainDialog);
         w->Form_Load();
         List1 = control<ListBox>(w.get(), "List1");
@@ -71,7 +72,8 @@ TEST_F(GyariTest, PlainAndKeyViews) {
     EXPECT_EQ(List2->items(), (Lines{"10_30__3.txt x", "3_5____1txt z", "5_12___2txt y"}));
     EXPECT_TRUE(List1->isHidden());
     EXPECT_FALSE(List2->isHidden());
-    for (const char* b : {"Command3D2", "Command3D3", "Kilép"}) EXPECT_FALSE(button(b)->isEnabled()) << b;
+    for (const char* b : {"Command3D2", "Command3D3", "Kilép"})
+        EXPECT_FALSE(button(b)->isEnabled()) << b;
     EXPECT_EQ(Text1->text(), "typed");
 
     // Rebuilt from the plain view each time it is chosen.

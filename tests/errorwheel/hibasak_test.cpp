@@ -1,11 +1,11 @@
 #include "errorwheel/faultwheel/hibasak.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -71,20 +71,34 @@ protected:
 TEST_F(HibasakTest, WindowHasItsCaptionsAndStartState) {
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral(" 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014"));
-    const std::pair<QAbstractButton*, const char*> captions[] = {
-        {button("Command3D4"), "3"},   {button("Command3D5"), "4"},       {button("Command3D3"), "5"},
-        {button("Command3D6"), "6"},   {button("Command3D7"), "7"},       {button("Command3D8"), "8"},
-        {button("Command3D9"), "9"},   {button("Command3D10"), "10"},     {button("Command3D1"), "Állj !"},
-        {Check3D1, "Gyors mód"}, {button("Command3D11"), "Állományba ment"}, {button("Command3D12"), "Eloszlás"},
-        {button("Command3D13"), "Meglévő k."}, {button("Command3D14"), "Kulcs betölt"},
-        {button("Command3D15"), "Töröl"}, {button("Command3D2"), "Vége"}, {option("Option3D1", 0), "1 hiba"},
-        {option("Option3D1", 3), "4 hiba"}, {option("Option3D2", 0), "1 m."}, {option("Option3D2", 2), "3 m."}};
-    for (const auto& [control, caption] : captions) EXPECT_EQ(control->text(), QString::fromUtf8(caption));
+    const std::pair<QAbstractButton*, const char*> captions[] = {{button("Command3D4"), "3"},
+                                                                 {button("Command3D5"), "4"},
+                                                                 {button("Command3D3"), "5"},
+                                                                 {button("Command3D6"), "6"},
+                                                                 {button("Command3D7"), "7"},
+                                                                 {button("Command3D8"), "8"},
+                                                                 {button("Command3D9"), "9"},
+                                                                 {button("Command3D10"), "10"},
+                                                                 {button("Command3D1"), "Állj !"},
+                                                                 {Check3D1, "Gyors mód"},
+                                                                 {button("Command3D11"), "Állományba ment"},
+                                                                 {button("Command3D12"), "Eloszlás"},
+                                                                 {button("Command3D13"), "Meglévő k."},
+                                                                 {button("Command3D14"), "Kulcs betölt"},
+                                                                 {button("Command3D15"), "Töröl"},
+                                                                 {button("Command3D2"), "Vége"},
+                                                                 {option("Option3D1", 0), "1 hiba"},
+                                                                 {option("Option3D1", 3), "4 hiba"},
+                                                                 {option("Option3D2", 0), "1 m."},
+                                                                 {option("Option3D2", 2), "3 m."}};
+    for (const auto& [control, caption] : captions)
+        EXPECT_EQ(control->text(), QString::fromUtf8(caption));
     EXPECT_EQ(control<Label>(w.get(), "Label3")->text(), QStringLiteral("Ennyi számra generál :"));
     EXPECT_EQ(control<Label>(w.get(), "Label5")->text(), QStringLiteral("Ennyi menetben generál :"));
     EXPECT_EQ(List1->geometry(), List2->geometry());
     // The wheel rows and the distribution's columns line up.
-    for (const ListBox* list : {List1, List2}) EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
+    for (const ListBox* list : {List1, List2})
+        EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
 
     EXPECT_TRUE(option("Option3D1", 0)->isChecked());
     EXPECT_TRUE(option("Option3D2", 0)->isChecked());
@@ -122,7 +136,7 @@ TEST_F(HibasakTest, RefusedInputChangesOnlyTheNumberField) {
     struct Case {
         const char* text;
         const char* button;
-        int errors;  // element of Option3D1
+        int errors;           // element of Option3D1
         const char* message;  // nullptr: silent
     };
     const Case cases[] = {
@@ -169,7 +183,8 @@ TEST_F(HibasakTest, RefusedInputChangesOnlyTheNumberField) {
 }
 
 TEST_F(HibasakTest, FullStoreListsExactlyItsRows) {
-    for (int i = 1; i < kMaxRows; ++i) w->store.add(makeRow({0, 0, 0}));
+    for (int i = 1; i < kMaxRows; ++i)
+        w->store.add(makeRow({0, 0, 0}));
     generate("5", "Command3D4");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Tömb betelt !");
@@ -183,7 +198,8 @@ TEST_F(HibasakTest, DrawProgressShowsTheRowCounterOnlyWithATotal) {
     w->DrawProgress(10);
     EXPECT_EQ(Label1->text(), "x");
     EXPECT_FALSE(Picture2->drawn());
-    for (int i = 0; i < 41; ++i) w->store.add(makeRow({1, 2, 3}));
+    for (int i = 0; i < 41; ++i)
+        w->store.add(makeRow({1, 2, 3}));
     Picture2->total = 100;
     w->DrawProgress(10);
     EXPECT_EQ(Label1->text(), "42");
@@ -196,7 +212,8 @@ TEST_F(HibasakTest, StopDuringARunListsWhatWasStored) {
     int handovers = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (++handovers == 2) button("Command3D1")->click();
+        if (++handovers == 2)
+            button("Command3D1")->click();
     });
     poll.start(0);
     generate("30", "Command3D4");
@@ -217,7 +234,7 @@ TEST_F(HibasakTest, DuringARunOnlyTheUnguardedHandlersAct) {
         button("Command3D14")->click();  // load
         button("Command3D2")->click();   // end
         button("Command3D3")->click();   // another generation
-        Check3D1->click();     // shows its tick, changes nothing
+        Check3D1->click();               // shows its tick, changes nothing
         Spin1->upButton()->click();
         button("Command3D15")->click();  // clear: the run goes on from an empty store
         EXPECT_TRUE(w->busy.isBusy());
@@ -295,7 +312,9 @@ TEST_F(HibasakTest, LoadStopsAtAFaultyLineOrRefusesAnOversizedWheel) {
     };
     const Case cases[] = {
         {"1 2 3\r\n04 05 06\r\n", {}, "Hibás kulcsformátum !", "Velmoro-Soft/2004"},
-        {"\"01 02 03\"\r\n 04 05 06\r\n07\r\n08 09 10\r\n", {"01 02 03", "04 05 06"}, "Hibás kulcsformátum !",
+        {"\"01 02 03\"\r\n 04 05 06\r\n07\r\n08 09 10\r\n",
+         {"01 02 03", "04 05 06"},
+         "Hibás kulcsformátum !",
          "Velmoro-Soft/2004"},
         {"01 02 03\r\n01 02 03 04 05 06 07 08 09 10 11\r\n", {}, "Tömb betelt !", "Velmoro-Soft/2000"},
     };
@@ -381,9 +400,9 @@ TEST_F(HibasakTest, SpinButtons) {
         bool up;
         const char* after;
     };
-    for (const Case& c : {Case{"90", true, "90"}, Case{"", true, "1"}, Case{"0", false, "0"},
-                          Case{"95", false, "94"}, Case{"-5", true, "-4"}, Case{"2.5", true, "3"},
-                          Case{"100000", true, "90"}, Case{"abc", false, "0"}}) {
+    for (const Case& c :
+         {Case{"90", true, "90"}, Case{"", true, "1"}, Case{"0", false, "0"}, Case{"95", false, "94"},
+          Case{"-5", true, "-4"}, Case{"2.5", true, "3"}, Case{"100000", true, "90"}, Case{"abc", false, "0"}}) {
         Text1->setText(c.before);
         (c.up ? Spin1->upButton() : Spin1->downButton())->click();
         EXPECT_EQ(Text1->text(), c.after) << c.before;

@@ -33,22 +33,26 @@ inline PlainEnd plainWalk(WheelStore& store, const GenerationSettings& s, Interr
         const int t = passThreshold(k, s.errors, s.passes, pass);
         std::int64_t counter = 0;
         int p[kMaxRowSize + 1] = {};
-        for (int i = 1; i <= k; ++i) p[i] = n - k + i;
+        for (int i = 1; i <= k; ++i)
+            p[i] = n - k + i;
         for (;;) {
             suite::NumberSet candidate;
-            for (int i = 1; i <= k; ++i) candidate.set(p[i]);
+            for (int i = 1; i <= k; ++i)
+                candidate.set(p[i]);
             bool covered = t <= 0;
             for (int r = 0; r < store.size() && !covered; ++r) {
                 int count = 0;
                 for (int j = 0; j < k; ++j) {
                     const int v = store[r][static_cast<std::size_t>(j)];
-                    if (v >= 1 && v <= n && candidate.test(v)) ++count;
+                    if (v >= 1 && v <= n && candidate.test(v))
+                        ++count;
                 }
                 covered = count >= t;
             }
             if (!covered) {
                 Row row{};
-                for (int i = 1; i <= k; ++i) row[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(p[i]);
+                for (int i = 1; i <= k; ++i)
+                    row[static_cast<std::size_t>(i - 1)] = static_cast<std::int16_t>(p[i]);
                 if (!store.add(row)) {
                     result.end = GenerationEnd::StoreFull;
                     result.counter = counter;
@@ -68,10 +72,13 @@ inline PlainEnd plainWalk(WheelStore& store, const GenerationSettings& s, Interr
             // Next candidate: the last position that can still go down does,
             // the positions after it start again from their top.
             int i = k;
-            while (i >= 1 && p[i] == p[i - 1] + 1) --i;
-            if (i < 1) break;
+            while (i >= 1 && p[i] == p[i - 1] + 1)
+                --i;
+            if (i < 1)
+                break;
             --p[i];
-            for (int j = i + 1; j <= k; ++j) p[j] = n - k + j;
+            for (int j = i + 1; j <= k; ++j)
+                p[j] = n - k + j;
         }
         result.counter = counter;
     }

@@ -13,10 +13,10 @@ using suite::NumberSet;
 using testing_support::ScriptedRandom;
 
 TEST(OccurrenceCap, WholePartRoundedDown) {
-    EXPECT_EQ(occurrenceCap(10, 3, 8), 3);     // 3.75
-    EXPECT_EQ(occurrenceCap(10.5, 2, 5), 4);   // 4.2: T is not made whole
-    EXPECT_EQ(occurrenceCap(4, 2, 9), 0);      // T * k below the marked count
-    EXPECT_EQ(occurrenceCap(-3, 2, 5), -2);    // -1.2
+    EXPECT_EQ(occurrenceCap(10, 3, 8), 3);    // 3.75
+    EXPECT_EQ(occurrenceCap(10.5, 2, 5), 4);  // 4.2: T is not made whole
+    EXPECT_EQ(occurrenceCap(4, 2, 9), 0);     // T * k below the marked count
+    EXPECT_EQ(occurrenceCap(-3, 2, 5), -2);   // -1.2
 }
 
 // Records what a run hands the window; can ask for a stop after a number of
@@ -35,20 +35,23 @@ struct Recorder : suite::WorkObserver {
 void mark(MarkingState& m, std::initializer_list<int> numbers, int group = 0, int min = 0, int max = 90) {
     for (int n : numbers) {
         m.marked[n] = 1;
-        if (group) m.member[group][n] = 1;
+        if (group)
+            m.member[group][n] = 1;
     }
     if (group) {
         m.groupMin[group] = static_cast<std::int16_t>(min);
         m.groupMax[group] = static_cast<std::int16_t>(max);
     }
     m.markedCount = 0;
-    for (int n = 1; n <= kMaxNumber; ++n) m.markedCount += m.marked[n];
+    for (int n = 1; n <= kMaxNumber; ++n)
+        m.markedCount += m.marked[n];
 }
 
 suite::OccurrenceCounts countsOf(const std::vector<std::string>& rows) {
     suite::OccurrenceCounts c{};
     for (const auto& row : rows)
-        for (int n : suite::rowNumbers(row.substr(1))) ++c[n];
+        for (int n : suite::rowNumbers(row.substr(1)))
+            ++c[n];
     return c;
 }
 
@@ -56,7 +59,8 @@ TEST(SpreadRun, DrawsAreRefusedByMarkRepeatAndGroupMaximum) {
     MarkingState m;
     mark(m, {3, 17}, 1, 0, 1);  // at most one of 3 and 17
     mark(m, {45, 60});
-    for (int g = 2; g <= kGroups; ++g) m.groupMax[g] = 90;
+    for (int g = 2; g <= kGroups; ++g)
+        m.groupMax[g] = 90;
     // 90 is not marked, 17 breaks group 1's maximum, 3 repeats.
     auto rng = ScriptedRandom::numbers({45, 3, 90, 17, 3, 60});
     Recorder rec;
@@ -163,11 +167,13 @@ ReferenceResult referenceRun(const MarkingState& m, int slotCount, int k, int a,
             std::array<int, 31> rowNumbers{};
             std::array<int, 31> c{};
             std::array<int, 91> blocked{}, inRow{};
-            for (int n = 1; n <= 90; ++n) blocked[n] = occ[n] >= z ? 1 : 0;
+            for (int n = 1; n <= 90; ++n)
+                blocked[n] = occ[n] >= z ? 1 : 0;
             int held = 0, draws = 0;
             const auto takeBack = [&] {
                 for (int j = 1; j <= 30; ++j)
-                    if (rowNumbers[j]) --occ[rowNumbers[j]];
+                    if (rowNumbers[j])
+                        --occ[rowNumbers[j]];
             };
             while (held < k) {
                 if (++draws > 5000) {
@@ -176,16 +182,19 @@ ReferenceResult referenceRun(const MarkingState& m, int slotCount, int k, int a,
                     return r;
                 }
                 const int n = static_cast<int>(90 * rng.next() + 1);
-                if (m.marked[n] != 1 || blocked[n] == 1) continue;
+                if (m.marked[n] != 1 || blocked[n] == 1)
+                    continue;
                 bool again = false;
                 for (int g = 1; g <= 30 && !again; ++g) {
-                    if (m.member[g][n] != 1) continue;
+                    if (m.member[g][n] != 1)
+                        continue;
                     if (++c[g] > m.groupMax[g]) {
                         --c[g];
                         again = true;
                     }
                 }
-                if (again) continue;
+                if (again)
+                    continue;
                 blocked[n] = 1;
                 ++occ[n];
                 inRow[n] = 1;
@@ -193,10 +202,13 @@ ReferenceResult referenceRun(const MarkingState& m, int slotCount, int k, int a,
             }
             std::string text = " ";
             for (int n = 1; n <= 90; ++n)
-                if (inRow[n]) text += (n < 10 ? "0" : "") + std::to_string(n) + " ";
+                if (inRow[n])
+                    text += (n < 10 ? "0" : "") + std::to_string(n) + " ";
             bool reject = false;
-            for (int g = 1; g <= 30 && !reject; ++g) reject = c[g] < m.groupMin[g];
-            if (!reject) reject = reference::rowIdentityExceeded(r.rows, text, k, a);
+            for (int g = 1; g <= 30 && !reject; ++g)
+                reject = c[g] < m.groupMin[g];
+            if (!reject)
+                reject = reference::rowIdentityExceeded(r.rows, text, k, a);
             if (reject) {
                 takeBack();
                 continue;
@@ -214,14 +226,14 @@ TEST(SpreadRun, AcceptsWhatTheDesignedStepsAccept) {
         std::uint64_t seed;
         bool groups;
     } cases[] = {
-        {40, 5, 2, 1, true},   {40, 5, 2, 2, false}, {60, 6, 3, 3, true},  {30, 8, 3, 4, true},
-        {80, 4, 1, 5, false},  {25, 10, 6, 6, true}, {50, 3, 1, 7, true},  {120, 7, 5, 8, true},
-        {12, 2, 1, 9, false},
+        {40, 5, 2, 1, true},  {40, 5, 2, 2, false}, {60, 6, 3, 3, true},  {30, 8, 3, 4, true},  {80, 4, 1, 5, false},
+        {25, 10, 6, 6, true}, {50, 3, 1, 7, true},  {120, 7, 5, 8, true}, {12, 2, 1, 9, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << " k=" << c.k << " a=" << c.a);
         MarkingState m;
-        for (int g = 1; g <= kGroups; ++g) m.groupMax[g] = 90;
+        for (int g = 1; g <= kGroups; ++g)
+            m.groupMax[g] = 90;
         if (c.groups) {
             mark(m, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 1, 2);
             mark(m, {20, 21, 22, 23, 24, 25}, 2, 0, 1);
@@ -238,7 +250,8 @@ TEST(SpreadRun, AcceptsWhatTheDesignedStepsAccept) {
         const ReferenceResult ref = referenceRun(m, c.slotCount, c.k, c.a, z, refRng);
         EXPECT_EQ(end, ref.end);
         EXPECT_EQ(rec.rows, ref.rows);
-        for (int n = 1; n <= 90; ++n) EXPECT_EQ(run.occurrences()[n], ref.occurrences[n]) << n;
+        for (int n = 1; n <= 90; ++n)
+            EXPECT_EQ(run.occurrences()[n], ref.occurrences[n]) << n;
         EXPECT_FALSE(rec.rows.empty());
     }
 }

@@ -1,9 +1,9 @@
 #include "kenowheelgen/spreadwheel/kiertekel.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -29,7 +29,8 @@ protected:
     void mark(std::initializer_list<int> numbers) {
         MarkingState& m = state.marking;
         m.marked = {};
-        for (int n : numbers) m.marked[n] = 1;
+        for (int n : numbers)
+            m.marked[n] = 1;
         m.markedCount = static_cast<std::int16_t>(numbers.size());
         m.groupMax.fill(90);
         label("Label6")->setText(QString::fromStdString(suite::str(m.markedCount)));
@@ -47,7 +48,8 @@ class ActingSource final : public suite::UniformSource {
 public:
     std::function<void(long)> onDraw;
     double next() override {
-        if (onDraw) onDraw(++draws_);
+        if (onDraw)
+            onDraw(++draws_);
         return rng_.next();
     }
 
@@ -134,7 +136,8 @@ TEST_F(KiertekelTest, AFullWheelEndsTheClickAndEveryRowKeepsTheLimits) {
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     EXPECT_EQ(list("List2")->items(), occurrencesOfWheel());
-    for (const std::string& line : list("List2")->items()) EXPECT_LE(suite::val(line.substr(4)), 2) << line;  // cap 2
+    for (const std::string& line : list("List2")->items())
+        EXPECT_LE(suite::val(line.substr(4)), 2) << line;  // cap 2
     EXPECT_EQ(label("Label4")->text(), " 2");
     EXPECT_EQ(label("Label7")->text(), " 10");
     EXPECT_EQ(label("Label1")->text(), " 10");
@@ -180,8 +183,10 @@ TEST_F(KiertekelTest, StopInTheThirdRunKeepsItsRowsAndTheRunsDone) {
     ActingSource source;
     long stopAt = 0;
     source.onDraw = [&](long draw) {
-        if (stopAt == 0 && box("Text3")->text() == "2") stopAt = draw + 3;
-        if (draw == stopAt) w->SSCommand1_Click();
+        if (stopAt == 0 && box("Text3")->text() == "2")
+            stopAt = draw + 3;
+        if (draw == stopAt)
+            w->SSCommand1_Click();
     };
     w->draws.script(&source);
     w->Command3D3_Click();
@@ -200,7 +205,8 @@ TEST_F(KiertekelTest, WhileARunDrawsOnlyAlljAndTheExportAct) {
     ActingSource source;
     bool acted = false;
     source.onDraw = [&](long draw) {
-        if (draw != 200) return;
+        if (draw != 200)
+            return;
         acted = true;
         EXPECT_TRUE(w->busy.isBusy());
         EXPECT_EQ(w->stopFlag, 0);
@@ -249,7 +255,8 @@ TEST_F(KiertekelTest, RandomTestChecksTitleAndSixteenBitCounter) {
         SCOPED_TRACE(c.message);
         messages.clear();
         list("List1")->clear();
-        if (c.wheel) list("List1")->addItem(std::string("01 02 03"));
+        if (c.wheel)
+            list("List1")->addItem(std::string("01 02 03"));
         box("Text4")->setText(c.hits);
         box("Text5")->setText(c.tests);
         w->Command3D2_Click();
@@ -270,8 +277,8 @@ TEST_F(KiertekelTest, RandomTestChecksTitleAndSixteenBitCounter) {
         box("Text5")->setText(tests);
         w->Command3D2_Click();
         EXPECT_TRUE(messages.empty());
-        EXPECT_EQ(list("List5")->items(), (std::vector<std::string>{"0 hiba :  32767", "1 hiba :  0", "2 hiba :  0",
-                                                               "3 hiba :  0"}));
+        EXPECT_EQ(list("List5")->items(),
+                  (std::vector<std::string>{"0 hiba :  32767", "1 hiba :  0", "2 hiba :  0", "3 hiba :  0"}));
         // The detail list holds what a list holds.
         EXPECT_EQ(list("List4")->count(), kListCapacity);
         EXPECT_EQ(list("List4")->items().back(), "32736   1  0  0  0  ");
@@ -290,7 +297,8 @@ TEST_F(KiertekelTest, RandomTestsWithinOneSecondDrawDifferently) {
     w->Command3D2_Click();
     ASSERT_EQ(list("List4")->count(), 200);
     std::set<std::string> outcomes;
-    for (const std::string& line : list("List4")->items()) outcomes.insert(line.substr(line.find(' ')));
+    for (const std::string& line : list("List4")->items())
+        outcomes.insert(line.substr(line.find(' ')));
     EXPECT_GT(outcomes.size(), 1u);
 }
 

@@ -16,7 +16,8 @@ TEST(GroupColour, SixBlocksOfFiveShadesWithThreeSharedPairs) {
         {5, {255, 0, 255}},  {6, {100, 0, 255}},  {13, {178, 255, 0}}, {16, {255, 100, 0}},
         {19, {255, 216, 0}}, {22, {0, 255, 139}}, {26, {0, 100, 255}}, {30, {0, 255, 255}},
     };
-    for (const Case& c : cases) EXPECT_EQ(groupColour(c.g), c.colour) << c.g;
+    for (const Case& c : cases)
+        EXPECT_EQ(groupColour(c.g), c.colour) << c.g;
     for (const auto& [a, b] : {std::pair{5, 10}, std::pair{15, 20}, std::pair{25, 30}})
         EXPECT_EQ(groupColour(a), groupColour(b));
     std::set<std::tuple<int, int, int>> distinct;
@@ -61,7 +62,8 @@ LimitBoxes boxesOf(std::initializer_list<std::array<const char*, 3>> rows) {
 // The group "Kiválaszt" names as failing; 0 when it passes.
 int failedGroup(LimitBoxes& boxes, MarkingState& m) {
     const std::optional<suite::GenRefused> refused = applyLimits(boxes, m);
-    if (!refused) return 0;
+    if (!refused)
+        return 0;
     EXPECT_EQ(refused->what, suite::GenRefusal::GroupRelation);
     return refused->number;
 }
@@ -72,7 +74,7 @@ TEST(ApplyLimits, TidiesChecksAndStores) {
         std::initializer_list<std::array<const char*, 3>> rows;  // MIN, MAX, size of groups 1..
         int failed;
         std::vector<std::pair<std::string, std::string>> shown;  // boxes after it
-        std::vector<std::pair<int, int>> stored;                  // min and max of groups 1..
+        std::vector<std::pair<int, int>> stored;                 // min and max of groups 1..
     } cases[] = {
         {"all empty", {{"", "", ""}, {"", "", ""}}, 0, {{"", ""}, {"", ""}}, {{0, 90}, {0, 90}}},
         {"min and max within the size", {{"1", "4", "4"}}, 0, {{" 1", " 4"}}, {{1, 4}}},
@@ -80,8 +82,11 @@ TEST(ApplyLimits, TidiesChecksAndStores) {
         {"zeros are emptied, max 0 stores 90", {{"0", "0", ""}}, 0, {{"", ""}}, {{0, 90}}},
         {"a half goes to even", {{"2.5", "3", "3"}}, 0, {{" 2.5", " 3"}}, {{2, 3}}},
         {"max below one is not empty", {{"", "0.4", "1"}}, 0, {{"", " .4"}}, {{0, 0}}},
-        {"min without max is refused", {{"", "", "2"}, {"0", "", ""}, {"2", "", "5"}, {"03", "x", "1"}}, 3,
-         {{"", ""}, {"", ""}, {" 2", " 0"}, {"03", "x"}}, {}},
+        {"min without max is refused",
+         {{"", "", "2"}, {"0", "", ""}, {"2", "", "5"}, {"03", "x", "1"}},
+         3,
+         {{"", ""}, {"", ""}, {" 2", " 0"}, {"03", "x"}},
+         {}},
         {"max above the size", {{"", "", ""}, {"", "5", "3"}}, 2, {{"", ""}, {" 0", " 5"}}, {}},
         {"an empty group takes no max", {{"", "1", ""}}, 1, {{" 0", " 1"}}, {}},
     };
@@ -97,7 +102,8 @@ TEST(ApplyLimits, TidiesChecksAndStores) {
             EXPECT_EQ(b.max[k], c.shown[k].second) << "group " << k + 1;
         }
         if (c.failed) {
-            for (int g = 1; g <= kGroups; ++g) EXPECT_EQ(m.groupMin[g], 7) << g;  // nothing stored
+            for (int g = 1; g <= kGroups; ++g)
+                EXPECT_EQ(m.groupMin[g], 7) << g;  // nothing stored
             continue;
         }
         for (std::size_t k = 0; k < c.stored.size(); ++k) {

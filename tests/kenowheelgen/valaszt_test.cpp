@@ -1,8 +1,8 @@
 #include "kenowheelgen/spreadwheel/valaszt.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "../support/generator_windows.h"
 
@@ -19,8 +19,7 @@ protected:
 };
 
 TEST_F(ValasztTest, LoadBuildsThirtyGroupRowsInTwoColumns) {
-    EXPECT_EQ(w->windowTitle(),
-              QStringLiteral(" Csoportosított kulcsgenerálás (30/90)            Velmoro-Soft/2009"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Csoportosított kulcsgenerálás (30/90)            Velmoro-Soft/2009"));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(236, 233, 216));
     for (const char* name : {"Command3D2(1)", "Command3D2(5)", "Command3D2(6)", "Command3D2(90)", "Option3D1(0)",
                              "Option3D1(14)", "Option3D1(15)", "Option3D1(29)", "Text1(14)", "Text2(16)", "Label4(29)",
@@ -33,7 +32,8 @@ TEST_F(ValasztTest, LoadBuildsThirtyGroupRowsInTwoColumns) {
     // Group colours: pairs 5/10, 15/20, 25/30 share theirs.
     EXPECT_EQ(option(1)->textColor(), QColor(255, 0, 100));
     EXPECT_EQ(option(18)->textColor(), QColor(255, 178, 0));
-    for (int g : {5, 15, 25}) EXPECT_EQ(option(g)->textColor(), option(g + 5)->textColor());
+    for (int g : {5, 15, 25})
+        EXPECT_EQ(option(g)->textColor(), option(g + 5)->textColor());
     EXPECT_EQ(button("Command3D4")->text(), "Kiválaszt");
     EXPECT_EQ(button("Command3D4")->textColor(), QColor(0, 0, 255));
     EXPECT_EQ(button("Command3D1")->text(), "Mégsem");
@@ -120,9 +120,11 @@ TEST_F(ValasztTest, ToeroelClearsEverythingButTheActiveGroup) {
 }
 
 TEST_F(ValasztTest, KivalasztStoresOrNamesTheFirstBadGroup) {
-    for (int n : {1, 2, 3, 4, 5}) click(n);  // group 1
+    for (int n : {1, 2, 3, 4, 5})
+        click(n);  // group 1
     choose(3);
-    for (int n : {11, 12, 13, 14, 15}) click(n);
+    for (int n : {11, 12, 13, 14, 15})
+        click(n);
     text1(0)->setText("0");
     text1(2)->setText("2");  // MIN without MAX
     text1(3)->setText("07");
@@ -133,7 +135,7 @@ TEST_F(ValasztTest, KivalasztStoresOrNamesTheFirstBadGroup) {
     EXPECT_EQ(messages[0].text, QStringLiteral("Hibás adat összefüggés az 3. csoportban !"));
     EXPECT_EQ(messages[0].title, "Velmoro-Soft/2000");
     EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(text1(0)->text(), "");    // tidied
+    EXPECT_EQ(text1(0)->text(), "");  // tidied
     EXPECT_EQ(text1(2)->text(), " 2");
     EXPECT_EQ(text2(2)->text(), " 0");
     EXPECT_EQ(text1(3)->text(), "07");  // untouched

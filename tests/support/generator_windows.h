@@ -2,15 +2,15 @@
 // Fixtures for the windows of the group wheel generators: the main window
 // on a program folder of its own with every dialog answered by the test,
 // and a marking form; both reach their controls by the designed names.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/core/wheelbuild.h"
@@ -67,13 +67,12 @@ protected:
             const char* text;
             QColor colour;
         };
-        for (const Caption& c : {Caption{"Command3D4", "Kijelöl", QColor(0, 192, 0)},
-                                 Caption{"Command3D3", "Generálás", QColor(0, 0, 255)},
-                                 Caption{"Command3D1", "Vége", QColor(255, 0, 0)},
-                                 Caption{"SSCommand1", "Állj", stop},
-                                 Caption{"Command3D5", "Állományba ment", QColor(0, 0, 0)},
-                                 Caption{"Command3D7", "Betölt", load},
-                                 Caption{"Command3D2", "Random teszt indul", QColor(255, 0, 255)}}) {
+        for (const Caption& c :
+             {Caption{"Command3D4", "Kijelöl", QColor(0, 192, 0)},
+              Caption{"Command3D3", "Generálás", QColor(0, 0, 255)}, Caption{"Command3D1", "Vége", QColor(255, 0, 0)},
+              Caption{"SSCommand1", "Állj", stop}, Caption{"Command3D5", "Állományba ment", QColor(0, 0, 0)},
+              Caption{"Command3D7", "Betölt", load},
+              Caption{"Command3D2", "Random teszt indul", QColor(255, 0, 255)}}) {
             EXPECT_EQ(button(c.button)->text(), QString::fromUtf8(c.text));
             EXPECT_EQ(button(c.button)->textColor(), c.colour) << c.text;
         }
@@ -82,7 +81,8 @@ protected:
     std::vector<std::string> occurrencesOfWheel() const {
         OccurrenceCounts counts{};
         for (const std::string& row : wheel())
-            for (int n : rowNumbers(row.substr(1))) ++counts[n];
+            for (int n : rowNumbers(row.substr(1)))
+                ++counts[n];
         return occurrenceLines(counts);
     }
 
@@ -123,7 +123,8 @@ protected:
     Button3D* button(const char* name) const { return control<Button3D>(w.data(), name); }
     std::vector<QString> sizeLabels() const {
         std::vector<QString> out;
-        for (int g = 1; g <= decltype(State::marking)::kGroups; ++g) out.push_back(size(g)->text());
+        for (int g = 1; g <= decltype(State::marking)::kGroups; ++g)
+            out.push_back(size(g)->text());
         return out;
     }
 

@@ -14,13 +14,13 @@ inline std::string field(const std::string& row, int j) {
 }
 
 // True when the candidate shares more than `limit` fields with some row.
-inline bool rowIdentityExceeded(const std::vector<std::string>& wheel, const std::string& candidate, int k,
-                                int limit) {
+inline bool rowIdentityExceeded(const std::vector<std::string>& wheel, const std::string& candidate, int k, int limit) {
     for (const std::string& row : wheel) {
         int common = 0;
         for (int j = 1; j <= k; ++j)
             for (int m = 1; m <= k; ++m)
-                if (field(row, m) == field(candidate, j) && ++common > limit) return true;
+                if (field(row, m) == field(candidate, j) && ++common > limit)
+                    return true;
     }
     return false;
 }
@@ -33,14 +33,18 @@ inline bool groupIdentityExceeded(const std::vector<std::string>& wheel, const s
         for (int j = 1; j <= k; ++j) {
             const int a = static_cast<int>(suite::val(field(row, j)));
             const int b = static_cast<int>(suite::val(field(candidate, j)));
-            if (a >= 0 && a <= 90) inRow[a] = 1;
-            if (b >= 0 && b <= 90) inCand[b] = 1;
+            if (a >= 0 && a <= 90)
+                inRow[a] = 1;
+            if (b >= 0 && b <= 90)
+                inCand[b] = 1;
         }
         for (std::size_t g = 0; g < groups.size(); ++g) {
             int common = 0;
             for (int n = 1; n <= 90; ++n)
-                if (groups[g][n] == 1 && inRow[n] && inCand[n]) ++common;
-            if (common > limits[g]) return true;
+                if (groups[g][n] == 1 && inRow[n] && inCand[n])
+                    ++common;
+            if (common > limits[g])
+                return true;
         }
     }
     return false;

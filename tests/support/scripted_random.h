@@ -14,13 +14,15 @@ public:
     // Values that draw exactly these numbers out of 90.
     static ScriptedRandom numbers(const std::vector<int>& ns, int filler = 0) {
         ScriptedRandom r;
-        for (int n : ns) r.values_.push_back(valueFor(n));
+        for (int n : ns)
+            r.values_.push_back(valueFor(n));
         r.filler_ = filler ? valueFor(filler) : (r.values_.empty() ? 0.0 : r.values_.back());
         return r;
     }
     static double valueFor(int n) { return (n - 0.5) / 90.0; }
     void append(const std::vector<int>& ns) {
-        for (int n : ns) values_.push_back(valueFor(n));
+        for (int n : ns)
+            values_.push_back(valueFor(n));
     }
     double next() override { return at_ < values_.size() ? values_[at_++] : (++at_, filler_); }
     std::size_t used() const { return at_; }

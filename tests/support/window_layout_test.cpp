@@ -1,6 +1,7 @@
 // Every window of every program as a player sees it: each control inside
 // its window (or frame), each caption fits its control, and no two controls
 // overlap unless the design lays one over the other.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <gtest/gtest.h>
 
 #include "window_registry.h"
 #include "window_support.h"
@@ -44,14 +44,18 @@ int captionRoom(QWidget* w) {
         return w->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, r) -
                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, r);
     }
-    if (qobject_cast<QAbstractButton*>(w)) return w->width() - 4;
-    if (auto* l = qobject_cast<QLabel*>(w)) return w->width() - 2 * l->margin() - (l->frameWidth() * 2);
+    if (qobject_cast<QAbstractButton*>(w))
+        return w->width() - 4;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return w->width() - 2 * l->margin() - (l->frameWidth() * 2);
     return w->width();
 }
 
 QString captionOf(QWidget* w) {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().remove(QLatin1Char('&'));
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text().remove(QLatin1Char('&'));
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
     return {};
 }
 
@@ -60,21 +64,19 @@ void checkControls(const char* window, QWidget* parent) {
     const QRect area = parent->rect();
     for (QWidget* c : controls) {
         const QString name = c->objectName();
-        if (c->isHidden()) continue;
-        EXPECT_TRUE(area.contains(c->geometry()))
-            << window << ": " << name.toStdString() << " lies outside its window";
+        if (c->isHidden())
+            continue;
+        EXPECT_TRUE(area.contains(c->geometry())) << window << ": " << name.toStdString() << " lies outside its window";
         const QString caption = captionOf(c);
         if (!caption.isEmpty() && !caption.contains(QLatin1Char('\n'))) {
             auto* l = qobject_cast<QLabel*>(c);
             const QFontMetrics fm(c->font());
             if (l && l->wordWrap()) {
                 const QRect need = fm.boundingRect(QRect(0, 0, captionRoom(c), 10000), Qt::TextWordWrap, caption);
-                EXPECT_LE(need.height(), c->height())
-                    << window << ": caption of " << name.toStdString() << " is cut";
+                EXPECT_LE(need.height(), c->height()) << window << ": caption of " << name.toStdString() << " is cut";
             } else {
                 EXPECT_LE(fm.horizontalAdvance(caption.trimmed()), captionRoom(c))
-                    << window << ": caption \"" << caption.toStdString() << "\" of " << name.toStdString()
-                    << " is cut";
+                    << window << ": caption \"" << caption.toStdString() << "\" of " << name.toStdString() << " is cut";
             }
         }
         checkControls(window, c);
@@ -83,10 +85,10 @@ void checkControls(const char* window, QWidget* parent) {
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
             QWidget* a = controls[i];
             QWidget* b = controls[j];
-            if (a->isHidden() || b->isHidden() || designedOverlap(a) || designedOverlap(b)) continue;
+            if (a->isHidden() || b->isHidden() || designedOverlap(a) || designedOverlap(b))
+                continue;
             EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                << window << ": " << a->objectName().toStdString() << " overlaps "
-                << b->objectName().toStdString();
+                << window << ": " << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
         }
 }
 
@@ -103,10 +105,11 @@ TEST_P(EveryWindow, ControlsInsideCaptionsFitNothingOverlaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Suite, EveryWindow, ::testing::Range<std::size_t>(0, windowRegistry().size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& info) {
-                             std::string n = windowRegistry().at(info.param).name;
+                         [](const ::testing::TestParamInfo<std::size_t>& param) {
+                             std::string n = windowRegistry().at(param.param).name;
                              for (char& ch : n)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
                              return n;
                          });
 

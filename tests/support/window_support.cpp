@@ -1,8 +1,8 @@
 #include "window_support.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
@@ -53,12 +53,8 @@ std::string readBytes(const QString& file) {
     return f.readAll().toStdString();
 }
 
-void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
-    writeBytes(fromPath(file), bytes);
-}
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) { writeBytes(fromPath(file), bytes); }
 
-std::string readBytes(const std::filesystem::path& file) {
-    return readBytes(fromPath(file));
-}
+std::string readBytes(const std::filesystem::path& file) { return readBytes(fromPath(file)); }
 
 }  // namespace suite::ui::test

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 class FilterFiles : public ::testing::Test {
 protected:
     FilterFiles() {
-        folder = fs::temp_directory_path() / ("toto_filter_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = fs::temp_directory_path() /
+                 ("toto_filter_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -37,13 +38,15 @@ protected:
 
 TotoMarks allOnes() {
     TotoMarks marks;
-    for (int m = 1; m <= 13; ++m) marks.toggle(m, 1);
+    for (int m = 1; m <= 13; ++m)
+        marks.toggle(m, 1);
     return marks;
 }
 
 SkipSet skipping(std::initializer_list<int> hits) {
     SkipSet s{};
-    for (int h : hits) s[static_cast<std::size_t>(h)] = true;
+    for (int h : hits)
+        s[static_cast<std::size_t>(h)] = true;
     return s;
 }
 
@@ -66,11 +69,12 @@ TEST_F(FilterFiles, RowsAreCopiedExactlyAsRead) {
 }
 
 TEST_F(FilterFiles, AllBoxesTickedKeepOnlyRowsWithoutHits) {
-    const fs::path in = file("in.txt", "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n2 2 2 2 2 2 2 2 2 2 2 2 2 1\r\nx x x x x x x x x x x x 1 1\r\n");
+    const fs::path in =
+        file("in.txt", "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n2 2 2 2 2 2 2 2 2 2 2 2 2 1\r\nx x x x x x x x x x x x 1 1\r\n");
     MarkedCounter counter = onesCounter();
     suite::QuietObserver quiet;
-    const FilterOutcome o =
-        runFilter(folder, in, folder / "out.txt", counter, skipping({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), quiet);
+    const FilterOutcome o = runFilter(folder, in, folder / "out.txt", counter,
+                                      skipping({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}), quiet);
     EXPECT_EQ(o.written, 1);
     EXPECT_EQ(read("out.txt"), "2 2 2 2 2 2 2 2 2 2 2 2 2 1\r\n");
     // A second run writes the same.
@@ -97,7 +101,8 @@ TEST_F(FilterFiles, TheOutputIsNeverTheInputNorAShippedWheel) {
     MarkedCounter counter = onesCounter();
     suite::QuietObserver quiet;
     for (const fs::path& out : {in, folder / "." / "in.txt", folder / "link.txt", folder / "13h59049.txt"})
-        EXPECT_EQ(runFilter(folder, in, out, counter, skipping({13}), quiet).status, FilterOutcome::Status::BadOutput) << out;
+        EXPECT_EQ(runFilter(folder, in, out, counter, skipping({13}), quiet).status, FilterOutcome::Status::BadOutput)
+            << out;
     EXPECT_EQ(read("in.txt"), rows);
     EXPECT_EQ(read("13h59049.txt"), "1 1 1 1 1 1 1 1 1 1 1 1 1\r\n");
     EXPECT_EQ(runFilter(folder, folder / "none.txt", folder / "out.txt", counter, skipping({13}), quiet).status,
@@ -109,10 +114,11 @@ TEST_F(FilterFiles, TheOutputIsNeverTheInputNorAShippedWheel) {
 
 TEST_F(FilterFiles, ResultLinesJudgeARowByItsBestLine) {
     const fs::path in = file("in.txt",
-                             "1 1 1 1 1 1 1 1 1 1 1 1 1 2\r\n"   // equals line 2: 13
-                             "1 1 1 1 1 1 1 1 1 1 1 x x 1\r\n"   // 11 against line 2
+                             "1 1 1 1 1 1 1 1 1 1 1 1 1 2\r\n"    // equals line 2: 13
+                             "1 1 1 1 1 1 1 1 1 1 1 x x 1\r\n"    // 11 against line 2
                              "2 2 2 2 2 2 2 2 2 2 2 2 2 2\r\n");  // 1 against line 1, 0 against line 2
-    FileCounter counter({readRowSigns("x x x x x x x x x x x x 2 1").first, readRowSigns("1 1 1 1 1 1 1 1 1 1 1 1 1 x").first});
+    FileCounter counter(
+        {readRowSigns("x x x x x x x x x x x x 2 1").first, readRowSigns("1 1 1 1 1 1 1 1 1 1 1 1 1 x").first});
     suite::QuietObserver quiet;
     runFilter(folder, in, folder / "out.txt", counter, skipping({13}), quiet);
     EXPECT_EQ(read("out.txt"), "1 1 1 1 1 1 1 1 1 1 1 x x 1\r\n2 2 2 2 2 2 2 2 2 2 2 2 2 2\r\n");
@@ -133,7 +139,8 @@ TEST_F(FilterFiles, HitCheckListsHighRowsWithTheirNumbers) {
         // Row 57 has 12 hits, row 20 has 10, row 30 has 9; the others none.
         std::string row = "2 2 2 2 2 2 2 2 2 2 2 2 2 1";
         const int ones = i == 57 ? 12 : i == 20 ? 10 : i == 30 ? 9 : 0;
-        for (int m = 0; m < ones; ++m) row[static_cast<std::size_t>(2 * m)] = '1';
+        for (int m = 0; m < ones; ++m)
+            row[static_cast<std::size_t>(2 * m)] = '1';
         bytes += (i == 57 ? "  " : "") + row + "\r\n";
     }
     const fs::path in = file("in.txt", bytes);
@@ -152,7 +159,8 @@ TEST_F(FilterFiles, HitCheckListsHighRowsWithTheirNumbers) {
     EXPECT_EQ(lines[9], " 9   1");
     EXPECT_EQ(lines[13], " 13   0");
     std::int64_t sum = 0;
-    for (auto n : check.distribution) sum += n;
+    for (auto n : check.distribution)
+        sum += n;
     EXPECT_EQ(sum, 60);
 }
 
@@ -180,12 +188,14 @@ TEST_F(FilterFiles, TheInputCheckTestsEveryLineForLength) {
 
 TEST_F(FilterFiles, ResultFilesLoadUpToTheListCapacity) {
     std::string bytes;
-    for (std::size_t i = 0; i <= kMaxResultLines; ++i) bytes += "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
+    for (std::size_t i = 0; i <= kMaxResultLines; ++i)
+        bytes += "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n";
     const ResultLoad tooLong = loadResultFile(file("r.txt", bytes));
     EXPECT_EQ(tooLong.status, ResultLoad::Status::TooLong);
     EXPECT_EQ(tooLong.lines.shown.size(), kMaxResultLines);
 
-    const ResultLoad bad = loadResultFile(file("r.txt", "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n2 2 2 2 2 2 2 2 2 2 2 2 2 2\r\n1 1\r\n"));
+    const ResultLoad bad =
+        loadResultFile(file("r.txt", "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n2 2 2 2 2 2 2 2 2 2 2 2 2 2\r\n1 1\r\n"));
     EXPECT_EQ(bad.status, ResultLoad::Status::BadLine);
 
     const ResultLoad good = loadResultFile(file("r.txt", "  1 X 2 1 1 1 1 1 1 1 1 1 1 1  \r\n"));
@@ -201,8 +211,8 @@ TEST(RunLog, TheMarkedResultBlockHas35Lines) {
     marks.toggle(7, 2);
     marks.toggle(13, 2);
     marks.toggle(13, 3);
-    const auto block = markedLogBlock("c:/in.txt", "c:/out.txt", Stamp{2010, 3, 27, 14, 5, 9}, marks, skipping({12, 13}),
-                                      LogCounts{10, 7});
+    const auto block = markedLogBlock("c:/in.txt", "c:/out.txt", Stamp{2010, 3, 27, 14, 5, 9}, marks,
+                                      skipping({12, 13}), LogCounts{10, 7});
     ASSERT_EQ(block.size(), 35u);
     EXPECT_EQ(block[0], "");
     EXPECT_EQ(block[1], "Eredmény - kijelölt");

@@ -65,7 +65,8 @@ protected:
     }
     std::vector<QString> messageTexts() const {
         std::vector<QString> t;
-        for (const auto& m : dialogs.messages) t.push_back(m.text);
+        for (const auto& m : dialogs.messages)
+            t.push_back(m.text);
         return t;
     }
 
@@ -89,10 +90,13 @@ TEST_F(Form1Test, ResultsieveOpensEmptyWithThirteenSkipBoxes) {
     for (const char* name : {"Label7", "Label9", "Label4", "Label6", "Label8", "Label5", "Label2"})
         EXPECT_EQ(label(name)->text(), QString()) << name;
     EXPECT_EQ(label("Label1(0)")->text(), QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4"));
-    const std::pair<const char*, const char*> captions[] = {
-        {"Command3D6", "Input file név:"}, {"Command3D8", "F"}, {"Command3D4", "Output file név:"},
-        {"Command3D5", "KijelölésTöröl"},  {"Command3D3", "Találat ellenőrzés"},
-        {"Command3D1", "Találat szerinti szűrés"}, {"Command3D2", "Kilép"}};
+    const std::pair<const char*, const char*> captions[] = {{"Command3D6", "Input file név:"},
+                                                            {"Command3D8", "F"},
+                                                            {"Command3D4", "Output file név:"},
+                                                            {"Command3D5", "KijelölésTöröl"},
+                                                            {"Command3D3", "Találat ellenőrzés"},
+                                                            {"Command3D1", "Találat szerinti szűrés"},
+                                                            {"Command3D2", "Kilép"}};
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(c<Button3D>(QString::fromUtf8(name))->text(), QString::fromUtf8(caption)) << name;
 }
@@ -154,7 +158,8 @@ TEST_F(Form1Test, AMarkedResultFiltersLogsAndRemembersTheOutput) {
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("3"));
     const std::string log = readBytes(folder.file(QStringLiteral("szures.txt")));
     std::size_t lines = 0;
-    for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2)) ++lines;
+    for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2))
+        ++lines;
     EXPECT_EQ(lines, 35u);
     EXPECT_NE(log.find("Output file : " + out.toLower().toStdString() + "\r\n"), std::string::npos);
     EXPECT_NE(log.find("\r\ninp: 3  out: 2  kihagy: 1\r\n"), std::string::npos);
@@ -246,7 +251,8 @@ TEST_F(Form1Test, ThePickerHandsTheChosenFileOver) {
 TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     start(Sieve::File);
     std::string big;
-    for (int i = 0; i <= 32736; ++i) big += kOnes + "\r\n";
+    for (int i = 0; i <= 32736; ++i)
+        big += kOnes + "\r\n";
     const QString first = file("Eredm.txt", kTwos + "\r\n" + kOnes + "\r\n");
     dialogs.fileAnswers.push_back(first);
     press("Command3D5");
@@ -281,7 +287,8 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     const std::string log = readBytes(folder.file(QStringLiteral("szures.txt")));
     EXPECT_NE(log.find("Eredm\xe9ny file : " + first.toLower().toStdString() + "  "), std::string::npos);
     std::size_t lines = 0;
-    for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2)) ++lines;
+    for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 2))
+        ++lines;
     EXPECT_EQ(lines, 22u);
 
     // Past the list capacity: the first 32736 lines, and a message.

@@ -53,7 +53,8 @@ TEST(RowSigns, CleanWordsCountMatchOneFirst) {
 
 TEST(MarkedResult, MarkedSignsScore) {
     TotoMarks marks;
-    for (int m = 1; m <= 13; ++m) marks.toggle(m, 1);  // "1" everywhere
+    for (int m = 1; m <= 13; ++m)
+        marks.toggle(m, 1);  // "1" everywhere
     EXPECT_FALSE(MarkedResult::fromMarks(TotoMarks{}).has_value());
     marks.toggle(2, 2);
     marks.toggle(2, 3);  // match 2: all three
@@ -68,11 +69,12 @@ TEST(MarkedResult, MarkedSignsScore) {
         {"1 2 1 1 X 1 1 1 1 1 1 1 1 2", 13},  // a three-way match takes any sign; X is x
         {"2 x 2 2 2 2 2 2 2 2 2 2 2 1", 1},
         {"x 1 x x 2 x x x x x x x x 1", 1},
-        {"1 1 1 1 1 1 1 1 1 1 1 1 x 1", 12},  // the plus-one sign never counts
-        {"1 1 1", 3},                           // short rows: empty signs score nothing
+        {"1 1 1 1 1 1 1 1 1 1 1 1 x 1", 12},   // the plus-one sign never counts
+        {"1 1 1", 3},                          // short rows: empty signs score nothing
         {"11 1 1 1 1 1 1 1 1 1 1 1 1 1", 12},  // match 1 reads "11", the others " 1"
     };
-    for (const auto& c : cases) EXPECT_EQ(result->hits(readRowSigns(c.row)), c.hits) << c.row;
+    for (const auto& c : cases)
+        EXPECT_EQ(result->hits(readRowSigns(c.row)), c.hits) << c.row;
 }
 
 // Rows and lines of signs 1, x, 2 with now and then an odd character, a
@@ -83,9 +85,11 @@ std::string randomRow(std::mt19937& rng, int oddOneIn) {
     for (int m = 1; m <= 14; ++m) {
         const unsigned r = rng();
         std::string s = kSigns[r % 3];
-        if (oddOneIn && (r >> 8) % static_cast<unsigned>(oddOneIn) == 0) s = (r >> 16) % 3 == 0 ? " " : (r >> 16) % 3 == 1 ? "X" : "?";
+        if (oddOneIn && (r >> 8) % static_cast<unsigned>(oddOneIn) == 0)
+            s = (r >> 16) % 3 == 0 ? " " : (r >> 16) % 3 == 1 ? "X" : "?";
         row += s;
-        if (m < 14) row += ' ';
+        if (m < 14)
+            row += ' ';
     }
     return row;
 }
@@ -94,18 +98,22 @@ TEST(BestHits, TableAndPlainWalkAgreeWithTheReadingRules) {
     std::mt19937 rng(99);
     std::vector<std::string> lineTexts;
     // Near copies of a few rows, so that high counts occur.
-    for (int i = 0; i < 60; ++i) lineTexts.push_back(randomRow(rng, i % 3 == 0 ? 9 : 0));
+    for (int i = 0; i < 60; ++i)
+        lineTexts.push_back(randomRow(rng, i % 3 == 0 ? 9 : 0));
     std::vector<LineSigns> lines;
-    for (const auto& t : lineTexts) lines.push_back(readRowSigns(t).first);
+    for (const auto& t : lineTexts)
+        lines.push_back(readRowSigns(t).first);
     BestHits best(lines);
     BestHits table(lines);
     table.useTable(true);
     ASSERT_TRUE(table.tableInUse());
     for (int t = 0; t < 400; ++t) {
         std::string row = t % 4 == 0 ? lineTexts[rng() % lineTexts.size()] : randomRow(rng, t % 5 == 0 ? 7 : 0);
-        if (t % 4 == 0) row[2 * (rng() % 13)] = "1x2"[rng() % 3];  // one change at most
+        if (t % 4 == 0)
+            row[2 * (rng() % 13)] = "1x2"[rng() % 3];  // one change at most
         int expected = 0;
-        for (const auto& line : lineTexts) expected = std::max(expected, plainLineHits(row, line));
+        for (const auto& line : lineTexts)
+            expected = std::max(expected, plainLineHits(row, line));
         const RowSigns signs = readRowSigns(row);
         EXPECT_EQ(best.bestPlain(signs), expected) << row;
         EXPECT_EQ(table.best(signs), expected) << row;

@@ -21,8 +21,10 @@ using suite::ui::test::writeBytes;
 const std::string kRow = "1 x 2 1 x 2 1 x 2 1 x 2 1 x\r\n";
 
 std::string_view trimmed(std::string_view line) {
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    while (!line.empty() && line.front() == ' ')
+        line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ')
+        line.remove_suffix(1);
     return line;
 }
 bool trimmedLength27(std::string_view line) { return trimmed(line).size() == 27; }
@@ -43,8 +45,8 @@ protected:
     }
     void file(const QString& name, const std::string& bytes, int daysAgo = 0) {
         writeBytes(folder.file(name), bytes);
-        std::filesystem::last_write_time(toPath(folder.file(name)),
-                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * daysAgo));
+        std::filesystem::last_write_time(toPath(folder.file(name)), std::filesystem::file_time_type::clock::now() -
+                                                                        std::chrono::hours(24 * daysAgo));
     }
     ListBox* list() const { return control<ListBox>(box.get(), "List4"); }
     QString label() const { return control<Label>(box.get(), "Label8")->text(); }

@@ -11,7 +11,8 @@ void expectInvariants(const TotoMarks& marks) {
     int matches = 0;
     for (int m = 1; m <= 13; ++m) {
         int here = 0;
-        for (int c = 1; c <= 3; ++c) here += marks.cellMarked(m, c) ? 1 : 0;
+        for (int c = 1; c <= 3; ++c)
+            here += marks.cellMarked(m, c) ? 1 : 0;
         EXPECT_EQ(marks.matchMarkCount(m), here) << m;
         cells += here;
         matches += here > 0 ? 1 : 0;
@@ -50,7 +51,8 @@ TEST(TotoMarks, TwoSignsOfOneMatchCountOneMatch) {
 TEST(TotoMarks, AllCellsThenClear) {
     TotoMarks marks;
     for (int m = 1; m <= 13; ++m)
-        for (int c = 1; c <= 3; ++c) marks.toggle(m, c);
+        for (int c = 1; c <= 3; ++c)
+            marks.toggle(m, c);
     EXPECT_EQ(marks.markedCellCount(), 39);
     EXPECT_EQ(marks.markedMatchCount(), 13);
     EXPECT_EQ(marks.markedSigns(13), "1x2");

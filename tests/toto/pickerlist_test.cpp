@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 TextWidth flat(int each) {
     return [each](std::string_view text) {
         int n = 0;
-        for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+        for (unsigned char c : text)
+            n += (c & 0xC0) != 0x80;
         return n * each;
     };
 }
@@ -30,17 +31,18 @@ TEST(PickerNameField, PaddedCutAndNarrowed) {
         {"40 letters end in ..", std::string(36, 'A') + ".txt", 60, std::string(30, 'a') + ".."},
         {"narrowed, blanks at the end stay", "Kulcs.txt", 100, "kulcs.txt" + std::string(15, ' ')},
         {"narrowed into the name", std::string(26, 'b') + ".txt", 100, std::string(22, 'b') + ".."},
-        {"narrowed to the name's last letters", std::string(19, 'c') + ".txt", 100,
-         std::string(19, 'c') + ".tx.."},
+        {"narrowed to the name's last letters", std::string(19, 'c') + ".txt", 100, std::string(19, 'c') + ".tx.."},
         {"accented capitals lower-cased", "ÁRVÍZTŰRŐ.txt", 60, "árvíztűrő.txt" + std::string(19, ' ')},
     };
-    for (const auto& c : cases) EXPECT_EQ(pickerNameField(c.name, flat(c.each)), c.field) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(pickerNameField(c.name, flat(c.each)), c.field) << c.what;
 }
 
 class PickerFolder : public ::testing::Test {
 protected:
     PickerFolder() {
-        folder = fs::temp_directory_path() / ("picker_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = fs::temp_directory_path() /
+                 ("picker_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -57,18 +59,20 @@ const std::string kRow = "1 x 2 1 x 2 1 x 2 1 x 2 1 x\r\n";
 // The listing test of the toto files, on the first line as read.
 bool totoListed(std::string_view line) {
     std::string_view t = line;
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
     return t.size() == 27 && t[1] == ' ';
 }
 
 TEST_F(PickerFolder, ListsTextFilesWhoseFirstLinePasses) {
     file("b.txt", kRow);
-    file("A.TXT", "   " + kRow);                          // blanks first: listed
-    file("c.txt", "abcdefghijklmnopqrstuvwxyz0\r\n");     // 27, no blank second
-    file("d.txt", "");                                    // no line
-    file("e.dat", kRow);                                  // not a text file
-    fs::create_directories(folder / "f.txt");             // a folder
+    file("A.TXT", "   " + kRow);                       // blanks first: listed
+    file("c.txt", "abcdefghijklmnopqrstuvwxyz0\r\n");  // 27, no blank second
+    file("d.txt", "");                                 // no line
+    file("e.dat", kRow);                               // not a text file
+    fs::create_directories(folder / "f.txt");          // a folder
     file("g.txt", kRow + "anything\r\n");
     const auto files = listPickerFiles(folder, totoListed, flat(60));
     ASSERT_EQ(files.size(), 3u);
@@ -88,8 +92,10 @@ TEST_F(PickerFolder, NameAndDateOrders) {
     file("mid.txt", kRow, 30);
     const auto files = listPickerFiles(folder, totoListed, flat(60));
     std::vector<std::string> byName, byDate;
-    for (std::size_t i : pickerNameOrder(files)) byName.push_back(files[i].name);
-    for (std::size_t i : pickerDateOrder(files)) byDate.push_back(files[i].name);
+    for (std::size_t i : pickerNameOrder(files))
+        byName.push_back(files[i].name);
+    for (std::size_t i : pickerDateOrder(files))
+        byDate.push_back(files[i].name);
     EXPECT_EQ(byName, (std::vector<std::string>{"mid.txt", "new.txt", "old.txt"}));
     EXPECT_EQ(byDate, (std::vector<std::string>{"old.txt", "mid.txt", "new.txt"}));
 }

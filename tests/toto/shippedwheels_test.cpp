@@ -26,7 +26,8 @@ int signDigit(char c) { return c == '1' ? 0 : c == 'x' ? 1 : c == '2' ? 2 : -1; 
 Proof prove(const std::string& bytes, int n) {
     Proof proof;
     std::size_t all = 1;
-    for (int j = 0; j < n; ++j) all *= 3;
+    for (int j = 0; j < n; ++j)
+        all *= 3;
     std::vector<char> seen(all, 0);
     std::vector<char> covered(all, 0);
     std::size_t pos = 0;
@@ -46,21 +47,25 @@ Proof prove(const std::string& bytes, int n) {
         std::size_t word = 0;
         for (int j = 0; j < n; ++j) {
             const int d = signDigit(line[static_cast<std::size_t>(2 * j)]);
-            if (d < 0 || (j + 1 < n && line[static_cast<std::size_t>(2 * j + 1)] != ' ')) proof.layoutOk = false;
+            if (d < 0 || (j + 1 < n && line[static_cast<std::size_t>(2 * j + 1)] != ' '))
+                proof.layoutOk = false;
             digits[static_cast<std::size_t>(j)] = d < 0 ? 0 : d;
             word = word * 3 + static_cast<std::size_t>(digits[static_cast<std::size_t>(j)]);
         }
         ++proof.rows;
-        if (seen[word]) proof.distinct = false;
+        if (seen[word])
+            proof.distinct = false;
         seen[word] = 1;
         std::size_t place = 1;
         for (int j = n - 1; j >= 0; --j, place *= 3) {
             const std::size_t base = word - static_cast<std::size_t>(digits[static_cast<std::size_t>(j)]) * place;
-            for (std::size_t d = 0; d < 3; ++d) covered[base + d * place] = 1;
+            for (std::size_t d = 0; d < 3; ++d)
+                covered[base + d * place] = 1;
         }
     }
     proof.covers = true;
-    for (char c : covered) proof.covers = proof.covers && c;
+    for (char c : covered)
+        proof.covers = proof.covers && c;
     return proof;
 }
 
@@ -101,17 +106,20 @@ TEST(ShippedWheels, RandomWordsMeetARowWithinOneError) {
         rows.reserve(words.size() * static_cast<std::size_t>(n));
         for (SignWord word : words) {
             std::uint8_t digits[13];
-            for (int j = n - 1; j >= 0; --j, word /= 3) digits[j] = static_cast<std::uint8_t>(word % 3);
+            for (int j = n - 1; j >= 0; --j, word /= 3)
+                digits[j] = static_cast<std::uint8_t>(word % 3);
             rows.insert(rows.end(), digits, digits + n);
         }
         for (int t = 0; t < 12; ++t) {
             std::vector<std::uint8_t> probe(static_cast<std::size_t>(n));
-            for (auto& d : probe) d = static_cast<std::uint8_t>(rng() % 3);
+            for (auto& d : probe)
+                d = static_cast<std::uint8_t>(rng() % 3);
             bool met = false;
             for (std::size_t r = 0; r < words.size() && !met; ++r) {
                 const std::uint8_t* row = &rows[r * static_cast<std::size_t>(n)];
                 int errors = 0;
-                for (int j = 0; j < n; ++j) errors += row[j] != probe[static_cast<std::size_t>(j)];
+                for (int j = 0; j < n; ++j)
+                    errors += row[j] != probe[static_cast<std::size_t>(j)];
                 met = errors <= 1;
             }
             EXPECT_TRUE(met) << "wheel " << w << " probe " << t;

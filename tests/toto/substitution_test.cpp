@@ -21,7 +21,8 @@ using Rows = std::vector<std::string>;
 TotoMarks marksOf(std::initializer_list<std::pair<int, std::string>> marked) {
     TotoMarks marks;
     for (const auto& [m, signs] : marked)
-        for (char s : signs) marks.toggle(m, s == '1' ? 1 : s == 'x' ? 2 : 3);
+        for (char s : signs)
+            marks.toggle(m, s == '1' ? 1 : s == 'x' ? 2 : 3);
     return marks;
 }
 
@@ -34,7 +35,8 @@ SubstitutionPlan planOf(int wheel, const TotoMarks& marks, const std::string& pl
 Rows expand(const Rows& wheelRows, const SubstitutionPlan& plan, Ranges& ranges) {
     Rows out;
     suite::QuietObserver quiet;
-    expandWheel(wheelRows, plan, ranges, [&](std::string_view r) { out.emplace_back(r); }, quiet);
+    expandWheel(
+        wheelRows, plan, ranges, [&](std::string_view r) { out.emplace_back(r); }, quiet);
     return out;
 }
 
@@ -49,7 +51,8 @@ Rows referenceExpand(const Rows& wheelRows, const TotoMarks& marks, int wheel, c
             const auto mi = static_cast<std::size_t>(m);
             if (wheel != 3 && marks.matchMarkCount(m) > 0) {
                 std::string signs = marks.markedSigns(m);
-                if (signs == "12") signs = "21";
+                if (signs == "12")
+                    signs = "21";
                 choices[mi] = signs;
             } else {
                 choices[mi] = std::string(1, line[2 * j]);
@@ -158,8 +161,9 @@ TEST(Substitution, ChecksInTheirOrder) {
 TEST(Substitution, ThirteenMatchRowsGetTheirPlusOneSign) {
     const SubstitutionPlan plan = planOf(3, TotoMarks{}, "x");
     Ranges ranges;
-    EXPECT_EQ(expand(readTotoFields("  1 x 2 2 1 1 x 2 1 2 x 1 x  \r\n\"2 2 2 2 2 2 2 2 2 2 2 2 2\"\r\n"), plan, ranges),
-              (Rows{"1 x 2 2 1 1 x 2 1 2 x 1 x x", "2 2 2 2 2 2 2 2 2 2 2 2 2 x"}));
+    EXPECT_EQ(
+        expand(readTotoFields("  1 x 2 2 1 1 x 2 1 2 x 1 x  \r\n\"2 2 2 2 2 2 2 2 2 2 2 2 2\"\r\n"), plan, ranges),
+        (Rows{"1 x 2 2 1 1 x 2 1 2 x 1 x x", "2 2 2 2 2 2 2 2 2 2 2 2 2 x"}));
 }
 
 // A sign that is not 1, x or 2 keeps the range of the row before; before
@@ -169,8 +173,7 @@ TEST(Substitution, OddSignsKeepTheRangeOfTheRowBefore) {
     Ranges ranges;
     EXPECT_EQ(expand({"X 1 1 1 1 1 1 1 1 1"}, plan, ranges), Rows{});
     EXPECT_EQ(expand({"2 1 1 1 1 1 1 1 1 1", "X 1 1 1 1 1 1 1 1 x", "", "1 1"}, plan, ranges),
-              (Rows{"1 1 1 2 1 1 1 1 1 1 1 1 1 1", "1 1 1 2 1 1 1 1 1 1 1 1 x 1",
-                    "1 1 1 1 1 1 1 1 1 1 1 1 x 1"}));
+              (Rows{"1 1 1 2 1 1 1 1 1 1 1 1 1 1", "1 1 1 2 1 1 1 1 1 1 1 1 x 1", "1 1 1 1 1 1 1 1 1 1 1 1 x 1"}));
     EXPECT_EQ(ranges.from[4], 1);  // the last row set match 4 to "1"
     EXPECT_EQ(expand({"X X X X X X X X X X"}, plan, ranges), Rows{"1 1 1 1 1 1 1 1 1 1 1 1 x 1"});
 }
@@ -183,18 +186,21 @@ TEST(Substitution, RandomPlansAgainstThePlainReference) {
         const int n = 10 + w;
         TotoMarks marks;
         std::vector<int> matches(13);
-        for (int m = 0; m < 13; ++m) matches[static_cast<std::size_t>(m)] = m + 1;
+        for (int m = 0; m < 13; ++m)
+            matches[static_cast<std::size_t>(m)] = m + 1;
         std::shuffle(matches.begin(), matches.end(), rng);
         for (int i = 0; i < 3 - w; ++i) {
             const unsigned mask = 1 + rng() % 7;
             for (int c = 1; c <= 3; ++c)
-                if (mask & (1u << (c - 1))) marks.toggle(matches[static_cast<std::size_t>(i)], c);
+                if (mask & (1u << (c - 1)))
+                    marks.toggle(matches[static_cast<std::size_t>(i)], c);
         }
         const char plus = signs[rng() % 3];
         Rows wheel;
         for (int r = 0; r < 4; ++r) {
             std::string row;
-            for (int j = 0; j < n; ++j) row += std::string(j ? " " : "") + signs[rng() % 3];
+            for (int j = 0; j < n; ++j)
+                row += std::string(j ? " " : "") + signs[rng() % 3];
             wheel.push_back(row);
         }
         const SubstitutionPlan plan = planOf(w, marks, std::string(1, plus));
@@ -206,8 +212,9 @@ TEST(Substitution, RandomPlansAgainstThePlainReference) {
 class SubstitutionRunTest : public ::testing::Test {
 protected:
     SubstitutionRunTest() {
-        folder = fs::temp_directory_path() / ("toto_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("toto_run_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -251,9 +258,11 @@ TEST_F(SubstitutionRunTest, ThreeThreeWayMarksOnTheTenMatchWheelWrite98415Rows) 
 
     Rows wheel;
     std::istringstream in(read(folder / "10h03645.txt"));
-    for (std::string line; std::getline(in, line);) wheel.push_back(line.substr(0, line.size() - 1));
+    for (std::string line; std::getline(in, line);)
+        wheel.push_back(line.substr(0, line.size() - 1));
     std::string expected;
-    for (const std::string& row : referenceExpand(wheel, marks, 0, '2')) expected += row + "\r\n";
+    for (const std::string& row : referenceExpand(wheel, marks, 0, '2'))
+        expected += row + "\r\n";
     EXPECT_EQ(read(folder / "out.txt"), expected);
     EXPECT_EQ(expected.size(), 98415u * 29u);
 }
@@ -262,7 +271,8 @@ TEST_F(SubstitutionRunTest, TheThirteenMatchWheelWritesEveryRowOnce) {
     write(folder / "13h59049.txt", "1 1 1 1 1 1 1 1 1 1 1 1 1\r\n\r\n2 x 2 x 2 x 2 x 2 x 2 x 2\r\n\r\n");
     Ranges ranges;
     CountingObserver observer;
-    const RunResult result = writeSubstitution(folder, planOf(3, TotoMarks{}, "1"), folder / "out.txt", ranges, observer);
+    const RunResult result =
+        writeSubstitution(folder, planOf(3, TotoMarks{}, "1"), folder / "out.txt", ranges, observer);
     EXPECT_EQ(result.rows, 2);
     EXPECT_EQ(read(folder / "out.txt"), "1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n2 x 2 x 2 x 2 x 2 x 2 x 2 1\r\n");
 }
@@ -300,8 +310,8 @@ TEST_F(SubstitutionRunTest, AShippedWheelIsNeverTheOutput) {
     Ranges ranges;
     suite::QuietObserver quiet;
     const SubstitutionPlan plan = planOf(3, TotoMarks{}, "1");
-    for (const fs::path& out : {folder / "10h03645.txt", folder / "." / "10h03645.txt", folder / "link.txt",
-                                folder / "12h27702.txt"})
+    for (const fs::path& out :
+         {folder / "10h03645.txt", folder / "." / "10h03645.txt", folder / "link.txt", folder / "12h27702.txt"})
         EXPECT_EQ(writeSubstitution(folder, plan, out, ranges, quiet).outcome, RunOutcome::ShippedOutput) << out;
     EXPECT_EQ(read(folder / "10h03645.txt"), before);
     EXPECT_FALSE(fs::exists(folder / "12h27702.txt"));

@@ -45,7 +45,8 @@ protected:
     }
     void mark(std::initializer_list<std::pair<int, const char*>> marks) const {
         for (const auto& [m, signs] : marks)
-            for (const char* s = signs; *s; ++s) mark(m, *s == '1' ? 1 : *s == 'x' ? 2 : 3);
+            for (const char* s = signs; *s; ++s)
+                mark(m, *s == '1' ? 1 : *s == 'x' ? 2 : 3);
     }
     void pick(int wheel) const { c<ListBox>("List1")->setCurrentIndexRow(wheel); }
     void press() const { QTest::mouseClick(c<Button3D>("Command3D2"), Qt::LeftButton); }
@@ -63,11 +64,13 @@ TEST_F(SwapwheelTest, OpensWithTheShippedWheelsAndNothingChosen) {
     auto* list = c<ListBox>("List1");
     ASSERT_EQ(list->count(), 4);
     const char* names[] = {"10h03645.txt", "11h09477.txt", "12h27702.txt", "13h59049.txt"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(list->item(i), names[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list->item(i), names[i]);
     EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
     EXPECT_EQ(c<TextBox>("Text1")->text(), QStringLiteral("1"));
     EXPECT_EQ(label("Label3")->text(), QStringLiteral("+1"));
-    for (const char* name : {"Label1", "Label2", "Label4"}) EXPECT_EQ(label(name)->text(), QString()) << name;
+    for (const char* name : {"Label1", "Label2", "Label4"})
+        EXPECT_EQ(label(name)->text(), QString()) << name;
     const std::pair<const char*, const char*> captions[] = {
         {"Command3D2", "Behelyettesítés"}, {"Command3D5", "Kijelölés töröl"}, {"Command3D1", "Kilépés"}};
     for (const auto& [name, caption] : captions)
@@ -79,7 +82,8 @@ TEST_F(SwapwheelTest, TheGridIsSetUpAsTheMarkingForm) {
     ASSERT_EQ(g->rowCount(), 14);
     ASSERT_EQ(g->columnCount(), 4);
     const char* headings[] = {"Ssz.", "hazai", "döntetlen", "vendég"};
-    for (int col = 0; col < 4; ++col) EXPECT_EQ(g->item(0, col)->text(), QString::fromUtf8(headings[col]));
+    for (int col = 0; col < 4; ++col)
+        EXPECT_EQ(g->item(0, col)->text(), QString::fromUtf8(headings[col]));
     for (int m = 1; m <= 13; ++m) {
         EXPECT_EQ(g->item(m, 0)->text(), QString::number(m));
         EXPECT_EQ(g->item(m, 1)->text(), QStringLiteral("1"));
@@ -87,7 +91,8 @@ TEST_F(SwapwheelTest, TheGridIsSetUpAsTheMarkingForm) {
         EXPECT_EQ(g->item(m, 3)->text(), QStringLiteral("2"));
         EXPECT_EQ(g->rowHeight(m), twipsToPixels(320));
     }
-    for (int col = 1; col <= 3; ++col) EXPECT_EQ(g->columnWidth(col), twipsToPixels(900));
+    for (int col = 1; col <= 3; ++col)
+        EXPECT_EQ(g->columnWidth(col), twipsToPixels(900));
     EXPECT_EQ(g->currentRow(), 1);
     EXPECT_EQ(g->currentColumn(), 1);
     // Every cell lies inside the control: nothing is cut off.
@@ -150,10 +155,16 @@ TEST_F(SwapwheelTest, RefusalsShowTheirMessageAndWriteNothing) {
     } cases[] = {
         {"no wheel", -1, {{1, "1"}, {2, "1"}, {3, "1"}}, "1", "Nincs KULCS kiválasztva !"},
         {"no marks", 1, {}, "1", "Nincs FIX, Ke., He. kijelölve !"},
-        {"two marks on ten", 0, {{1, "1"}, {2, "x"}}, "1",
+        {"two marks on ten",
+         0,
+         {{1, "1"}, {2, "x"}},
+         "1",
          "Hibás FIX, Ke., He. kijelölés, vagy kulcs választás !\r"
          "Csak a kulcson kívüli, összesen 3 mérkőzést kell kijelölni !"},
-        {"a mark on thirteen", 3, {{1, "1"}}, "1",
+        {"a mark on thirteen",
+         3,
+         {{1, "1"}},
+         "1",
          "Hibás FIX, Ke., He. kijelölés, vagy kulcs választás !\r"
          "Csak a kulcson kívüli, összesen 0 mérkőzést kell kijelölni !"},
         {"empty plus-one", 3, {}, "", "Hibás +1 megadás !"},
@@ -205,7 +216,8 @@ TEST_F(SwapwheelTest, ARunWritesTheExpandedRowsAndShowsTheirCount) {
 }
 
 TEST_F(SwapwheelTest, AnUpperCaseXPlusOneEndsEveryRowInLowerCase) {
-    writeBytes(folder.file(QStringLiteral("13h59049.txt")), "1 x 2 2 1 1 x 2 1 2 x 1 x\r\n  2 2 2 2 2 2 2 2 2 2 2 2 2 \r\n");
+    writeBytes(folder.file(QStringLiteral("13h59049.txt")),
+               "1 x 2 2 1 1 x 2 1 2 x 1 x\r\n  2 2 2 2 2 2 2 2 2 2 2 2 2 \r\n");
     pick(3);
     c<TextBox>("Text1")->setText(QStringLiteral(" X "));
     dialogs.fileAnswer = folder.file(QStringLiteral("tkulcsx.txt"));
@@ -249,7 +261,8 @@ TEST_F(SwapwheelTest, CancelledOrFailedRunsLeaveTheFilesAlone) {
     dialogs.fileAnswer = folder.file(QStringLiteral("nincs/ilyen.txt"));
     press();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("sikertelen mentés"))) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("sikertelen mentés")))
+        << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("1"));
 }
 

@@ -25,13 +25,15 @@ TEST(TotoFields, ReadEachLineAsOneFieldKeepingTrailingBlanks) {
         {"an empty line is an empty field", "\r\n" + kRow + "\r\n", {"", kRow}},
         {"no text, no field", "", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(readTotoFields(c.text), c.fields) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(readTotoFields(c.text), c.fields) << c.what;
 }
 
 TEST(TotoRow, LengthAndListingTests) {
     std::string upper = kRow;
     for (char& ch : upper)
-        if (ch == 'x') ch = 'X';
+        if (ch == 'x')
+            ch = 'X';
     struct Case {
         std::string field;
         bool length;
@@ -39,10 +41,10 @@ TEST(TotoRow, LengthAndListingTests) {
     } cases[] = {
         {kRow, true, true},
         {upper, true, true},
-        {"   " + kRow + "  ", true, true},             // trimming comes first
-        {"1 x 2 2 1 1 x 2 1 2 x 1 x", false, false},   // no plus-one sign: 25
-        {"1  x 2 2 1 1 x 2 1 2 x 1 x 1", false, false},// two blanks: 28
-        {"abcdefghijklmnopqrstuvwxyz0", true, false},  // 27, but no blank second
+        {"   " + kRow + "  ", true, true},               // trimming comes first
+        {"1 x 2 2 1 1 x 2 1 2 x 1 x", false, false},     // no plus-one sign: 25
+        {"1  x 2 2 1 1 x 2 1 2 x 1 x 1", false, false},  // two blanks: 28
+        {"abcdefghijklmnopqrstuvwxyz0", true, false},    // 27, but no blank second
         {"é é é é é é é é é é é é é é", true, true},     // characters, not bytes
         {"", false, false},
     };
@@ -54,14 +56,15 @@ TEST(TotoRow, LengthAndListingTests) {
 
 TEST(TotoRow, SignsAreTrimmedLowerCasedAndOnlyThirteen) {
     const std::string upper = "1 X 2 2 1 1 x 2 1 2 X 1 X 1";
-    for (int m = 1; m <= 13; ++m) EXPECT_EQ(matchSign(upper, m), matchSign(kRow, m)) << m;
+    for (int m = 1; m <= 13; ++m)
+        EXPECT_EQ(matchSign(upper, m), matchSign(kRow, m)) << m;
     EXPECT_EQ(matchSign(kRow, 1), "1");
     EXPECT_EQ(matchSign(kRow, 2), "x");
     EXPECT_EQ(matchSign(kRow, 13), "x");
-    EXPECT_EQ(matchSign("1 x", 3), "");         // past the end
-    EXPECT_EQ(matchSign("1 x2", 2), "x2");       // two characters, no blank between
-    EXPECT_EQ(matchSign("1   2", 2), "");        // a blank sign is empty
-    EXPECT_EQ(matchSign("1 É 2", 2), "é");       // an accented letter folds too
+    EXPECT_EQ(matchSign("1 x", 3), "");     // past the end
+    EXPECT_EQ(matchSign("1 x2", 2), "x2");  // two characters, no blank between
+    EXPECT_EQ(matchSign("1   2", 2), "");   // a blank sign is empty
+    EXPECT_EQ(matchSign("1 É 2", 2), "é");  // an accented letter folds too
 }
 
 }  // namespace

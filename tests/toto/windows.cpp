@@ -18,8 +18,7 @@ std::unique_ptr<QWidget> form1(toto::Sieve sieve) {
 RegisterWindow r1("swapwheel/swapwheel", [] { return std::unique_ptr<QWidget>(new toto::Swapwheel()); });
 RegisterWindow r2("resultsieve/Form1", [] { return form1(toto::Sieve::Marked); });
 RegisterWindow r3("resultsievefile/Form1", [] { return form1(toto::Sieve::File); });
-RegisterWindow r4("resultsieve/ImputBox", [] {
-    return std::unique_ptr<QWidget>(new suite::ui::ImputBox(suite::ui::PickerRules{}));
-});
+RegisterWindow r4("resultsieve/ImputBox",
+                  [] { return std::unique_ptr<QWidget>(new suite::ui::ImputBox(suite::ui::PickerRules{})); });
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 BandMarking withGroups(std::initializer_list<std::pair<int, std::initializer_list<int>>> groups) {
     BandMarking m;
     for (const auto& [g, numbers] : groups)
-        for (int n : numbers) m.groupSet[g][n] = 1;
+        for (int n : numbers)
+            m.groupSet[g][n] = 1;
     return m;
 }
 
@@ -24,10 +25,12 @@ bool referenceGroupCount(const BandMarking& m, const std::string& row, int loade
     for (int j = 1; j <= loaded; ++j) {
         const int n = suite::rowNumber(row, j);
         for (int k = 1; k <= kGroups; ++k)
-            if (n >= 0 && n <= kMaxNumber && m.groupSet[k][n] == 1) touched[k] = 1;
+            if (n >= 0 && n <= kMaxNumber && m.groupSet[k][n] == 1)
+                touched[k] = 1;
     }
     int count = 0;
-    for (int k = 1; k <= kGroups; ++k) count += touched[k];
+    for (int k = 1; k <= kGroups; ++k)
+        count += touched[k];
     return !(count < least || count > most);
 }
 
@@ -36,24 +39,29 @@ bool referencePerGroup(const BandMarking& m, const std::string& row, int loaded)
     for (int j = 1; j <= loaded; ++j) {
         const int n = suite::rowNumber(row, j);
         for (int k = 1; k <= kGroups; ++k) {
-            if (n >= 0 && n <= kMaxNumber && m.groupSet[k][n] == 1) ++count[k];
-            if (count[k] > m.groupMax[k]) return false;
+            if (n >= 0 && n <= kMaxNumber && m.groupSet[k][n] == 1)
+                ++count[k];
+            if (count[k] > m.groupMax[k])
+                return false;
         }
     }
     for (int k = 1; k <= kGroups; ++k)
-        if (count[k] < m.groupMin[k]) return false;
+        if (count[k] < m.groupMin[k])
+            return false;
     return true;
 }
 
 // The message a check shows; no value when it passes.
 std::optional<std::string> shown(std::optional<Refusal> refusal) {
-    if (!refusal) return std::nullopt;
+    if (!refusal)
+        return std::nullopt;
     return refusalText(*refusal);
 }
 
 bool keeps(const RowTest& test, const std::string& row, int loaded) {
     std::vector<int> numbers = suite::rowNumbers(row);
-    if (numbers.size() > static_cast<std::size_t>(loaded)) numbers.resize(static_cast<std::size_t>(loaded));
+    if (numbers.size() > static_cast<std::size_t>(loaded))
+        numbers.resize(static_cast<std::size_t>(loaded));
     return test.keep(numbers);
 }
 
@@ -98,7 +106,9 @@ TEST(BandFilterChecks, StopAtTheFirstFailureInTheirOrder) {
     };
     for (const Sums& s : {
              Sums{{0, 2, 2, 2}, {0, 9, 9, 9}, "5", "A minimumok összege nagyobb a típusnál !"},
-             Sums{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}, "5",
+             Sums{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6},
+                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9},
+                  "5",
                   "A minimumok összege nagyobb a típusnál !"},
              Sums{{0, 1}, {0, 2, 2}, "5", "A maximumok összege kisebb a típusnál !"},
              Sums{{0, 2, 3}, {0, 2, 3}, "5", nullptr},
@@ -127,14 +137,11 @@ TEST(BandFilterRowTests, DecideRowsAsDesigned) {
         bool kept;
     };
     for (const Case& c : {
-             Case{"01 02 03", 1, 1, true},          // all in one group: count 1
-             Case{"07 08 09", 0, 3, true},          // none marked: count 0
-             Case{"07 08 09", 1, 3, false},
-             Case{"05 07 08", 2, 2, true},          // 5 touches groups 2 and 5
-             Case{"01 05 40", 4, 4, true},
-             Case{"01 05 40", 1.5, 3, false},
-             Case{"01 40 77", 1.5, 3, true},
-             Case{"01 99 -5", 1, 1, true},          // out of 0..90: no group
+             Case{"01 02 03", 1, 1, true},                                 // all in one group: count 1
+             Case{"07 08 09", 0, 3, true},                                 // none marked: count 0
+             Case{"07 08 09", 1, 3, false}, Case{"05 07 08", 2, 2, true},  // 5 touches groups 2 and 5
+             Case{"01 05 40", 4, 4, true}, Case{"01 05 40", 1.5, 3, false}, Case{"01 40 77", 1.5, 3, true},
+             Case{"01 99 -5", 1, 1, true},  // out of 0..90: no group
          }) {
         EXPECT_EQ(keeps(GroupCountTest(m, c.least, c.most), c.row, 3), c.kept) << c.row;
     }
@@ -146,11 +153,11 @@ TEST(BandFilterRowTests, DecideRowsAsDesigned) {
     };
     for (const Limits& c : {
              Limits{{0, 0}, {0, 3, 1, 1, 0, 1}, "01 02 03", true},
-             Limits{{0, 0}, {0, 2, 1, 1, 0, 1}, "01 02 03", false},  // passes group 1's maximum
-             Limits{{0, 0}, {0, 3, 0, 1, 0, 1}, "01 05 07", false},  // group 2 maximum 0 and 5 is in it
-             Limits{{0, 0}, {0, 3, 1, 1, 0, 0}, "01 05 07", false},  // 5 counts in group 5 too
-             Limits{{0, 0, 1}, {0, 3, 1, 1, 0, 1}, "01 02 03", false},  // group 2 minimum
-             Limits{{0, 2}, {0, 3, 1, 1, 0, 1}, "01 01 07", true},   // a number twice counts twice
+             Limits{{0, 0}, {0, 2, 1, 1, 0, 1}, "01 02 03", false},      // passes group 1's maximum
+             Limits{{0, 0}, {0, 3, 0, 1, 0, 1}, "01 05 07", false},      // group 2 maximum 0 and 5 is in it
+             Limits{{0, 0}, {0, 3, 1, 1, 0, 0}, "01 05 07", false},      // 5 counts in group 5 too
+             Limits{{0, 0, 1}, {0, 3, 1, 1, 0, 1}, "01 02 03", false},   // group 2 minimum
+             Limits{{0, 2}, {0, 3, 1, 1, 0, 1}, "01 01 07", true},       // a number twice counts twice
              Limits{{0, 0}, {0, 3, 1, 1, 0, 1, -1}, "07 08 09", false},  // a negative maximum fails any row
          }) {
         BandMarking limited = m;
@@ -169,7 +176,8 @@ TEST(BandFilterRowTests, AgreeWithTheDesignedLoopsOnRandomMarkings) {
         const int pool = pick(10, 90);
         for (int n = 1; n <= kMaxNumber; ++n)
             for (int g = 1; g <= kGroups; ++g)
-                if (pick(0, 6) == 0) m.groupSet[g][n] = static_cast<std::int16_t>(pick(0, 9) == 0 ? 2 : 1);
+                if (pick(0, 6) == 0)
+                    m.groupSet[g][n] = static_cast<std::int16_t>(pick(0, 9) == 0 ? 2 : 1);
         for (int g = 1; g <= kGroups; ++g) {
             m.groupMin[g] = static_cast<std::int16_t>(pick(-1, 2));
             m.groupMax[g] = static_cast<std::int16_t>(m.groupMin[g] + pick(0, 4));
@@ -183,11 +191,13 @@ TEST(BandFilterRowTests, AgreeWithTheDesignedLoopsOnRandomMarkings) {
             std::string row;
             const int size = pick(0, 12);
             for (int j = 0; j < size; ++j) {
-                if (j) row += ' ';
+                if (j)
+                    row += ' ';
                 const int n = pick(0, 20) == 0 ? pick(91, 99) : pick(1, pool);
                 row += (n < 10 ? "0" : "") + std::to_string(n);
             }
-            if (pick(0, 3) == 0) row += " ";
+            if (pick(0, 3) == 0)
+                row += " ";
             EXPECT_EQ(keeps(count, row, loaded), referenceGroupCount(m, row, loaded, least, most)) << row;
             EXPECT_EQ(keeps(perGroup, row, loaded), referencePerGroup(m, row, loaded)) << row;
         }
@@ -218,7 +228,8 @@ TEST_F(BandFilterRun, WritesKeptRowsUnquotedAndCountsEverySide) {
 
 TEST_F(BandFilterRun, ListsStopAtTheirCapWhileCountsAndFileTakeEveryRow) {
     std::string wheel;
-    for (int i = 0; i < 40000; ++i) wheel += (i % 8 == 0 ? "01 02\r\n" : "01 09\r\n");
+    for (int i = 0; i < 40000; ++i)
+        wheel += (i % 8 == 0 ? "01 02\r\n" : "01 09\r\n");
     put("big.txt", wheel);
     BandMarking m = withGroups({{1, {1}}, {2, {2}}});
     const FilterResult r = runFilter(path("big.txt"), path("out.txt"), 2, GroupCountTest(m, 1, 1));

@@ -15,7 +15,7 @@ TEST(FormChoice, FollowsTheRulesInTheirOrder) {
     for (const Case& c : {
              Case{0, 10, 80, FormKind::Keno},  // keno: any row size
              Case{0, 5, 0, FormKind::Keno},
-             Case{0, 5, 85, std::nullopt},     // keno option, 85 in the wheel
+             Case{0, 5, 85, std::nullopt},  // keno option, 85 in the wheel
              Case{0, 6, 45, FormKind::Keno},
              Case{1, 5, 90, FormKind::Lotto5},
              Case{1, 6, 45, std::nullopt},
@@ -38,7 +38,8 @@ TEST(FormChoice, FollowsTheRulesInTheirOrder) {
 class GroupFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int n = 1; n <= 20; ++n) m.used[n] = 1;
+        for (int n = 1; n <= 20; ++n)
+            m.used[n] = 1;
         form.build();
     }
     BandMarking m;
@@ -95,10 +96,11 @@ TEST_F(GroupFormTest, ClearUnmarksEverythingButKeepsLimitsAndFlag) {
 }
 
 TEST_F(GroupFormTest, ApplyChecksEachGroupAndStoresRoundedLimits) {
-    for (int n = 1; n <= 3; ++n) form.toggle(n, 0);  // group 1: 3 numbers
+    for (int n = 1; n <= 3; ++n)
+        form.toggle(n, 0);  // group 1: 3 numbers
     form.toggle(4, 1);
-    form.toggle(5, 1);                              // group 2: 2 numbers
-    form.toggle(6, 2);                              // group 3: 1 number
+    form.toggle(5, 1);  // group 2: 2 numbers
+    form.toggle(6, 2);  // group 3: 1 number
 
     struct Case {
         std::array<std::string, kGroups> min, max;
@@ -128,7 +130,7 @@ TEST_F(GroupFormTest, ApplyChecksEachGroupAndStoresRoundedLimits) {
     EXPECT_EQ(m.groupsMarked, 1);
     EXPECT_EQ((std::array<std::string, 3>{min[0], min[1], min[2]}), (std::array<std::string, 3>{" 1", " 1.5", ""}));
     EXPECT_EQ((std::array<std::string, 3>{max[0], max[1], max[2]}), (std::array<std::string, 3>{" 3", " 2", ""}));
-    EXPECT_EQ(min[3], "");  // MAX 0: both boxes emptied
+    EXPECT_EQ(min[3], "");        // MAX 0: both boxes emptied
     EXPECT_EQ(m.groupMin[2], 2);  // 1.5 rounds to the even neighbour
     EXPECT_EQ(m.groupMax[1], 3);
     EXPECT_EQ(m.groupMax[3], 0);
@@ -166,19 +168,20 @@ TEST_F(GroupFormTest, RestoreRebuildsMarksFromTheLinesItHas) {
     // A short file restores what it holds; the rest stays cleared. Commas
     // separate as well; the first field is not used; a flagged line with a
     // bad index marks without a group; an absent number can be marked.
-    const std::vector<std::string> partial{" 1  0  10 ", "99,1,4", " 3  1  12 ", "4 1", " 5  1  2 ",
-                                           " 6 ", " 7  2  3 "};
+    const std::vector<std::string> partial{" 1  0  10 ", "99,1,4", " 3  1  12 ", "4 1",
+                                           " 5  1  2 ",  " 6 ",    " 7  2  3 "};
     m.used[5] = 0;
     form.restore(partial);
     EXPECT_EQ(m.marked[2], 1);
     EXPECT_EQ(m.groupSet[5][2], 1);
     EXPECT_EQ(m.marked[3], 1);
-    for (int g = 1; g <= kGroups; ++g) EXPECT_EQ(m.groupSet[g][3], 0);
+    for (int g = 1; g <= kGroups; ++g)
+        EXPECT_EQ(m.groupSet[g][3], 0);
     EXPECT_EQ(form.look(3).caption, kBlackCaption);
     EXPECT_EQ(form.look(3).style, 2);
     EXPECT_EQ(m.groupSet[1][4], 1);  // a missing index reads as 0
     EXPECT_EQ(form.look(5).caption, 2);
-    EXPECT_EQ(m.marked[7], 2);       // taken as read, but not a mark
+    EXPECT_EQ(m.marked[7], 2);  // taken as read, but not a mark
     EXPECT_EQ(m.groupSet[4][7], 0);
     EXPECT_EQ(m.marked[8], 0);
     EXPECT_EQ(m.groupSet[3][8], 0);

@@ -34,9 +34,9 @@ TEST(BlockPatternTest, ReadsTheNumbersOfRowsAndDrawLines) {
     for (const Case& c : {
              Case{"01 02 03 04 05", {1, 2, 3, 4, 5}},
              Case{"01 02 03 04 xx", {1, 2, 3, 4, 0}},
-             Case{" 1 2  3 4 5 6 ", {1, 2, 3, 5, 6}},   // two characters per number, blanks ignored
-             Case{"+5 5. .5 -1 9e", {5, 5, 0, -1, 9}},  // numeric value, halves to even
-             Case{"őt 12 áé 48 90", {0, 12, 0, 48, 90}}, // columns count characters
+             Case{" 1 2  3 4 5 6 ", {1, 2, 3, 5, 6}},     // two characters per number, blanks ignored
+             Case{"+5 5. .5 -1 9e", {5, 5, 0, -1, 9}},    // numeric value, halves to even
+             Case{"őt 12 áé 48 90", {0, 12, 0, 48, 90}},  // columns count characters
              Case{"01 02", {1, 2, 0, 0, 0}},
          })
         EXPECT_EQ(wheelRowNumbers(c.row), c.numbers) << c.row;
@@ -52,7 +52,8 @@ std::vector<std::string> repeat(const std::string& line, int n) { return std::ve
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
-    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 

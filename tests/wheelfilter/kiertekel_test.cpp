@@ -1,10 +1,10 @@
 #include "wheelfilter/bandsieve/kiertekel.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "../support/window_support.h"
 #include "common/ui/layout.h"
@@ -47,8 +47,10 @@ protected:
     }
     // Groups as a marking form leaves them after "Kiválaszt".
     void applyGroups() {
-        for (int n : {1, 2, 3}) state.groupSet[1][n] = 1;
-        for (int n : {40, 41, 42}) state.groupSet[2][n] = 1;
+        for (int n : {1, 2, 3})
+            state.groupSet[1][n] = 1;
+        for (int n : {40, 41, 42})
+            state.groupSet[2][n] = 1;
         state.groupMax[1] = 2;
         state.groupMax[2] = 5;
         state.groupMax[3] = 5;
@@ -74,11 +76,11 @@ TEST_F(KiertekelTest, WindowShowsTheDesignedCaptionsAndHints) {
         QAbstractButton* b;
         const char* text;
     };
-    for (const Caption& c : {Caption{at("Command3D4"), "Kijelöl"}, Caption{at("Command3D3"), "Csoportonkénti szűrés"},
-                             Caption{at("Command3D2"), "Csoportok száma szerint"},
-                             Caption{at("Command3D7"), "Szűrendő fájl"}, Caption{at("Command3D5"), "Szűrt fájl"},
-                             Caption{at("Command3D1"), "Vége"}, Caption{option(0), "kenó"},
-                             Caption{option(1), "5"}, Caption{option(2), "6"}})
+    for (const Caption& c :
+         {Caption{at("Command3D4"), "Kijelöl"}, Caption{at("Command3D3"), "Csoportonkénti szűrés"},
+          Caption{at("Command3D2"), "Csoportok száma szerint"}, Caption{at("Command3D7"), "Szűrendő fájl"},
+          Caption{at("Command3D5"), "Szűrt fájl"}, Caption{at("Command3D1"), "Vége"}, Caption{option(0), "kenó"},
+          Caption{option(1), "5"}, Caption{option(2), "6"}})
         EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
     EXPECT_TRUE(option(0)->isChecked());
     EXPECT_EQ(at<Label>("Label5")->text(), QStringLiteral("Szám darab :"));

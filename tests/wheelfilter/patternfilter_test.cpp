@@ -18,7 +18,8 @@ TEST(WheelLoadTest, KeepsRowsUpToABadRow) {
     };
     for (const Case& c : {
              Case{"01 02 03 04 05\r\n\"06 07 08 09 10\"\r\n 11 12 13 14 15 \r\n",
-                  {"01 02 03 04 05", "06 07 08 09 10", "11 12 13 14 15"}, WheelLoadStop::None},
+                  {"01 02 03 04 05", "06 07 08 09 10", "11 12 13 14 15"},
+                  WheelLoadStop::None},
              Case{"\" 01 02 03 04 05 \"\n", {" 01 02 03 04 05 "}, WheelLoadStop::None},  // kept as read
              Case{"01 02 03 04 05\n01 02 03 04\n06 07 08 09 10\n", {"01 02 03 04 05"}, WheelLoadStop::BadRow},
              Case{"01 02 03 04 05 06\n", {}, WheelLoadStop::BadRow},
@@ -34,7 +35,8 @@ TEST(WheelLoadTest, KeepsRowsUpToABadRow) {
 
 TEST(WheelLoadTest, StopsOneRowPastTheListCapacity) {
     std::string text;
-    for (int i = 0; i < suite::kListCapacity; ++i) text += "01 02 03 04 05\r\n";
+    for (int i = 0; i < suite::kListCapacity; ++i)
+        text += "01 02 03 04 05\r\n";
     EXPECT_EQ(readWheelRows(text).stop, WheelLoadStop::None);
     EXPECT_EQ(readWheelRows(text).rows.size(), static_cast<std::size_t>(suite::kListCapacity));
 
@@ -50,7 +52,8 @@ TEST(WheelLoadTest, StopsOneRowPastTheListCapacity) {
 bool prefixSearchFinds(const std::vector<std::string>& lines, const std::string& text) {
     auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     for (const std::string& line : lines) {
-        if (line.size() < text.size()) continue;
+        if (line.size() < text.size())
+            continue;
         if (std::equal(text.begin(), text.end(), line.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
             return true;
     }
@@ -79,15 +82,26 @@ TEST(PatternFilterTest, AgreesWithThePrefixSearchOfTheList) {
         for (int i = 0; i < n; ++i) {
             const std::string pattern = wheelRowPattern(randomRow(rng));
             switch (rng() % 5) {
-            case 0: lines.push_back(pattern + "  " + std::to_string(rng() % 150)); break;
-            case 1: lines.push_back(pattern + "   " + std::to_string(rng() % 150)); break;
-            case 2: lines.push_back(pattern); break;
-            case 3: lines.push_back(" " + pattern + "   1"); break;     // begins with a blank: no match
-            default: lines.push_back(pattern.substr(0, rng() % 18)); break;  // too short
+                case 0:
+                    lines.push_back(pattern + "  " + std::to_string(rng() % 150));
+                    break;
+                case 1:
+                    lines.push_back(pattern + "   " + std::to_string(rng() % 150));
+                    break;
+                case 2:
+                    lines.push_back(pattern);
+                    break;
+                case 3:
+                    lines.push_back(" " + pattern + "   1");
+                    break;  // begins with a blank: no match
+                default:
+                    lines.push_back(pattern.substr(0, rng() % 18));
+                    break;  // too short
             }
         }
         std::vector<std::string> rows;
-        for (int i = 0; i < 60; ++i) rows.push_back(randomRow(rng));
+        for (int i = 0; i < 60; ++i)
+            rows.push_back(randomRow(rng));
 
         const FilterOutcome out = filterRows(rows, PatternSet(lines));
         FilterOutcome expected;
@@ -106,8 +120,8 @@ TEST(PatternFilterTest, EmptyPatternListKeepsEveryRow) {
 }
 
 TEST(PatternFilterTest, FindsTheLineOfTheRowsPattern) {
-    const std::vector<std::string> lines{"000000000000000005   1", "101000100100000001   2",
-                                         " 500000000000000000   4", "500000000000000000   3"};
+    const std::vector<std::string> lines{"000000000000000005   1", "101000100100000001   2", " 500000000000000000   4",
+                                         "500000000000000000   3"};
     struct Case {
         const char* row;
         std::optional<std::size_t> line;

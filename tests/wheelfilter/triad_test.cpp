@@ -1,10 +1,10 @@
 #include "wheelfilter/triadgen/triad.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFontInfo>
 #include <QFrame>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "../support/window_support.h"
 #include "common/ui/layout.h"
@@ -127,7 +127,8 @@ TEST_F(TriadTest, WithoutHistoryThePatternFileStays) {
     open();
     for (const char* history : std::initializer_list<const char*>{"", nullptr}) {  // empty, then missing
         QFile::remove(folder.file("lotto5.old"));
-        if (history) writeBytes(folder.file("lotto5.old"), history);
+        if (history)
+            writeBytes(folder.file("lotto5.old"), history);
         at("Command3D3")->click();
         EXPECT_EQ(at<ListBox>("List3")->count(), 0);
         EXPECT_EQ(at<ListBox>("List4")->count(), 0);
@@ -162,7 +163,8 @@ TEST_F(TriadTest, CountListClicksAndExports) {
         QTest::keyClick(at<ListBox>("List3"), key);
         EXPECT_EQ(at<Label>("Label2")->text(), QString::number(3 - row));
     }
-    for (QChar key : {QChar('x'), QChar('l'), QChar('L')}) w->List3_KeyPress(key);
+    for (QChar key : {QChar('x'), QChar('l'), QChar('L')})
+        w->List3_KeyPress(key);
     const std::string expected = "1   " + kB + "\r\n12   " + kA + "\r\n2   500000000000000000\r\n";
     EXPECT_EQ(readBytes(folder.file("lista001.txt")), expected);
     EXPECT_EQ(readBytes(folder.file("lista002.txt")), expected);
@@ -187,7 +189,8 @@ TEST_F(TriadTest, LoadingAWheelStopsAtABadRowOrAFullList) {
     EXPECT_EQ(r.filterIndex, 1);
 
     std::string big;
-    for (int i = 0; i <= suite::kListCapacity; ++i) big += "01 02 03 04 05\r\n";
+    for (int i = 0; i <= suite::kListCapacity; ++i)
+        big += "01 02 03 04 05\r\n";
     load(big);
     EXPECT_EQ(at<ListBox>("List1")->count(), suite::kListCapacity);
     EXPECT_EQ(at<Label>("Label4")->text(), " 32736");
@@ -200,8 +203,10 @@ TEST_F(TriadTest, LoadingAWheelStopsAtABadRowOrAFullList) {
     at("Command3D5")->click();
     const std::size_t messages = dialogs.messages.size();
     at("Command3D11")->click();
-    for (ListBox* l : {at<ListBox>("List1"), at<ListBox>("List2"), at<ListBox>("List5")}) EXPECT_EQ(l->count(), 0);
-    for (Label* l : {at<Label>("Label4"), at<Label>("Label5"), at<Label>("Label6")}) EXPECT_TRUE(l->text().isEmpty());
+    for (ListBox* l : {at<ListBox>("List1"), at<ListBox>("List2"), at<ListBox>("List5")})
+        EXPECT_EQ(l->count(), 0);
+    for (Label* l : {at<Label>("Label4"), at<Label>("Label5"), at<Label>("Label6")})
+        EXPECT_TRUE(l->text().isEmpty());
     EXPECT_EQ(dialogs.messages.size(), messages);
 }
 
@@ -296,7 +301,8 @@ TEST_F(TriadTest, SavesTheKeptRowsAsTheyStand) {
     dialogs.fileAnswers.push_back(bad);
     at("Command3D2")->click();
     ASSERT_EQ(dialogs.messages.size(), messages + 1);
-    EXPECT_EQ(lastMessage().text, QStringLiteral("Hiba a ") + bad + QStringLiteral(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(lastMessage().text,
+              QStringLiteral("Hiba a ") + bad + QStringLiteral(" mentésekor - sikertelen mentés !"));
     EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
 }
 

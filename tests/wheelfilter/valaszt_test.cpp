@@ -1,7 +1,7 @@
 #include "wheelfilter/bandsieve/valaszt.h"
 
-#include <QFrame>
 #include <gtest/gtest.h>
+#include <QFrame>
 
 #include "../support/window_support.h"
 #include "common/ui/layout.h"
@@ -24,7 +24,8 @@ protected:
     void SetUp() override { open(FormKind::Lotto5); }
 
     void open(FormKind kind) {
-        for (int n = 1; n <= 20; ++n) state.used[n] = 1;
+        for (int n = 1; n <= 20; ++n)
+            state.used[n] = 1;
         w = std::make_unique<Valaszt>(state, kind, &mainWindow, [this] { ++viewerShown; });
         w->Form_Load();
         w->show();
@@ -32,7 +33,8 @@ protected:
     }
     void mark(int group, std::initializer_list<int> numbers) {
         chooser(group - 1)->click();
-        for (int n : numbers) number(n)->click();
+        for (int n : numbers)
+            number(n)->click();
     }
 
     // A control of the form by its designed name.

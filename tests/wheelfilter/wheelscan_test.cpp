@@ -18,9 +18,9 @@ TEST_F(WheelScanTest, TakesRowsFiguresAndTheLastRowsSize) {
     };
     for (const Case& c : {
              Case{"01 02 03 04 05\r\n10 20 30 40 50\r\n", {"01 02 03 04 05", "10 20 30 40 50"}, 5, 10, 50},
-             Case{" 01 02 03 04 05 \r\n", {"01 02 03 04 05"}, 5, 5, 5},                 // trailing blank kept: 15 chars
+             Case{" 01 02 03 04 05 \r\n", {"01 02 03 04 05"}, 5, 5, 5},  // trailing blank kept: 15 chars
              Case{"\"01 02 03 04 05\"\r\n01 02 03 04 05 85\r\n", {"01 02 03 04 05", "01 02 03 04 05 85"}, 6, 6, 85},
-             Case{"01 99 00 -5\n", {"01 99 00 -5"}, 4, 1, 1},                          // out of 1..90: not counted
+             Case{"01 99 00 -5\n", {"01 99 00 -5"}, 4, 1, 1},  // out of 1..90: not counted
              Case{"", {}, std::nullopt, 0, 0},
          }) {
         put("w.txt", c.bytes);
@@ -37,7 +37,8 @@ TEST_F(WheelScanTest, TakesRowsFiguresAndTheLastRowsSize) {
 
 TEST_F(WheelScanTest, ListsTheFirstRowsAndCountsThemAll) {
     std::string wheel;
-    for (int i = 0; i < 40000; ++i) wheel += i == 39999 ? "88 89 90\r\n" : "01 02 03\r\n";
+    for (int i = 0; i < 40000; ++i)
+        wheel += i == 39999 ? "88 89 90\r\n" : "01 02 03\r\n";
     put("big.txt", wheel);
     const WheelScan scan = *scanWheel(path("big.txt"));
     EXPECT_EQ(scan.rows.size(), static_cast<std::size_t>(suite::kListCapacity));

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "../support/identity_reference.h"
-#include "common/core/wheelfile.h"
 #include "../support/scripted_random.h"
+#include "common/core/wheelfile.h"
 
 namespace wheelgen {
 namespace {
@@ -29,7 +29,8 @@ void addGroup(MarkingState& m, int g, std::initializer_list<int> numbers, int mi
     m.groupIdentity[g] = static_cast<std::int16_t>(identity < 0 ? m.groupMax[g] : identity);
     m.adjacency[g] = static_cast<std::int16_t>(adjacency < 0 ? m.groupMax[g] : adjacency);
     m.markedCount = 0;
-    for (int n = 1; n <= kMaxNumber; ++n) m.markedCount += m.marked[n];
+    for (int n = 1; n <= kMaxNumber; ++n)
+        m.markedCount += m.marked[n];
 }
 
 // Records what a run hands the window; can ask for a stop after a number of
@@ -49,7 +50,8 @@ Counts countsOf(const std::vector<std::string>& rows) {
     Counts c{};
     for (const auto& row : rows)
         for (int n : suite::rowNumbers(row.substr(1)))
-            if (n >= 1 && n <= kMaxNumber) ++c[n];
+            if (n >= 1 && n <= kMaxNumber)
+                ++c[n];
     return c;
 }
 
@@ -72,10 +74,10 @@ TEST(GroupRun, AdjacencyLimitsRunsWithinAGroupOnly) {
         std::vector<int> draws;
         const char* accepted;
     } cases[] = {
-        {1, {4, 5, 4, 6}, " 04 06 "},     // 4,5 refused; 4,6 pass
-        {0, {5, 4, 20, 6}, " 06 20 "},    // a limit of 0 acts as 1
-        {2, {4, 5}, " 04 05 "},           // 4,5 pass under 2
-        {1, {4, 30}, " 04 30 "},          // 30 is not in the group
+        {1, {4, 5, 4, 6}, " 04 06 "},   // 4,5 refused; 4,6 pass
+        {0, {5, 4, 20, 6}, " 06 20 "},  // a limit of 0 acts as 1
+        {2, {4, 5}, " 04 05 "},         // 4,5 pass under 2
+        {1, {4, 30}, " 04 30 "},        // 30 is not in the group
     };
     for (const Case& c : cases) {
         MarkingState m;
@@ -98,9 +100,9 @@ TEST(GroupRun, AdjacencyLimitsRunsWithinAGroupOnly) {
 
 TEST(GroupRun, GroupMaximumKeepsNumbersOutAndMinimumRefusesRows) {
     MarkingState m;
-    addGroup(m, 1, {1, 2, 3}, 0, 1);   // at most one of 1..3
-    addGroup(m, 2, {10, 11, 12}, 1);   // at least one of 10..12
-    addGroup(m, 3, {40, 41}, 0, 0);    // never drawn
+    addGroup(m, 1, {1, 2, 3}, 0, 1);  // at most one of 1..3
+    addGroup(m, 2, {10, 11, 12}, 1);  // at least one of 10..12
+    addGroup(m, 3, {40, 41}, 0, 0);   // never drawn
     // 2 is refused by group 1's maximum, 40 by group 3's; the row 1, 11
     // passes.
     auto rng = ScriptedRandom::numbers({1, 2, 40, 11});
@@ -208,7 +210,8 @@ TEST(GroupRun, EveryAcceptedRowKeepsEveryLimit) {
             for (int g = 1; g <= 3; ++g) {
                 std::vector<int> in;
                 for (int n : ns)
-                    if (m.member[g][n] == 1) in.push_back(n);
+                    if (m.member[g][n] == 1)
+                        in.push_back(n);
                 EXPECT_GE(static_cast<int>(in.size()), m.groupMin[g]) << row;
                 EXPECT_LE(static_cast<int>(in.size()), m.groupMax[g]) << row;
                 int runLength = 1;

@@ -1,9 +1,11 @@
 #include "wheelgen/groupwheel/kiertekel.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -38,6 +40,10 @@ TEST_F(KiertekelTest, WindowHasTheDesignedCaptionsColoursAndLists) {
     EXPECT_EQ(label("Label11")->text(), QStringLiteral("hiba  0  1  2   3"));
     EXPECT_EQ(label("Label3")->text(), QStringLiteral("Szelv. sz.  :"));
     EXPECT_EQ(w->stopFlag, 1);
+    // The test lines' columns line up under their head; the decoration shows.
+    for (const char* name : {"List2", "List4", "Label11"})
+        EXPECT_TRUE(QFontInfo(control<QWidget>(w.get(), name)->font()).fixedPitch()) << name;
+    EXPECT_FALSE(control<QLabel>(w.get(), "Picture1")->pixmap().isNull());
 }
 
 TEST_F(KiertekelTest, BusyGuardKeepsEveryGuardedHandlerOut) {
@@ -139,8 +145,7 @@ TEST_F(KiertekelTest, FailedSaveSaysSoAndKeepsTheLastPath) {
 }
 
 TEST_F(KiertekelTest, LoadTakesEveryLineFormAndRebuildsTheMarking) {
-    writeBytes(folder / "k.txt",
-               " 03 04 05 06 07\r\n01 02 03 04 05 \r\n\"01 02 03 04 05\"\n02 10 91 95 20\r\n");
+    writeBytes(folder / "k.txt", " 03 04 05 06 07\r\n01 02 03 04 05 \r\n\"01 02 03 04 05\"\n02 10 91 95 20\r\n");
     answer = path("k.txt");
     w->Command3D7_Click();
 
@@ -176,7 +181,8 @@ TEST_F(KiertekelTest, CancelledLoadKeepsTheWheelOnShow) {
 
 TEST_F(KiertekelTest, LoadOfBadFilesNeverCrashes) {
     std::string binary;
-    for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
+    for (int i = 0; i < 256; ++i)
+        binary += static_cast<char>(i);
     struct Case {
         const char* name;
         std::string bytes;
@@ -225,8 +231,7 @@ TEST_F(KiertekelTest, HintLineFollowsTheMouse) {
     // The background just right of the wheel list holds no control.
     const QPoint bg = twipsRect(5600, 2000, 10, 10).topLeft();
     ASSERT_EQ(w->childAt(bg), nullptr);
-    QMouseEvent move(QEvent::MouseMove, bg, w->mapToGlobal(bg), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, bg, w->mapToGlobal(bg), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.get(), &move);
     EXPECT_EQ(hintLine->text(), "");
 }
@@ -332,7 +337,8 @@ TEST_F(GenerationTest, OneRunFillsTheWheelAndShowsTheOccurrences) {
     const auto rows = wheel();
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
-    for (const auto& r : rows) ASSERT_EQ(r.size(), 10u) << r;  // " 01 02 03 "
+    for (const auto& r : rows)
+        ASSERT_EQ(r.size(), 10u) << r;  // " 01 02 03 "
     EXPECT_EQ(list("List2")->items(), occurrencesOfWheel());
     EXPECT_EQ(label("Label7")->text().toStdString(), suite::str(static_cast<int>(rows.size())));
     EXPECT_EQ(label("Label1")->text(), label("Label7")->text());
@@ -482,7 +488,8 @@ TEST_F(GenerationTest, RandomTestChecksThenFillsBothLists) {
         SCOPED_TRACE(c.message);
         messages.clear();
         list("List1")->clear();
-        if (c.wheel) list("List1")->addItem(std::string("01 02 03"));
+        if (c.wheel)
+            list("List1")->addItem(std::string("01 02 03"));
         list("List4")->clear();
         list("List4")->addItem(std::string("old"));
         box("Text4")->setText(c.hits);

@@ -8,7 +8,8 @@ namespace {
 std::vector<int> markedNumbers(const MarkingState& m) {
     std::vector<int> out;
     for (int n = 1; n <= kMaxNumber; ++n)
-        if (m.marked[n]) out.push_back(n);
+        if (m.marked[n])
+            out.push_back(n);
     return out;
 }
 
@@ -40,7 +41,8 @@ TEST(MarkFromWheel, NoRowsClearsTheMarksButKeepsTheRowSize) {
 TEST(MarkFromWheel, AHugeLineNeitherOverflowsNorCrawls) {
     GroupWheelState s;
     std::string line;
-    for (int i = 0; i < 200000; ++i) line += (i % 90 < 9 ? "0" : "") + std::to_string(i % 90 + 1) + " ";
+    for (int i = 0; i < 200000; ++i)
+        line += (i % 90 < 9 ? "0" : "") + std::to_string(i % 90 + 1) + " ";
     markFromWheel(s, {line});
     EXPECT_EQ(s.rowSize, 200000);
     EXPECT_EQ(s.marking.markedCount, 90);

@@ -19,14 +19,14 @@ MarkingState sampleMarking() {
 
 MarkingBoxes sampleBoxes() {
     MarkingBoxes b;
-    b.text1[0] = 1;     // MIN of group 1
-    b.text2[0] = 4;     // MAX of group 1
+    b.text1[0] = 1;  // MIN of group 1
+    b.text2[0] = 4;  // MAX of group 1
     b.size[0] = 2;
-    b.text1[1] = 123;   // more than two digits
-    b.text2[1] = -5;    // negative
-    b.text1[2] = 2.5;   // not whole
-    b.text2[10] = 7;    // Tapad. of group 10
-    b.text1[19] = 3;    // Azon of group 1
+    b.text1[1] = 123;  // more than two digits
+    b.text2[1] = -5;   // negative
+    b.text1[2] = 2.5;  // not whole
+    b.text2[10] = 7;   // Tapad. of group 10
+    b.text1[19] = 3;   // Azon of group 1
     b.size[9] = 12;
     return b;
 }
@@ -42,24 +42,24 @@ TEST(MarkingFileWriter, WritesMarkerFlagsAndLimitsInTheDesignedOrder) {
     ASSERT_EQ(lines.size(), 1041u);
     EXPECT_EQ(lines[0], "groupwheel");
     EXPECT_EQ(lines[1], "0101");
-    EXPECT_EQ(flagLines(lines, 5),
-              (std::vector<std::string>{"0501", "0500", "0500", "0501", "0500", "0500", "0500", "0500", "0500",
-                                        "0500", "0500"}));
-    EXPECT_EQ(flagLines(lines, 2), (std::vector<std::string>{"0201", "0200", "0200", "0200", "0200", "0200",
-                                                             "0200", "0200", "0200", "0200", "0200"}));
+    EXPECT_EQ(flagLines(lines, 5), (std::vector<std::string>{"0501", "0500", "0500", "0501", "0500", "0500", "0500",
+                                                             "0500", "0500", "0500", "0500"}));
+    EXPECT_EQ(flagLines(lines, 2), (std::vector<std::string>{"0201", "0200", "0200", "0200", "0200", "0200", "0200",
+                                                             "0200", "0200", "0200", "0200"}));
     EXPECT_EQ(flagLines(lines, 90).back(), "9002");
     EXPECT_EQ(flagLines(lines, 3).front(), "0300");
 
     // File line number (from 1) and its text.
     const std::vector<std::pair<int, std::string>> limits{
-        {992, "0001"},   {993, "0004"},  {994, "0002"},    // group 1: MIN, MAX, size
-        {995, "01123"},  {996, "01-05"}, {997, "0100"},    // group 2
-        {998, "0203"},                                     // 2.5 rounds away from zero
-        {1019, "0900"},  {1020, "0900"}, {1021, "0912"},   // group 10
-        {1022, "1000"},  {1023, "1007"},                   // Azon, Tapad. of group 10
-        {1040, "1903"},  {1041, "1900"},                   // Azon, Tapad. of group 1
+        {992, "0001"},  {993, "0004"},  {994, "0002"},   // group 1: MIN, MAX, size
+        {995, "01123"}, {996, "01-05"}, {997, "0100"},   // group 2
+        {998, "0203"},                                   // 2.5 rounds away from zero
+        {1019, "0900"}, {1020, "0900"}, {1021, "0912"},  // group 10
+        {1022, "1000"}, {1023, "1007"},                  // Azon, Tapad. of group 10
+        {1040, "1903"}, {1041, "1900"},                  // Azon, Tapad. of group 1
     };
-    for (const auto& [number, text] : limits) EXPECT_EQ(lines[number - 1], text) << "line " << number;
+    for (const auto& [number, text] : limits)
+        EXPECT_EQ(lines[number - 1], text) << "line " << number;
 }
 
 TEST(MarkingFileReader, ReadsBackWhatTheWriterWrote) {
@@ -79,7 +79,8 @@ TEST(MarkingFileReader, ReadsBackWhatTheWriterWrote) {
         EXPECT_EQ(plan->text1[k], text1[k]) << "Text1 " << k;
         EXPECT_EQ(plan->text2[k], text2[k]) << "Text2 " << k;
     }
-    for (int k = 0; k < kGroups; ++k) EXPECT_EQ(plan->size[k], size[k]) << "Label4 " << k;
+    for (int k = 0; k < kGroups; ++k)
+        EXPECT_EQ(plan->size[k], size[k]) << "Label4 " << k;
 }
 
 TEST(MarkingFileReader, TakesTheLastDigitsOfEachLineAndComparesNoPrefix) {
@@ -114,8 +115,8 @@ TEST(MarkingFileReader, TakesTheLastDigitsOfEachLineAndComparesNoPrefix) {
 
 TEST(MarkingFileReader, AcceptsOnlyTheMarkerAsTheFirstField) {
     const std::vector<std::pair<std::string, bool>> firstLines{
-        {"groupwheel", true},      {"  groupwheel", true},  {"\"groupwheel\"", true},
-        {"groupwheel,junk", true}, {"groupwheel  ", true},  {"GROUPWHEEL", false},
+        {"groupwheel", true},      {"  groupwheel", true},     {"\"groupwheel\"", true},
+        {"groupwheel,junk", true}, {"groupwheel  ", true},     {"GROUPWHEEL", false},
         {"groupwheel2", false},    {" 01 02 03 04 05", false}, {"", false},
     };
     for (const auto& [first, accepted] : firstLines)
@@ -130,8 +131,8 @@ TEST(MarkingFileReader, AShortFileYieldsWhatItHolds) {
         std::size_t clicks;
         int limitLines;  // limit lines present, in file order
     };
-    for (const Case c : {Case{1, 0, 0}, Case{2, 0, 0}, Case{1 + 11 + 1, 1, 0}, Case{1 + 44, 1, 0},
-                         Case{1 + 55, 2, 0}, Case{991, 2, 0}, Case{991 + 4, 2, 4}, Case{1040, 2, 49}}) {
+    for (const Case c : {Case{1, 0, 0}, Case{2, 0, 0}, Case{1 + 11 + 1, 1, 0}, Case{1 + 44, 1, 0}, Case{1 + 55, 2, 0},
+                         Case{991, 2, 0}, Case{991 + 4, 2, 4}, Case{1040, 2, 49}}) {
         const std::vector<std::string> lines(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.lines));
         const auto plan = readMarkingFile(lines);
         ASSERT_TRUE(plan) << c.lines;
@@ -139,7 +140,8 @@ TEST(MarkingFileReader, AShortFileYieldsWhatItHolds) {
         int present = 0;
         for (int k = 0; k < kLimitBoxes; ++k) {
             present += plan->text1[k].has_value() + plan->text2[k].has_value();
-            if (k < kGroups) present += plan->size[k].has_value();
+            if (k < kGroups)
+                present += plan->size[k].has_value();
         }
         EXPECT_EQ(present, c.limitLines) << c.lines;
     }

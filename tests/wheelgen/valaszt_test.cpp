@@ -1,9 +1,9 @@
 #include "wheelgen/groupwheel/valaszt.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -52,14 +52,16 @@ protected:
 
     void mark(int group, std::initializer_list<int> numbers) {
         option(group)->click();
-        for (int n : numbers) number(n)->click();
+        for (int n : numbers)
+            number(n)->click();
     }
     // Group g gets counts[g-1] numbers, in ascending numbers from 1.
     void markCounts(std::initializer_list<int> counts) {
         int n = 1, g = 1;
         for (int count : counts) {
             option(g++)->click();
-            for (int i = 0; i < count; ++i) number(n++)->click();
+            for (int i = 0; i < count; ++i)
+                number(n++)->click();
         }
     }
     // What number n shows and holds: marked flag, marked style, colour.
@@ -97,8 +99,8 @@ TEST_F(ValasztTest, LoadStepBuildsTheDesignedForm) {
         QColor colour;
     };
     const GroupLook looks[kGroups] = {
-        {"első", kGroup1},          {"második", kGroup2},        {"harmadik", kGroup3},
-        {"negyedik", {255, 0, 255}}, {"ötödik", {255, 255, 0}},    {"hatodik", {0, 255, 0}},
+        {"első", kGroup1},           {"második", kGroup2},           {"harmadik", kGroup3},
+        {"negyedik", {255, 0, 255}}, {"ötödik", {255, 255, 0}},      {"hatodik", {0, 255, 0}},
         {"hetedik", {0, 255, 255}},  {"nyolcadik", {192, 192, 255}}, {"kilencedik", {255, 128, 0}},
         {"tizedik", {0, 128, 0}},
     };
@@ -117,9 +119,9 @@ TEST_F(ValasztTest, LoadStepBuildsTheDesignedForm) {
         const char* button;
         const char* caption;
     };
-    for (const Command c : {Command{"Command3D4", "Kiválaszt"}, Command{"Command3D3", "Töröl"},
-                            Command{"SSCommand1", "Jelölés ment"}, Command{"SSCommand2", "Jelölés vissza"},
-                            Command{"Command3D5", "Segít"}, Command{"Command3D1", "Mégsem"}})
+    for (const Command c :
+         {Command{"Command3D4", "Kiválaszt"}, Command{"Command3D3", "Töröl"}, Command{"SSCommand1", "Jelölés ment"},
+          Command{"SSCommand2", "Jelölés vissza"}, Command{"Command3D5", "Segít"}, Command{"Command3D1", "Mégsem"}})
         EXPECT_EQ(button(c.button)->text(), QString::fromUtf8(c.caption));
 
     button("Command3D5")->click();
@@ -222,7 +224,8 @@ TEST_F(ValasztTest, ToerolClearsTheMarkingButKeepsActiveGroupAndAppliedLimits) {
     m.groupMin[1] = 1, m.groupMax[1] = 2, m.groupSize[1] = 2, m.groupIdentity[1] = 2, m.adjacency[4] = 1;
 
     button("Command3D3")->click();
-    for (int n : {1, 2, 30}) expectNumber(n, false, kBlack);
+    for (int n : {1, 2, 30})
+        expectNumber(n, false, kBlack);
     EXPECT_EQ(m.markedCount, 0);
     EXPECT_EQ(m.member[1][1], 0);
     EXPECT_EQ(m.member[4][30], 0);
@@ -257,18 +260,36 @@ TEST_F(ValasztTest, KivalasztStopsAtTheFirstFailedCheck) {
     };
     const Case cases[] = {
         {"gap", {4, 0, 2}, {{false, 0, "1"}}, "Csoport kijelölés kimaradás, a 2. csoportban !", {{false, 0, "1"}}},
-        {"MIN without MAX", {10}, {{false, 0, "2"}}, "Hibás adat összefüggés az 1. csoportban !",
+        {"MIN without MAX",
+         {10},
+         {{false, 0, "2"}},
+         "Hibás adat összefüggés az 1. csoportban !",
          {{false, 0, " 2"}, {true, 0, " 0"}}},
-        {"MAX above size", {10}, {{true, 0, "12"}}, "Hibás adat összefüggés az 1. csoportban !",
+        {"MAX above size",
+         {10},
+         {{true, 0, "12"}},
+         "Hibás adat összefüggés az 1. csoportban !",
          {{false, 0, " 0"}, {true, 0, " 12"}}},
-        {"Azon above MAX", {10}, {{true, 0, "4"}, {false, 19, "5"}}, "Hibás adat összefüggés az 1. csoportban !",
+        {"Azon above MAX",
+         {10},
+         {{true, 0, "4"}, {false, 19, "5"}},
+         "Hibás adat összefüggés az 1. csoportban !",
          {{true, 0, " 4"}, {false, 19, "5"}}},
-        {"Tapad. above MAX", {3, 2}, {{true, 1, "2"}, {true, 18, "3"}},
-         "Hibás adat összefüggés az 2. csoportban !", {{true, 1, " 2"}, {true, 18, "3"}}},
-        {"MAX below MIN in group 2", {3, 2, 1}, {{false, 1, "2"}, {true, 1, "1x"}, {false, 2, "abc"}},
-         "Hibás adat összefüggés az 2. csoportban !", {{false, 0, " 0"}, {true, 1, " 1"}, {false, 2, "abc"}}},
+        {"Tapad. above MAX",
+         {3, 2},
+         {{true, 1, "2"}, {true, 18, "3"}},
+         "Hibás adat összefüggés az 2. csoportban !",
+         {{true, 1, " 2"}, {true, 18, "3"}}},
+        {"MAX below MIN in group 2",
+         {3, 2, 1},
+         {{false, 1, "2"}, {true, 1, "1x"}, {false, 2, "abc"}},
+         "Hibás adat összefüggés az 2. csoportban !",
+         {{false, 0, " 0"}, {true, 1, " 1"}, {false, 2, "abc"}}},
         // Outside the 16-bit limits: a failed relation, never a cut value.
-        {"MIN beyond 16 bits", {3}, {{false, 0, "-40000"}}, "Hibás adat összefüggés az 1. csoportban !",
+        {"MIN beyond 16 bits",
+         {3},
+         {{false, 0, "-40000"}},
+         "Hibás adat összefüggés az 1. csoportban !",
          {{false, 0, "-40000"}}},
         {"Tapad. beyond 16 bits", {3}, {{true, 19, "-1e9"}}, "Hibás adat összefüggés az 1. csoportban !", {}},
     };
@@ -277,7 +298,8 @@ TEST_F(ValasztTest, KivalasztStopsAtTheFirstFailedCheck) {
         button("Command3D3")->click();
         messages.clear();
         markCounts(c.counts);
-        for (const Box& b : c.typed) limitBox(b.text2, b.k)->setText(QString::fromUtf8(b.text));
+        for (const Box& b : c.typed)
+            limitBox(b.text2, b.k)->setText(QString::fromUtf8(b.text));
         MarkingState& m = state.marking;
         m.groupMin.fill(77), m.groupMax.fill(77), m.groupSize.fill(77);
         mainLabel6.setText("kept");
@@ -314,7 +336,8 @@ TEST_F(ValasztTest, KivalasztFailureLeavesTheEarlierStepsDone) {
     EXPECT_EQ(m.adjacency[1], 4);
     EXPECT_EQ(m.adjacency[2], 55);
     EXPECT_EQ(m.groupSize[1], 0);
-    for (int row = 0; row < kGroups; ++row) EXPECT_FALSE(text1(row)->text().isEmpty()) << row;
+    for (int row = 0; row < kGroups; ++row)
+        EXPECT_FALSE(text1(row)->text().isEmpty()) << row;
 }
 
 TEST_F(ValasztTest, KivalasztAppliesTheLimitsAndGoesBack) {
@@ -343,7 +366,8 @@ TEST_F(ValasztTest, KivalasztAppliesTheLimitsAndGoesBack) {
         SCOPED_TRACE(c.name);
         button("Command3D3")->click();
         markCounts(c.counts);
-        for (const Box& b : c.typed) limitBox(b.text2, b.k)->setText(QString::fromUtf8(b.text));
+        for (const Box& b : c.typed)
+            limitBox(b.text2, b.k)->setText(QString::fromUtf8(b.text));
         w->show();
         mainWindow.setEnabled(false);
 
@@ -400,7 +424,8 @@ TEST_F(ValasztTest, CloseBoxUnloadsTheFormAndTheNextLoadStartsAfresh) {
     w = load();
     const MarkingState& m = state.marking;
     EXPECT_EQ(m.markedCount, 0);
-    for (int n : {1, 2, 3, 50}) expectNumber(n, false, kBlack);
+    for (int n : {1, 2, 3, 50})
+        expectNumber(n, false, kBlack);
     EXPECT_EQ(m.member[1][1], 0);
     EXPECT_EQ(m.member[2][50], 0);
     EXPECT_EQ(m.groupIdentity[1], 0);
@@ -452,9 +477,12 @@ TEST_F(ValasztTest, SavedMarkingComesBackAfterToerol) {
     EXPECT_EQ(open.defaultExt, "txt");
     EXPECT_TRUE(messages.empty());
 
-    for (int n : {1, 2, 3, 4}) expectNumber(n, true, kGroup1);
-    for (int n : {20, 21, 22, 23}) expectNumber(n, true, kGroup2);
-    for (int n : {45, 88, 89, 90}) expectNumber(n, true, kGroup3);
+    for (int n : {1, 2, 3, 4})
+        expectNumber(n, true, kGroup1);
+    for (int n : {20, 21, 22, 23})
+        expectNumber(n, true, kGroup2);
+    for (int n : {45, 88, 89, 90})
+        expectNumber(n, true, kGroup3);
     EXPECT_EQ(state.marking.markedCount, 12);
     EXPECT_EQ(state.marking.member[2][21], 1);
     EXPECT_EQ(label("Label1")->text(), " 12");
@@ -480,8 +508,8 @@ TEST_F(ValasztTest, NumberWithoutGroupIsSavedMarkedButNotRestored) {
     const std::vector<std::string> lines = suite::splitLines(readBytes(folder / "jeloles.txt"));
     ASSERT_EQ(lines.size(), 1041u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 45, lines.begin() + 56),
-              (std::vector<std::string>{"0501", "0500", "0500", "0500", "0500", "0500", "0500", "0500", "0500",
-                                        "0500", "0500"}));
+              (std::vector<std::string>{"0501", "0500", "0500", "0500", "0500", "0500", "0500", "0500", "0500", "0500",
+                                        "0500"}));
     EXPECT_EQ(lines[56], "0601");
     EXPECT_EQ(lines[57], "0601");
     EXPECT_EQ(lines[991], "00123");

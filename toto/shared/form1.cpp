@@ -10,6 +10,7 @@
 
 #include "common/core/lastpath.h"
 #include "common/core/numtext.h"
+#include "common/core/samefile.h"
 #include "common/core/textfile.h"
 #include "common/ui/busy.h"
 #include "common/ui/imputbox.h"
@@ -19,7 +20,6 @@
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "toto/runlog.h"
-#include "common/core/samefile.h"
 #include "toto/shared/markgrid.h"
 #include "toto/shippedwheels.h"
 #include "toto/sievecheck.h"
@@ -48,7 +48,8 @@ QWidget* createPicture(QWidget* parent) {
         for (int c = 0; c < 3; ++c) {
             const QRect cell(3 + c * cw + 1, 3 + r * rh + 1, cw - 2, rh - 2);
             p.drawRect(cell);
-            if ((r * 3 + c) % 4 == 1) p.fillRect(cell.adjusted(1, 1, 0, 0), colour::Blood.toQColor());
+            if ((r * 3 + c) % 4 == 1)
+                p.fillRect(cell.adjusted(1, 1, 0, 0), colour::Blood.toQColor());
         }
     auto* picture = new QLabel(parent);
     picture->setPixmap(pm);
@@ -145,7 +146,8 @@ private:
 
 Stamp now() {
     const QDateTime t = QDateTime::currentDateTime();
-    return Stamp{t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(), t.time().second()};
+    return Stamp{t.date().year(), t.date().month(),  t.date().day(),
+                 t.time().hour(), t.time().minute(), t.time().second()};
 }
 
 QString elapsedText(const QElapsedTimer& timer) { return q(suite::formatHms(timer.elapsed() / 1000)); }
@@ -155,8 +157,10 @@ QString elapsedText(const QElapsedTimer& timer) { return q(suite::formatHms(time
 Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
     const bool marked = sieve_ == Sieve::Marked;
     setupWindow(this, marked ? kMarkedWindow : kFileWindow);
-    if (marked) buildControls(this, kMarkedControls);
-    else buildControls(this, kFileControls);
+    if (marked)
+        buildControls(this, kMarkedControls);
+    else
+        buildControls(this, kFileControls);
     Label7 = control<Label>(this, "Label7");
     Label9 = control<Label>(this, "Label9");
     Label4 = control<Label>(this, "Label4");
@@ -217,12 +221,14 @@ void Form1::Form_Load() {
         }
         box->show();
     }
-    for (int k = 1; k <= 13; ++k) Check1[static_cast<std::size_t>(k)]->setChecked(false);
+    for (int k = 1; k <= 13; ++k)
+        Check1[static_cast<std::size_t>(k)]->setChecked(false);
 }
 
 SkipSet Form1::skipSet() const {
     SkipSet skip{};
-    for (int k = 1; k <= 13; ++k) skip[static_cast<std::size_t>(k)] = Check1[static_cast<std::size_t>(k)]->isChecked();
+    for (int k = 1; k <= 13; ++k)
+        skip[static_cast<std::size_t>(k)] = Check1[static_cast<std::size_t>(k)]->isChecked();
     return skip;
 }
 
@@ -242,7 +248,8 @@ void Form1::fullInputCheck(const QString& path) {
         const Hourglass wait(this);
         return checkInputFile(toPath(path));
     }();
-    if (!check.readable) return;
+    if (!check.readable)
+        return;
     if (!check.rows) {
         messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
         inputPath_.clear();
@@ -264,7 +271,8 @@ void Form1::Command3D6_Click() {
     CMDialog1.setFilterIndex(1);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showOpen(this);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     fullInputCheck(*chosen);
 }
 
@@ -293,7 +301,8 @@ void Form1::Command3D8_Click() {
     connect(&picker, &ImputBox::chosen, this, &Form1::handOver);
     picker.Form_Load();
     picker.exec();
-    if (picker.cancelled()) return;
+    if (picker.cancelled())
+        return;
     fullInputCheck(CMDialog1.fileName());
 }
 
@@ -302,10 +311,12 @@ void Form1::Command3D4_Click() {
     CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showSave(this);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     // Never the input, nor a shipped wheel: a run would empty it.
     const auto path = toPath(*chosen);
-    if ((!inputPath_.isEmpty() && suite::sameFile(path, toPath(inputPath_))) || isShippedWheel(suite::ui::programFolder(), path)) {
+    if ((!inputPath_.isEmpty() && suite::sameFile(path, toPath(inputPath_))) ||
+        isShippedWheel(suite::ui::programFolder(), path)) {
         messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
         return;
     }
@@ -331,23 +342,24 @@ void Form1::Command3D5_Click() {
     CMDialog1.setFilterIndex(1);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showOpen(this);
-    if (!chosen) return;
+    if (!chosen)
+        return;
     ResultLoad load = [&] {
         const Hourglass wait(this);
         return loadResultFile(toPath(*chosen));
     }();
     switch (load.status) {
-    case ResultLoad::Status::Unreadable:
-        return;
-    case ResultLoad::Status::BadLine:
-        // The result file loaded before stays in force.
-        messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
-        return;
-    case ResultLoad::Status::TooLong:
-        messageBox(this, q(refusalText(Refusal::ResultTooLong)), kTitle, MsgIcon::Critical);
-        break;
-    case ResultLoad::Status::Loaded:
-        break;
+        case ResultLoad::Status::Unreadable:
+            return;
+        case ResultLoad::Status::BadLine:
+            // The result file loaded before stays in force.
+            messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+            return;
+        case ResultLoad::Status::TooLong:
+            messageBox(this, q(refusalText(Refusal::ResultTooLong)), kTitle, MsgIcon::Critical);
+            break;
+        case ResultLoad::Status::Loaded:
+            break;
     }
     result_ = std::move(load.lines);
     Label2->setText(chosen->toLower());
@@ -359,7 +371,8 @@ void Form1::Command3D5_Click() {
 std::unique_ptr<HitCounter> Form1::counter() {
     if (sieve_ == Sieve::Marked) {
         const auto result = MarkedResult::fromMarks(Grid1->marks());
-        if (!result) return nullptr;
+        if (!result)
+            return nullptr;
         return std::make_unique<MarkedCounter>(*result);
     }
     return std::make_unique<FileCounter>(result_.signs);
@@ -386,16 +399,16 @@ void Form1::Command3D1_Click() {
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
     switch (outcome.status) {
-    case FilterOutcome::Status::InputUnreadable:
-        return;
-    case FilterOutcome::Status::BadOutput:
-        messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
-        return;
-    case FilterOutcome::Status::CannotWrite:
-        showSaveFailure(this, outputPath_, kTitle);
-        return;
-    case FilterOutcome::Status::Done:
-        break;
+        case FilterOutcome::Status::InputUnreadable:
+            return;
+        case FilterOutcome::Status::BadOutput:
+            messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+            return;
+        case FilterOutcome::Status::CannotWrite:
+            showSaveFailure(this, outputPath_, kTitle);
+            return;
+        case FilterOutcome::Status::Done:
+            break;
     }
     Label6->setText(q(suite::str(static_cast<long long>(outcome.written))));
     Label8->setText(q(suite::str(static_cast<long long>(outcome.read - outcome.written))));
@@ -408,7 +421,8 @@ void Form1::Command3D1_Click() {
     appendRunLog(programFolder(), block);
     suite::rememberLastPath(programFolder(), outputPath_.toStdString());
     Label4->setText(q(suite::plain(outcome.read)));
-    if (Label12) Label12->setText(elapsedText(clock));
+    if (Label12)
+        Label12->setText(elapsedText(clock));
 }
 
 void Form1::Command3D3_Click() {
@@ -429,7 +443,8 @@ void Form1::Command3D3_Click() {
         CountingRun run(busy, Label4);
         check = runHitCheck(toPath(inputPath_), *hits, run);
     }
-    if (!check.readable) return;
+    if (!check.readable)
+        return;
     List1->clear();
     List3->clear();
     List1->addItems(check.entries);
@@ -439,7 +454,8 @@ void Form1::Command3D3_Click() {
         if (check.selected[i])
             selection->select(List1->listModel()->index(static_cast<int>(i)), QItemSelectionModel::Select);
     Label4->setText(q(suite::plain(check.read)));
-    if (Label12) Label12->setText(elapsedText(clock));
+    if (Label12)
+        Label12->setText(elapsedText(clock));
 }
 
 }  // namespace toto

@@ -65,16 +65,16 @@ private:
 
     Sieve sieve_;
     MarkGrid* Grid1 = nullptr;
-    suite::ui::Label* Label7;  // input, lower case
-    suite::ui::Label* Label9;  // output, lower case
-    suite::ui::Label* Label4;  // rows of the input
-    suite::ui::Label* Label6;  // rows written
-    suite::ui::Label* Label8;  // rows left out
-    suite::ui::Label* Label5;  // marked cells / result lines
-    suite::ui::Label* Label2;  // marked matches / result file
+    suite::ui::Label* Label7;             // input, lower case
+    suite::ui::Label* Label9;             // output, lower case
+    suite::ui::Label* Label4;             // rows of the input
+    suite::ui::Label* Label6;             // rows written
+    suite::ui::Label* Label8;             // rows left out
+    suite::ui::Label* Label5;             // marked cells / result lines
+    suite::ui::Label* Label2;             // marked matches / result file
     suite::ui::Label* Label12 = nullptr;  // elapsed time
-    suite::ui::ListBox* List1;  // hit check list
-    suite::ui::ListBox* List3;  // hit distribution
+    suite::ui::ListBox* List1;            // hit check list
+    suite::ui::ListBox* List3;            // hit distribution
     suite::ui::ListBox* List2 = nullptr;  // result lines
     std::array<QCheckBox*, 14> Check1{};
     suite::ui::FileDialog CMDialog1;

@@ -42,7 +42,8 @@ MarkGrid::MarkGrid(QWidget* parent) : QTableWidget(14, 4, parent) {
     verticalHeader()->setMinimumSectionSize(1);
     setIconSize(QSize(suite::ui::twipsToPixels(225), suite::ui::twipsToPixels(225)));
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (row < 1 || column < 1) return;
+        if (row < 1 || column < 1)
+            return;
         setCurrentCell(row, column);
         emit Click();
     });
@@ -74,7 +75,8 @@ void MarkGrid::setUp() {
 bool MarkGrid::toggleCurrent() {
     const int m = currentRow();
     const int c = currentColumn();
-    if (m < 1 || m > 13 || c < 1 || c > 3) return false;
+    if (m < 1 || m > 13 || c < 1 || c > 3)
+        return false;
     const bool marked = marks_.toggle(m, c);
     QTableWidgetItem* cell = item(m, c);
     if (!marked) {
@@ -90,7 +92,8 @@ bool MarkGrid::toggleCurrent() {
 
 void MarkGrid::clearMarks() {
     for (int m = 1; m <= 13; ++m)
-        for (int c = 1; c <= 3; ++c) item(m, c)->setData(Qt::DecorationRole, QVariant());
+        for (int c = 1; c <= 3; ++c)
+            item(m, c)->setData(Qt::DecorationRole, QVariant());
     marks_.clear();
     setCurrentCell(13, 3);
 }

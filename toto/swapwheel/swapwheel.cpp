@@ -26,21 +26,48 @@ constexpr WindowSpec kWindow{"swapwheel", " TOTO - kulcs behelyettesítés   Vel
                              colour::FormGrey};
 
 const Control kControls[] = {
-    {"Grid1", Kind::Custom, "", {}, {120, 120, 3300, 4440}, "FIXEK, futó két-, háromesélyek kijelölése !", 0, {},
-     nullptr, createMarkGrid},
+    {"Grid1",
+     Kind::Custom,
+     "",
+     {},
+     {120, 120, 3300, 4440},
+     "FIXEK, futó két-, háromesélyek kijelölése !",
+     0,
+     {},
+     nullptr,
+     createMarkGrid},
     {"List1", Kind::List, "", {}, {3600, 120, 2700, 1095}, "10, 11, 12, 13 - háromesélyes, 1 hibás kulcs kijelölése !"},
     {"Label3", Kind::Label, "+1", colour::Black, {3600, 1395, 375, height::Label}, nullptr, flag::Bold},
     {"Text1", Kind::TextBox, "1", {}, {4020, 1365, 615, height::TextBox}, "A +1 megadása !", flag::AlignCentre},
     {"Label1", Kind::Label, "", colour::Blue, {3600, 1845, 555, height::TextBox}, nullptr, flag::Border},
     {"Label2", Kind::Label, "", colour::Blue, {4260, 1845, 555, height::TextBox}, nullptr, flag::Border},
-    {"Label4", Kind::Label, "", colour::DarkRed, {4920, 1845, 1380, height::TextBox}, nullptr,
+    {"Label4",
+     Kind::Label,
+     "",
+     colour::DarkRed,
+     {4920, 1845, 1380, height::TextBox},
+     nullptr,
      flag::Border | flag::AlignRight},
-    {"Command3D2", Kind::Button3D, "Behelyettesítés", colour::Magenta, {3600, 2445, 2700, 465},
-     "A kijelölések alapján, kulcsgenerálás !", flag::Bold},
-    {"Command3D5", Kind::Button3D, "Kijelölés töröl", colour::Blue, {3600, 3090, 2700, height::Button},
+    {"Command3D2",
+     Kind::Button3D,
+     "Behelyettesítés",
+     colour::Magenta,
+     {3600, 2445, 2700, 465},
+     "A kijelölések alapján, kulcsgenerálás !",
+     flag::Bold},
+    {"Command3D5",
+     Kind::Button3D,
+     "Kijelölés töröl",
+     colour::Blue,
+     {3600, 3090, 2700, height::Button},
      "FIX, Ke., He. kijelölés törlése !"},
-    {"Command3D1", Kind::Button3D, "Kilépés", colour::Red, {3600, 4185, 2700, height::Button},
-     "Kilépés a programból !", flag::Bold},
+    {"Command3D1",
+     Kind::Button3D,
+     "Kilépés",
+     colour::Red,
+     {3600, 4185, 2700, height::Button},
+     "Kilépés a programból !",
+     flag::Bold},
     {"Panel3D1", Kind::Panel3D, "", {}, {0, 4665, 6420, height::Panel}},
 };
 
@@ -94,7 +121,8 @@ void Swapwheel::Form_Load() {
     ranges_ = Ranges{};
     Grid1->setUp();
     List1->clear();
-    for (const ShippedWheel& w : kShippedWheels) List1->addItem(std::string(w.fileName));
+    for (const ShippedWheel& w : kShippedWheels)
+        List1->addItem(std::string(w.fileName));
     List1->setCurrentIndexRow(-1);
 }
 
@@ -102,7 +130,8 @@ int Swapwheel::selectedWheel() const {
     // The current line counts only when it is selected: a list that gets
     // the focus has a current line without the user choosing one.
     const QModelIndex index = List1->currentIndex();
-    if (!index.isValid() || !List1->selectionModel()->isSelected(index)) return -1;
+    if (!index.isValid() || !List1->selectionModel()->isSelected(index))
+        return -1;
     return index.row();
 }
 
@@ -135,7 +164,8 @@ void Swapwheel::Command3D2_Click() {
     }
     CMDialog1.presetSave(QStringLiteral("tkulcsx.txt"));
     const auto chosen = CMDialog1.showSave(this);
-    if (!chosen) return;
+    if (!chosen)
+        return;
 
     const QString before = Label4->text();
     RunResult result;
@@ -145,21 +175,21 @@ void Swapwheel::Command3D2_Click() {
         result = writeSubstitution(programFolder(), check.plan, toPath(*chosen), ranges_, run);
     }
     switch (result.outcome) {
-    case RunOutcome::Written:
-        Label4->setText(q(suite::plain(result.rows)));
-        break;
-    case RunOutcome::ShippedOutput:
-        Label4->setText(before);
-        messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
-        break;
-    case RunOutcome::WheelMissing:
-        Label4->setText(before);
-        messageBox(this, q(refusalText(Refusal::WheelMissing)), kTitle, MsgIcon::Critical);
-        break;
-    case RunOutcome::CannotWrite:
-        Label4->setText(before);
-        showSaveFailure(this, *chosen, kTitle);
-        break;
+        case RunOutcome::Written:
+            Label4->setText(q(suite::plain(result.rows)));
+            break;
+        case RunOutcome::ShippedOutput:
+            Label4->setText(before);
+            messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+            break;
+        case RunOutcome::WheelMissing:
+            Label4->setText(before);
+            messageBox(this, q(refusalText(Refusal::WheelMissing)), kTitle, MsgIcon::Critical);
+            break;
+        case RunOutcome::CannotWrite:
+            Label4->setText(before);
+            showSaveFailure(this, *chosen, kTitle);
+            break;
     }
 }
 

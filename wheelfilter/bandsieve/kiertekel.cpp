@@ -5,6 +5,7 @@
 
 #include "common/core/lastpath.h"
 #include "common/core/numtext.h"
+#include "common/core/samefile.h"
 #include "common/core/textfile.h"
 #include "common/ui/busy.h"
 #include "common/ui/hintline.h"
@@ -16,7 +17,6 @@
 #include "common/ui/widgets.h"
 #include "wheelfilter/bandfilter.h"
 #include "wheelfilter/bandsieve/valaszt.h"
-#include "common/core/samefile.h"
 #include "wheelfilter/shared/refusal.h"
 #include "wheelfilter/wheelscan.h"
 
@@ -49,22 +49,41 @@ const Control kControls[] = {
     {"Option1(1)", Kind::Option3D, "5", {}, {960, 4290, 540, height::CheckBox}},
     {"Option1(2)", Kind::Option3D, "6", {}, {1560, 4290, 540, height::CheckBox}},
     {"Command3D4", Kind::Button3D, "Kijelöl", {}, {2280, 4230, 2520, height::Button}, "Csoportok megadása !"},
-    {"Command3D3", Kind::Button3D, "Csoportonkénti szűrés", {}, {120, 4710, 4680, height::Button},
+    {"Command3D3",
+     Kind::Button3D,
+     "Csoportonkénti szűrés",
+     {},
+     {120, 4710, 4680, height::Button},
      "A kijelölt csoportokon belűli min,max beállítás szerinti szűrés !"},
     // The frame of the group-count filter; its controls lie inside it.
     {"Shape1", Kind::Shape, "", {}, {120, 5160, 4680, 570}, nullptr, flag::Overlaps},
     {"Label7", Kind::Label, "min.:", {}, {210, 5310, 420, height::Label}},
-    {"Text1", Kind::TextBox, "", {}, {630, 5280, 435, height::TextBox},
+    {"Text1",
+     Kind::TextBox,
+     "",
+     {},
+     {630, 5280, 435, height::TextBox},
      "A kulcs egy-egy sora minimum hány csoportba legyen !"},
     {"Label8", Kind::Label, "max.:", {}, {1155, 5310, 420, height::Label}},
-    {"Text2", Kind::TextBox, "", {}, {1575, 5280, 435, height::TextBox},
+    {"Text2",
+     Kind::TextBox,
+     "",
+     {},
+     {1575, 5280, 435, height::TextBox},
      "A kulcs egy-egy sora maximum hány csoportba legyen !"},
-    {"Command3D2", Kind::Button3D, "Csoportok száma szerint", {}, {2130, 5250, 2580, height::Button},
+    {"Command3D2",
+     Kind::Button3D,
+     "Csoportok száma szerint",
+     {},
+     {2130, 5250, 2580, height::Button},
      "A kijelölt csoportok száma (min,max) szerinti szűrés !"},
-    {"Command3D7", Kind::Button3D, "Szűrendő fájl", {}, {120, 5940, 2280, height::Button},
+    {"Command3D7",
+     Kind::Button3D,
+     "Szűrendő fájl",
+     {},
+     {120, 5940, 2280, height::Button},
      "A szűrendő kulcs megadása !"},
-    {"Command3D5", Kind::Button3D, "Szűrt fájl", {}, {2520, 5940, 2280, height::Button},
-     "A szűrt kulcs megadása !"},
+    {"Command3D5", Kind::Button3D, "Szűrt fájl", {}, {2520, 5940, 2280, height::Button}, "A szűrt kulcs megadása !"},
     {"Command3D1", Kind::Button3D, "Vége", {}, {5760, 5940, 1200, height::Button}, "A program befejezése !"},
     {"Panel3D1", Kind::Panel3D, "", {}, {0, 6450, 9600, height::Panel}},
 };
@@ -76,7 +95,8 @@ Kiertekel::Kiertekel(QWidget* parent) : Kiertekel(static_cast<BandMarking*>(null
 Kiertekel::Kiertekel(BandMarking& state, QWidget* parent) : Kiertekel(&state, parent) {}
 
 Kiertekel::Kiertekel(BandMarking* shared, QWidget* parent)
-    : QWidget(parent), ownState_(shared ? nullptr : std::make_unique<BandMarking>()),
+    : QWidget(parent),
+      ownState_(shared ? nullptr : std::make_unique<BandMarking>()),
       state_(shared ? *shared : *ownState_) {
     setupWindow(this, kWindow);
     buildControls(this, kControls);
@@ -88,7 +108,8 @@ Kiertekel::Kiertekel(BandMarking* shared, QWidget* parent)
     Label6 = control<Label>(this, "Label6");
     Label9 = control<Label>(this, "Label9");
     Label10 = control<Label>(this, "Label10");
-    for (int i = 0; i < 3; ++i) Option1[i] = control<QRadioButton>(this, arrayName("Option1", i));
+    for (int i = 0; i < 3; ++i)
+        Option1[i] = control<QRadioButton>(this, arrayName("Option1", i));
     Option1[0]->setChecked(true);
     Text1 = control<TextBox>(this, "Text1");
     Text2 = control<TextBox>(this, "Text2");
@@ -127,19 +148,22 @@ void Kiertekel::Command3D7_Click() {
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     CMDialog1.recallLastPath();
     const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     std::optional<WheelScan> scan;
     {
         Hourglass hourglass(this);
         scan = scanWheel(toPath(*path));
-        if (!scan) return;
+        if (!scan)
+            return;
         List1->clear();
         List2->clear();
         List3->clear();
         List1->addItems(std::move(scan->rows));
     }
     state_.used = scan->used;
-    if (scan->rowSize) loadedRowSize_ = *scan->rowSize;
+    if (scan->rowSize)
+        loadedRowSize_ = *scan->rowSize;
     state_.groupsMarked = 0;
     Label3->setText(q(suite::plain(loadedRowSize_)));
     Label1->setText(q(suite::plain(scan->numberCount)));
@@ -155,7 +179,8 @@ void Kiertekel::Command3D5_Click() {
     CMDialog1.setFilter(kFilter);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showSave(this);
-    if (!path) return;
+    if (!path)
+        return;
     // Emptying the chosen file must never empty the wheel to be filtered.
     if (!inputPath_.isEmpty() && suite::sameFile(toPath(inputPath_), toPath(*path))) {
         showRefusal(this, Refusal::OutputIsInput);
@@ -177,18 +202,22 @@ void Kiertekel::Command3D4_Click() {
     const double rowSize = suite::val(Label3->text().toStdString());
     int highest = 0;
     for (int n = kMaxNumber; n >= 1 && highest == 0; --n)
-        if (state_.used[n] == 1) highest = n;
+        if (state_.used[n] == 1)
+            highest = n;
     int option = 0;
     for (int i = 0; i < 3; ++i)
-        if (Option1[i]->isChecked()) option = i;
+        if (Option1[i]->isChecked())
+            option = i;
     const std::optional<FormKind> kind = chooseForm(option, rowSize, highest);
     if (!kind) {
         showRefusal(this, Refusal::NoFittingForm);
         return;
     }
     std::unique_ptr<Valaszt>& form = forms_.at(static_cast<std::size_t>(*kind));
-    if (!form) form = std::make_unique<Valaszt>(state_, *kind, this, [this] { showViewer(); });
-    if (!form->built()) form->Form_Load();
+    if (!form)
+        form = std::make_unique<Valaszt>(state_, *kind, this, [this] { showViewer(); });
+    if (!form->built())
+        form->Form_Load();
     form->show();
     form->raise();
     form->activateWindow();
@@ -206,19 +235,19 @@ void Kiertekel::runFilter(const RowTest& test) {
         }
     }
     switch (result.status) {
-    case RunStatus::SameFile:
-        showRefusal(this, Refusal::OutputIsInput);
-        return;
-    case RunStatus::InputUnreadable:
-        return;
-    case RunStatus::OutputUnwritable:
-    case RunStatus::WriteFailed:
-        // The filtered wheel file still holds what it held: the counts of
-        // the last good run stay with it.
-        showSaveFailure(this, filteredPath_, kTitle);
-        return;
-    case RunStatus::Done:
-        break;
+        case RunStatus::SameFile:
+            showRefusal(this, Refusal::OutputIsInput);
+            return;
+        case RunStatus::InputUnreadable:
+            return;
+        case RunStatus::OutputUnwritable:
+        case RunStatus::WriteFailed:
+            // The filtered wheel file still holds what it held: the counts of
+            // the last good run stay with it.
+            showSaveFailure(this, filteredPath_, kTitle);
+            return;
+        case RunStatus::Done:
+            break;
     }
     List2->addItems(std::move(result.kept));
     List3->addItems(std::move(result.removed));

@@ -67,17 +67,17 @@ private:
     std::unique_ptr<BandMarking> ownState_;  // when no caller keeps the data
     BandMarking& state_;
 
-    suite::ui::ListBox* List1;  // the input wheel
-    suite::ui::ListBox* List2;  // kept rows
-    suite::ui::ListBox* List3;  // removed rows
-    suite::ui::Label* Label1;   // number count
-    suite::ui::Label* Label3;   // row size
-    suite::ui::Label* Label6;   // row count
-    suite::ui::Label* Label9;   // kept count
-    suite::ui::Label* Label10;  // removed count
+    suite::ui::ListBox* List1;               // the input wheel
+    suite::ui::ListBox* List2;               // kept rows
+    suite::ui::ListBox* List3;               // removed rows
+    suite::ui::Label* Label1;                // number count
+    suite::ui::Label* Label3;                // row size
+    suite::ui::Label* Label6;                // row count
+    suite::ui::Label* Label9;                // kept count
+    suite::ui::Label* Label10;               // removed count
     std::array<QRadioButton*, 3> Option1{};  // "kenó", "5", "6"
-    suite::ui::TextBox* Text1;  // least group count
-    suite::ui::TextBox* Text2;  // most group count
+    suite::ui::TextBox* Text1;               // least group count
+    suite::ui::TextBox* Text2;               // most group count
     suite::ui::HintLine* hints_;
     suite::ui::FileDialog CMDialog1;
 

@@ -95,15 +95,42 @@ struct FormLayout {
 
 const std::array<FormLayout, 3> kForms{{
     {{"valaszt", " Csoportok kijelölése               Velmoro-Soft/2010", 5820, 6240},
-     kValasztControls, {135, 180, 360, 345}, 365, 2760, 630, 4185, 4740, 5280, 600, colour::Turquoise},
+     kValasztControls,
+     {135, 180, 360, 345},
+     365,
+     2760,
+     630,
+     4185,
+     4740,
+     5280,
+     600,
+     colour::Turquoise},
     {{"valaszt5",
       "  Csoportok kijelölése"
       "                                                               "
       "Velmoro-Soft/2010",
       9000, 5460},
-     kValaszt5Controls, {615, 315, 345, 345}, 360, 5760, 810, 7185, 7740, 8280, 780, colour::Turquoise},
+     kValaszt5Controls,
+     {615, 315, 345, 345},
+     360,
+     5760,
+     810,
+     7185,
+     7740,
+     8280,
+     780,
+     colour::Turquoise},
     {{"valaszt6", "  Csoportok kijelölése                      Velmoro-Soft/2010", 6615, 5025},
-     kValaszt6Controls, {105, 495, 350, 350}, 365, 3510, 600, 4935, 5490, 6030, 570, colour::Cyan},
+     kValaszt6Controls,
+     {105, 495, 350, 350},
+     365,
+     3510,
+     600,
+     4935,
+     5490,
+     6030,
+     570,
+     colour::Cyan},
 }};
 
 const FormLayout& formLayout(FormKind kind) { return kForms.at(static_cast<std::size_t>(kind)); }
@@ -121,24 +148,35 @@ public:
         const int columns = formSpec(kind).columns;
         const int rows = (numbers + columns - 1) / columns;
         const Twips& t = f.numberTemplate;
-        add("Shape1", {nullptr, Kind::Shape, "", {},
+        add("Shape1", {nullptr,
+                       Kind::Shape,
+                       "",
+                       {},
                        {t.left + f.step - 60, t.top - 60, f.step * (columns - 1) + t.width + 120,
                         f.step * (rows - 1) + t.height + 120},
-                       nullptr, flag::Overlaps});
+                       nullptr,
+                       flag::Overlaps});
         // Shown by the build; the template never.
         for (int n = 0; n <= numbers; ++n) {
             const int r = n == 0 ? 0 : (n - 1) / columns;
             const int c = n == 0 ? 0 : n - columns * r;
-            add(arrayName("Command3D2", n), {nullptr, Kind::Button3D, "", colour::Black,
-                                             {t.left + f.step * c, t.top + f.step * r, t.width, t.height}, nullptr,
+            add(arrayName("Command3D2", n), {nullptr,
+                                             Kind::Button3D,
+                                             "",
+                                             colour::Black,
+                                             {t.left + f.step * c, t.top + f.step * r, t.width, t.height},
+                                             nullptr,
                                              flag::Hidden});
         }
         for (int i = 0; i < kGroups; ++i) {
             const Group& g = kGroupLook[static_cast<std::size_t>(i)];
             const int boxTop = f.boxTop + i * kRowStep;
-            add(arrayName("Option3D1", i), {nullptr, Kind::Option3D, g.caption, i == kSeventh ? f.seventh : g.colour,
-                                            {f.chooserLeft, f.chooserTop + i * kRowStep, kChooserWidth,
-                                             height::CheckBox}});
+            add(arrayName("Option3D1", i),
+                {nullptr,
+                 Kind::Option3D,
+                 g.caption,
+                 i == kSeventh ? f.seventh : g.colour,
+                 {f.chooserLeft, f.chooserTop + i * kRowStep, kChooserWidth, height::CheckBox}});
             add(arrayName("Text1", i), {nullptr, Kind::TextBox, "", {}, {f.minLeft, boxTop, kBoxWidth, kBoxHeight}});
             add(arrayName("Text2", i), {nullptr, Kind::TextBox, "", {}, {f.maxLeft, boxTop, kBoxWidth, kBoxHeight}});
             add(arrayName("Label4", i), {nullptr, Kind::Label, "", {}, {f.sizeLeft, boxTop, kBoxWidth, kBoxHeight}});
@@ -163,7 +201,10 @@ QString numberCaption(int n) { return q(suite::str(n) + " "); }
 
 Valaszt::Valaszt(BandMarking& shared, FormKind kind, QWidget* mainWindow, std::function<void()> showViewer,
                  QWidget* parent)
-    : QWidget(parent, Qt::Window), shared_(shared), form_(shared, kind), mainWindow_(mainWindow),
+    : QWidget(parent, Qt::Window),
+      shared_(shared),
+      form_(shared, kind),
+      mainWindow_(mainWindow),
       showViewer_(std::move(showViewer)) {
     const FormLayout& f = formLayout(kind);
     setupWindow(this, f.window);
@@ -173,9 +214,9 @@ Valaszt::Valaszt(BandMarking& shared, FormKind kind, QWidget* mainWindow, std::f
     Command3D2.resize(static_cast<std::size_t>(form_.numbers()) + 1);
     for (int n = 0; n <= form_.numbers(); ++n) {
         Command3D2[static_cast<std::size_t>(n)] = control<Button3D>(this, arrayName("Command3D2", n));
-        if (n > 0) connect(Command3D2[static_cast<std::size_t>(n)], &QPushButton::clicked, this, [this, n] {
-            Command3D2_Click(n);
-        });
+        if (n > 0)
+            connect(Command3D2[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
+                    [this, n] { Command3D2_Click(n); });
     }
     for (int i = 0; i < kGroups; ++i) {
         Option3D1[i] = control<Option3D>(this, arrayName("Option3D1", i));
@@ -233,18 +274,22 @@ void Valaszt::Form_Load() {
     showCounts();
     // Only the numbers of the loaded wheel can be clicked; set here alone.
     const BandMarking& m = shared();
-    for (int n = 1; n <= form_.numbers(); ++n) Command3D2[static_cast<std::size_t>(n)]->setEnabled(m.used[n] == 1);
+    for (int n = 1; n <= form_.numbers(); ++n)
+        Command3D2[static_cast<std::size_t>(n)]->setEnabled(m.used[n] == 1);
 }
 
 void Valaszt::Command3D2_Click(int n) {
-    if (n < 1 || n > form_.numbers()) return;
+    if (n < 1 || n > form_.numbers())
+        return;
     int active = 0;
     for (int i = 0; i < kGroups; ++i)
-        if (Option3D1[i]->isChecked()) active = i;
+        if (Option3D1[i]->isChecked())
+            active = i;
     const bool wasMarked = shared().marked[n] == 1;
     form_.toggle(n, active);
     // An unmarked number gets its caption again.
-    if (wasMarked) Command3D2[static_cast<std::size_t>(n)]->setText(numberCaption(n));
+    if (wasMarked)
+        Command3D2[static_cast<std::size_t>(n)]->setText(numberCaption(n));
     showNumber(n);
     showCounts();
 }
@@ -259,7 +304,8 @@ void Valaszt::clearBoxes() {
 void Valaszt::Command3D3_Click() {
     form_.clear();
     clearBoxes();
-    for (int n = 1; n <= form_.numbers(); ++n) showNumber(n);
+    for (int n = 1; n <= form_.numbers(); ++n)
+        showNumber(n);
     showCounts();
 }
 
@@ -283,14 +329,16 @@ void Valaszt::Command3D4_Click() {
 }
 
 void Valaszt::leave() {
-    if (mainWindow_) mainWindow_->setEnabled(true);
+    if (mainWindow_)
+        mainWindow_->setEnabled(true);
     hide();
 }
 
 void Valaszt::Command3D1_Click() { leave(); }
 
 void Valaszt::Command3D5_Click() {
-    if (showViewer_) showViewer_();
+    if (showViewer_)
+        showViewer_();
 }
 
 void Valaszt::presetFileDialog() {
@@ -302,19 +350,24 @@ void Valaszt::presetFileDialog() {
 void Valaszt::Command3D6_Click() {
     presetFileDialog();
     const std::optional<QString> path = CMDialog1.showSave(this);
-    if (!path) return;
-    if (!suite::writeLinesAtomic(toPath(*path), form_.markingFileLines())) showSaveFailure(this, *path, kTitle);
+    if (!path)
+        return;
+    if (!suite::writeLinesAtomic(toPath(*path), form_.markingFileLines()))
+        showSaveFailure(this, *path, kTitle);
 }
 
 void Valaszt::Command3D7_Click() {
     presetFileDialog();
     const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     const std::optional<std::string> text = suite::readTextFile(toPath(*path));
-    if (!text) return;
+    if (!text)
+        return;
     clearBoxes();
     form_.restore(suite::splitLines(*text));
-    for (int n = 1; n <= form_.numbers(); ++n) showNumber(n);
+    for (int n = 1; n <= form_.numbers(); ++n)
+        showNumber(n);
     showCounts();
 }
 

@@ -77,7 +77,7 @@ private:
     std::array<suite::ui::TextBox*, kGroups> Text1{};  // group minimum
     std::array<suite::ui::TextBox*, kGroups> Text2{};  // group maximum
     std::array<suite::ui::Label*, kGroups> Label4{};   // group size
-    suite::ui::Label* Label1;  // marked count
+    suite::ui::Label* Label1;                          // marked count
     suite::ui::FileDialog CMDialog1;
 };
 

@@ -29,9 +29,8 @@ QString q(std::string_view s) { return qtText(s); }
 
 const QString kOpenFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-constexpr WindowSpec kWindow{"TRIAD",
-                             " Ötöslottó ötös-intervallum generálása, kulcsok szűrése      Velmoro-Soft/2014", 12900,
-                             6240};
+constexpr WindowSpec kWindow{"TRIAD", " Ötöslottó ötös-intervallum generálása, kulcsok szűrése      Velmoro-Soft/2014",
+                             12900, 6240};
 
 // Rows, patterns and their heads are columns that must line up: all in the
 // fixed-width face.
@@ -43,11 +42,21 @@ const Control kControls[] = {
     // lines stand close, the second over the first one's lower edge.
     {"Shape1", Kind::Shape, "", {}, {120, 120, 3240, 540}, nullptr, flag::Overlaps},
     {"Label8(0)", Kind::Label, "     011223344556677889 ", {}, {135, 165, 3180, height::Label}, nullptr, kColumns},
-    {"Label7(0)", Kind::Label, "     505050505050505050", {}, {135, 390, 3180, height::Label}, nullptr,
+    {"Label7(0)",
+     Kind::Label,
+     "     505050505050505050",
+     {},
+     {135, 390, 3180, height::Label},
+     nullptr,
      kColumns | flag::Overlaps},
     {"Shape2", Kind::Shape, "", {}, {3480, 120, 3240, 540}, nullptr, flag::Overlaps},
     {"Label8(1)", Kind::Label, " 011223344556677889 ", {}, {3495, 165, 3180, height::Label}, nullptr, kColumns},
-    {"Label7(1)", Kind::Label, " 505050505050505050", {}, {3495, 390, 3180, height::Label}, nullptr,
+    {"Label7(1)",
+     Kind::Label,
+     " 505050505050505050",
+     {},
+     {3495, 390, 3180, height::Label},
+     nullptr,
      kColumns | flag::Overlaps},
     // The lists stand a little right of their heads: the head's extra
     // leading blank then sits over the list's text margin.
@@ -111,7 +120,8 @@ void Triad::Form_Load() {
     List3->clear();
     List4->clear();
     const std::optional<std::vector<std::string>> lines = readPatternFile(programFolder());
-    if (!lines) return;
+    if (!lines)
+        return;
     PatternLists lists = reopenPatternLists(*lines);
     List3->addItems(std::move(lists.countLines));
     List4->addItems(std::move(lists.patternLines));
@@ -133,7 +143,8 @@ void Triad::Command3D3_Click() {
     Label1->setText(share);
     // With no draw read there is nothing to keep: the patterns of the last
     // good history stay in the file for the next start.
-    if (stats.draws == 0) return;
+    if (stats.draws == 0)
+        return;
     std::filesystem::path file;
     if (!writePatternFile(programFolder(), stats.lists.countLines, &file))
         showSaveFailure(this, fromPath(file), kTitle);
@@ -141,12 +152,14 @@ void Triad::Command3D3_Click() {
 
 void Triad::List3_Click() {
     const int index = List3->currentIndexRow();
-    if (index < 0) return;
+    if (index < 0)
+        return;
     Label2->setText(q(suite::plain(List3->count() - index)));
 }
 
 void Triad::List3_KeyPress(QChar c) {
-    if (c == QLatin1Char('l') || c == QLatin1Char('L')) exportListNumbered(this, *List3);
+    if (c == QLatin1Char('l') || c == QLatin1Char('L'))
+        exportListNumbered(this, *List3);
 }
 
 void Triad::Command3D11_Click() {
@@ -159,27 +172,33 @@ void Triad::Command3D11_Click() {
     CMDialog1.presetOpen();
     CMDialog1.setFilter(kOpenFilter);
     const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     std::optional<WheelLoad> load;
     {
         Hourglass hourglass(this);
         load = loadWheelRows(toPath(*path));
-        if (!load) return;
+        if (!load)
+            return;
         List1->addItems(std::move(load->rows));
         Label4->setText(q(suite::str(List1->count())));
     }
-    if (load->stop == WheelLoadStop::BadRow) showRefusal(this, Refusal::BadWheelRow);
-    if (load->stop == WheelLoadStop::Full) showRefusal(this, Refusal::ListFull);
+    if (load->stop == WheelLoadStop::BadRow)
+        showRefusal(this, Refusal::BadWheelRow);
+    if (load->stop == WheelLoadStop::Full)
+        showRefusal(this, Refusal::ListFull);
 }
 
 void Triad::Command3D4_Click() {
     const std::string text(suite::trimBlanks(Text1->text().toStdString()));
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     if (!isWheelRowText(text)) {
         showRefusal(this, Refusal::BadTypedRow);
         return;
     }
-    if (text == lastAdded_) return;
+    if (text == lastAdded_)
+        return;
     // The list holds no more rows than a loaded wheel may have.
     if (!List1->addItem(text)) {
         showRefusal(this, Refusal::ListFull);
@@ -190,7 +209,8 @@ void Triad::Command3D4_Click() {
 }
 
 void Triad::Command3D5_Click() {
-    if (List1->count() == 0) return;
+    if (List1->count() == 0)
+        return;
     {
         Hourglass hourglass(this);
         List2->clear();
@@ -205,9 +225,11 @@ void Triad::Command3D5_Click() {
 
 void Triad::List5_Click() {
     const int index = List5->currentIndexRow();
-    if (index < 0) return;
+    if (index < 0)
+        return;
     const std::optional<std::size_t> line = findPatternLine(List4->items(), List5->item(index));
-    if (!line) return;
+    if (!line)
+        return;
     const int row = static_cast<int>(*line);
     List4->setCurrentIndexRow(row);
     List4->scrollTo(List4->listModel()->index(row), QAbstractItemView::PositionAtTop);
@@ -221,13 +243,15 @@ void Triad::Command3D2_Click() {
     CMDialog1.presetSave(QStringLiteral("kulcs5.txt"));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showSave(this);
-    if (!path) return;
+    if (!path)
+        return;
     bool written = false;
     {
         Hourglass hourglass(this);
         written = suite::writeWheelFile(toPath(*path), List2->items());
     }
-    if (!written) showSaveFailure(this, *path, kLoadTitle);
+    if (!written)
+        showSaveFailure(this, *path, kLoadTitle);
 }
 
 void Triad::Command3D1_Click() { emit endProgram(); }

@@ -26,8 +26,8 @@ constexpr int kFirstRowTop = 705, kLastRowTop = kFirstRowTop + (kGroups - 1) * k
 
 // Number buttons: the template (element 0, never shown), and element 1 one
 // step right of it.
-const Control kTemplate{
-    "Command3D2(0)", Kind::Button3D, "", colour::Black, {120, 105, 360, 345}, nullptr, flag::Hidden};
+const Control kTemplate{"Command3D2(0)",      Kind::Button3D, "",          colour::Black,
+                        {120, 105, 360, 345}, nullptr,        flag::Hidden};
 const Control kNumber{"Command3D2", Kind::Button3D, "", colour::Black, {120 + kNumberStep, 105, 360, 345}};
 
 const Control kLabels[] = {
@@ -74,13 +74,20 @@ void buildForm(QWidget* w) {
     // little left of the others.
     const Array limits[] = {
         {{box("Text1", Kind::TextBox, 4185, kFirstRowTop), box("Text2", Kind::TextBox, 4740, kFirstRowTop)},
-         0, kGroups, kRowStep},
+         0,
+         kGroups,
+         kRowStep},
         {{box("Text1", Kind::TextBox, 5865, kLastRowTop), box("Text2", Kind::TextBox, 6420, kLastRowTop)},
-         kGroups, kGroups - 1, -kRowStep},
+         kGroups,
+         kGroups - 1,
+         -kRowStep},
         {{box("Text1", Kind::TextBox, 5850, kFirstRowTop), box("Text2", Kind::TextBox, 6420, kFirstRowTop)},
-         kLimitBoxes - 1, 1, 0},
+         kLimitBoxes - 1,
+         1,
+         0},
     };
-    for (const Array& rows : limits) buildControls(w, rows.controls());
+    for (const Array& rows : limits)
+        buildControls(w, rows.controls());
     buildControls(w, kButtons);
 }
 
@@ -104,7 +111,8 @@ Valaszt::Valaszt(GroupWheelState& state, QWidget* parent)
         Button3D* b = Command3D2[i] = element<Button3D>(this, "Command3D2", i);
         // Checked is the marked style: the button stays sunken.
         b->setCheckable(true);
-        if (i == 0) continue;
+        if (i == 0)
+            continue;
         b->setText(numberCaption(i));
         connect(b, &QPushButton::clicked, this, [this, i] { Command3D2_Click(i); });
     }
@@ -140,7 +148,8 @@ void Valaszt::Form_Load() {
 
 int Valaszt::activeGroup() const {
     for (int k = 0; k < kGroups; ++k)
-        if (Option3D1[k]->isChecked()) return k + 1;
+        if (Option3D1[k]->isChecked())
+            return k + 1;
     return 0;
 }
 
@@ -159,14 +168,18 @@ void Valaszt::showNumber(int n) {
 void Valaszt::showSize(int g) { Label4[g - 1]->setText(q(marking_.sizeText(g))); }
 
 void Valaszt::showMarking() {
-    for (int n = 1; n <= kMaxNumber; ++n) showNumber(n);
-    for (int g = 1; g <= kGroups; ++g) showSize(g);
+    for (int n = 1; n <= kMaxNumber; ++n)
+        showNumber(n);
+    for (int g = 1; g <= kGroups; ++g)
+        showSize(g);
     Label1->setText(q(marking_.countText()));
 }
 
 void Valaszt::Command3D2_Click(int i) {
-    if (i < 1 || i > kMaxNumber) return;
-    if (const int g = marking_.click(i, activeGroup())) showSize(g);
+    if (i < 1 || i > kMaxNumber)
+        return;
+    if (const int g = marking_.click(i, activeGroup()))
+        showSize(g);
     showNumber(i);
     Label1->setText(q(marking_.countText()));
 }
@@ -186,7 +199,8 @@ LimitBoxes Valaszt::limitTexts() const {
         texts.text1[k] = Text1[k]->text().toStdString();
         texts.text2[k] = Text2[k]->text().toStdString();
     }
-    for (int g = 1; g <= kGroups; ++g) texts.size[g - 1] = marking_.sizeText(g);
+    for (int g = 1; g <= kGroups; ++g)
+        texts.size[g - 1] = marking_.sizeText(g);
     return texts;
 }
 
@@ -195,8 +209,10 @@ void Valaszt::Command3D4_Click() {
     const std::optional<suite::GenRefused> refused = applyLimits(texts, state_.marking);
     // MIN and MAX show their numbers up to the group that failed.
     for (int k = 0; k < kLimitBoxes; ++k) {
-        if (Text1[k]->text().toStdString() != texts.text1[k]) Text1[k]->setText(q(texts.text1[k]));
-        if (Text2[k]->text().toStdString() != texts.text2[k]) Text2[k]->setText(q(texts.text2[k]));
+        if (Text1[k]->text().toStdString() != texts.text1[k])
+            Text1[k]->setText(q(texts.text1[k]));
+        if (Text2[k]->text().toStdString() != texts.text2[k])
+            Text2[k]->setText(q(texts.text2[k]));
     }
     if (refused) {
         messageBox(this, q(suite::refusalText(*refused)), kTitle, MsgIcon::Critical);
@@ -218,7 +234,8 @@ void Valaszt::SSCommand1_Click() {
     CMDialog1.presetSave(QStringLiteral("jeloles.txt"));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showSave(this);
-    if (!path) return;
+    if (!path)
+        return;
     if (!suite::writeLinesAtomic(path->toStdString(), markingFileLines(state_.marking, boxValues(limitTexts()))))
         showSaveFailure(this, *path, kFileTitle);
 }
@@ -228,7 +245,8 @@ void Valaszt::SSCommand2_Click() {
     CMDialog1.setFileName(QStringLiteral("jeloles.txt"));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path) return;
+    if (!path)
+        return;
     const std::optional<std::string> text = suite::readTextFile(path->toStdString());
     if (!text) {
         showSaveFailure(this, *path, kFileTitle);
@@ -250,11 +268,14 @@ void Valaszt::SSCommand2_Click() {
     // Plain digits; 0 leaves the box (or size label) empty.
     const auto digits = [](int v) { return v == 0 ? std::string() : std::to_string(v); };
     for (int k = 0; k < kLimitBoxes; ++k) {
-        if (plan->text1[k]) Text1[k]->setText(q(digits(*plan->text1[k])));
-        if (plan->text2[k]) Text2[k]->setText(q(digits(*plan->text2[k])));
+        if (plan->text1[k])
+            Text1[k]->setText(q(digits(*plan->text1[k])));
+        if (plan->text2[k])
+            Text2[k]->setText(q(digits(*plan->text2[k])));
     }
     for (int g = 1; g <= kGroups; ++g) {
-        if (!plan->size[g - 1]) continue;
+        if (!plan->size[g - 1])
+            continue;
         marking_.setSizeText(g, digits(*plan->size[g - 1]));
         showSize(g);
     }

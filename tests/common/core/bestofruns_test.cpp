@@ -55,8 +55,8 @@ TEST(CheckRun, RefusesInTheDesignedOrder) {
         {&kGroupRules, 3e9, 3, 1, 9, true, "Maximum 2147483647 sor adható meg !", 3, 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.refusal << " T=" << c.tickets << " k=" << c.rowSize
-                                        << " a=" << c.identity << (c.fileMode ? " file" : ""));
+        SCOPED_TRACE(testing::Message() << c.refusal << " T=" << c.tickets << " k=" << c.rowSize << " a=" << c.identity
+                                        << (c.fileMode ? " file" : ""));
         const RunCheck r = checkRun({c.tickets, c.rowSize, c.identity, c.marked, c.fileMode}, *c.rules);
         EXPECT_EQ(r.refusal ? refusalText(*r.refusal) : "", c.refusal);
         EXPECT_EQ(r.rowSize.has_value(), c.storedK != -1);
@@ -101,7 +101,8 @@ public:
 
     // The occurrence lines of the wheel on show.
     std::vector<std::string> occurrencesOfWheel() const {
-        if (wheel.empty()) return {};
+        if (wheel.empty())
+            return {};
         return occurrenceLines(made_.at(std::stoul(wheel.front().substr(4)) - 1).counts);
     }
 
@@ -128,25 +129,28 @@ public:
     void showList(RunsList list, const std::vector<std::string>& lines) override {
         const std::string first = lines.empty() ? "none" : lines.front().substr(0, 5);
         switch (list) {
-        case RunsList::Kept:
-            log.push_back("kept " + first);
-            break;
-        case RunsList::Wheel:
-            log.push_back("restored " + first);
-            wheel = lines;
-            break;
-        case RunsList::Occurrences:
-            occurrences = lines;
-            break;
+            case RunsList::Kept:
+                log.push_back("kept " + first);
+                break;
+            case RunsList::Wheel:
+                log.push_back("restored " + first);
+                wheel = lines;
+                break;
+            case RunsList::Occurrences:
+                occurrences = lines;
+                break;
         }
     }
     void showRunsDone(std::int64_t done) override { log.push_back("done " + std::to_string(done)); }
     // How the click ended: the refusal, or "end" with the runs asked for.
     void ended(const ClickEnd& end) {
         std::ostringstream s;
-        if (end.refusal) s << refusalText(*end.refusal);
-        else s << "end";
-        if (end.runs) s << ' ' << *end.runs;
+        if (end.refusal)
+            s << refusalText(*end.refusal);
+        else
+            s << "end";
+        if (end.runs)
+            s << ' ' << *end.runs;
         log.push_back(s.str());
     }
 
@@ -168,28 +172,83 @@ TEST(BestOfRuns, KeepsTheBestWheelBetweenRunsAndRestoresIt) {
         {"nothing chosen", &kGroupRules, 0, 3, 5, {{2}}, {"Először a *kijelöl* gombot válassza !"}},
         {"no runs asked: one run", &kGroupRules, 5, 0, 5, {{2}}, {"kept none", "end"}},
         {"a full wheel ends the runs", &kGroupRules, 5, 3, 2, {{2}}, {"kept none", "done 1", "end 3"}},
-        {"unless repeat is ticked", &kGroupRules, 5, 2, 2, {{2, 1, false, false, true}, {1, 1, false, false, true}},
+        {"unless repeat is ticked",
+         &kGroupRules,
+         5,
+         2,
+         2,
+         {{2, 1, false, false, true}, {1, 1, false, false, true}},
          {"kept none", "done 1", "kept run 1", "done 2", "restored run 1", "end 2"}},
-        {"the fuller kept wheel comes back", &kGroupRules, 5, 2, 3, {{2}, {1}},
+        {"the fuller kept wheel comes back",
+         &kGroupRules,
+         5,
+         2,
+         3,
+         {{2}, {1}},
          {"kept none", "done 1", "kept run 1", "done 2", "restored run 1", "end 2"}},
-        {"a fuller last run stays", &kGroupRules, 5, 2, 3, {{1}, {2}},
+        {"a fuller last run stays",
+         &kGroupRules,
+         5,
+         2,
+         3,
+         {{1}, {2}},
          {"kept none", "done 1", "kept run 1", "done 2", "end 2"}},
-        {"a tie keeps the last run", &kGroupRules, 5, 2, 3, {{2}, {2}},
+        {"a tie keeps the last run",
+         &kGroupRules,
+         5,
+         2,
+         3,
+         {{2}, {2}},
          {"kept none", "done 1", "kept run 1", "done 2", "end 2"}},
-        {"or the kept one where it wins ties", &kKenoRules, 5, 2, 3, {{2}, {2}},
+        {"or the kept one where it wins ties",
+         &kKenoRules,
+         5,
+         2,
+         3,
+         {{2}, {2}},
          {"kept none", "done 1", "kept run 1", "done 2", "restored run 1", "end 2"}},
-        {"fewer rows are never kept", &kGroupRules, 5, 3, 5, {{3}, {2}, {1}},
+        {"fewer rows are never kept",
+         &kGroupRules,
+         5,
+         3,
+         5,
+         {{3}, {2}, {1}},
          {"kept none", "done 1", "kept run 1", "done 2", "done 3", "restored run 1", "end 3"}},
-        {"as many rows: the more even", &kGroupRules, 5, 4, 5, {{2, 3}, {2, 4}, {2, 2}, {1}},
+        {"as many rows: the more even",
+         &kGroupRules,
+         5,
+         4,
+         5,
+         {{2, 3}, {2, 4}, {2, 2}, {1}},
          {"kept none", "done 1", "kept run 1", "done 2", "done 3", "kept run 3", "done 4", "restored run 3", "end 4"}},
-        {"an empty kept wheel is replaced by anything", &kKenoRules, 5, 3, 5, {{0}, {0}, {0}},
+        {"an empty kept wheel is replaced by anything",
+         &kKenoRules,
+         5,
+         3,
+         5,
+         {{0}, {0}, {0}},
          {"kept none", "done 1", "kept none", "done 2", "kept none", "done 3", "restored none", "end 3"}},
-        {"a stop ends the click at once", &kGroupRules, 5, 5, 9, {{2}, {3}, {1, 1, true}},
+        {"a stop ends the click at once",
+         &kGroupRules,
+         5,
+         5,
+         9,
+         {{2}, {3}, {1, 1, true}},
          {"kept none", "done 1", "kept run 1", "done 2", "kept run 2", "end"}},
         {"the only run", &kGroupRules, 5, 7, 9, {{2, 1, false, true}}, {"kept none", "end"}},
-        {"a cancelled run ends the click", &kGroupRules, 5, 3, 9, {{2}},
+        {"a cancelled run ends the click",
+         &kGroupRules,
+         5,
+         3,
+         9,
+         {{2}},
          {"kept none", "done 1", "kept run 1", "cancelled", "end"}},
-        {"fractional runs", &kGroupRules, 5, 1.5, 9, {{1}, {2}},
+        {"fractional runs",
+         &kGroupRules,
+         5,
+         1.5,
+         9,
+         {{1}, {2}},
          {"kept none", "done 1", "kept run 1", "done 2", "end 1.5"}},
     };
     for (const Case& c : cases) {

@@ -13,13 +13,24 @@ TEST(Binomial, ValuesAndTheThirtyTwoBitBoundary) {
         std::optional<std::int32_t> want;
     };
     const Case cases[] = {
-        {5, 3, 10},           {90, 3, 117480},      {90, 6, 622614630},     {49, 6, 13983816},
-        {75, 7, 1984829850},  {76, 7, std::nullopt}, {58, 8, 1916797311},  {59, 8, std::nullopt},
-        {49, 9, 2054455634},  {50, 9, std::nullopt}, {43, 10, 1917334783}, {44, 10, std::nullopt},
-        {3, 3, 1},            {2, 5, 1},  // n not above k: both products empty
-        {32767, 5, std::nullopt},         // the products overflow to infinity
+        {5, 3, 10},
+        {90, 3, 117480},
+        {90, 6, 622614630},
+        {49, 6, 13983816},
+        {75, 7, 1984829850},
+        {76, 7, std::nullopt},
+        {58, 8, 1916797311},
+        {59, 8, std::nullopt},
+        {49, 9, 2054455634},
+        {50, 9, std::nullopt},
+        {43, 10, 1917334783},
+        {44, 10, std::nullopt},
+        {3, 3, 1},
+        {2, 5, 1},                 // n not above k: both products empty
+        {32767, 5, std::nullopt},  // the products overflow to infinity
     };
-    for (const Case& c : cases) EXPECT_EQ(binomial(c.n, c.k), c.want) << c.n << " " << c.k;
+    for (const Case& c : cases)
+        EXPECT_EQ(binomial(c.n, c.k), c.want) << c.n << " " << c.k;
 }
 
 TEST(Binomial, TotalKeptWhenTheCountDoesNotFit) {
@@ -40,7 +51,7 @@ TEST(Progress, PercentCappedAndCaptionRoundedHalfToEven) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 8000, 0.0f, "0%"},     {1000, 8000, 12.5f, "12%"}, {1080, 8000, 13.5f, "14%"},
+        {0, 8000, 0.0f, "0%"},        {1000, 8000, 12.5f, "12%"},   {1080, 8000, 13.5f, "14%"},
         {8000, 8000, 100.0f, "100%"}, {9000, 8000, 100.0f, "100%"}, {1, 3, 100.0f / 3, "33%"},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,8 @@ TEST(CatalogueKey, StemsShortLinesAndLinesWithoutUnderscore) {
         {"kulcs.txt  hat", "0_0____0t  hat"},
         {"ÁÉ_4_1h.txt", "4_0____1txt"},
     };
-    for (const Case& c : cases) EXPECT_EQ(keyViewLine(c.line), c.view) << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(keyViewLine(c.line), c.view) << c.line;
     // Keying a stemmed line first changes nothing for the next one.
     catalogueKey("44_10_2h.txt");
     EXPECT_EQ(catalogueKey("kulcs.txt"), "0_0____0");

@@ -28,7 +28,8 @@ TEST(DrawLine, SerialAndNumbersStandInTheirColumns) {
     EXPECT_EQ(drawLineNumbers("0007 01 02", kLotto5Count), (std::vector<int>{1, 2, 0, 0, 0}));
 
     std::string keno = "4321";
-    for (int n = 1; n <= kKenoCount; ++n) keno += (n * 4 < 10 ? " 0" : " ") + std::to_string(n * 4);
+    for (int n = 1; n <= kKenoCount; ++n)
+        keno += (n * 4 < 10 ? " 0" : " ") + std::to_string(n * 4);
     ASSERT_EQ(keno.size(), 64u);
     const std::vector<int> numbers = drawLineNumbers(keno, kKenoCount);
     ASSERT_EQ(numbers.size(), 20u);
@@ -84,7 +85,8 @@ TEST_F(DrawHistoryFile, ReadsQuotedAndBareLinesAlike) {
     put("LOTTO5.OLD", "\"0001 01 02 03 04 05\"\r\n  0002 10 20 30 40 50\r\n\"0003 07 17 27 37 47\"\n");
     const auto h = readDrawHistory(dir_, kLotto5CopyName);
     ASSERT_TRUE(h);
-    EXPECT_EQ(h->lines, (std::vector<std::string>{"0001 01 02 03 04 05", "0002 10 20 30 40 50", "0003 07 17 27 37 47"}));
+    EXPECT_EQ(h->lines,
+              (std::vector<std::string>{"0001 01 02 03 04 05", "0002 10 20 30 40 50", "0003 07 17 27 37 47"}));
     EXPECT_EQ(h->newestSerial(), 3);
     EXPECT_EQ(h->findSerial(2), 1u);
     EXPECT_FALSE(h->findSerial(4));

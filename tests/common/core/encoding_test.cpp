@@ -11,7 +11,8 @@ namespace {
 
 std::string allBytes() {
     std::string s;
-    for (int b = 0; b < 256; ++b) s += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        s += static_cast<char>(b);
     return s;
 }
 
@@ -36,9 +37,9 @@ TEST(Cp1250, DecodesTheCodePage) {
         unsigned char byte;
         const char* utf8;
     } cases[] = {
-        {0x41, "A"},     {0x80, "€"},      {0x81, "\u0081"}, {0x8A, "Š"},  {0x8E, "Ž"}, {0x90, "\u0090"},
-        {0x96, "–"},     {0x9A, "š"},      {0xA0, "\u00A0"}, {0xA3, "Ł"},  {0xB3, "ł"}, {0xC8, "Č"},
-        {0xD7, "×"},     {0xDF, "ß"},      {0xE8, "č"},      {0xF4, "ô"},  {0xF7, "÷"}, {0xFF, "˙"},
+        {0x41, "A"}, {0x80, "€"}, {0x81, "\u0081"}, {0x8A, "Š"}, {0x8E, "Ž"}, {0x90, "\u0090"},
+        {0x96, "–"}, {0x9A, "š"}, {0xA0, "\u00A0"}, {0xA3, "Ł"}, {0xB3, "ł"}, {0xC8, "Č"},
+        {0xD7, "×"}, {0xDF, "ß"}, {0xE8, "č"},      {0xF4, "ô"}, {0xF7, "÷"}, {0xFF, "˙"},
     };
     for (const auto& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -60,16 +61,21 @@ TEST(DecodeText, ChoosesUtf8OnlyWhenItHoldsMultiByteCharacters) {
     } cases[] = {
         {"", ""},
         {"abc\r\n", "abc\r\n"},
-        {"\xF5\xFB", "őű"},                         // Windows-1250
-        {"\xC3\xA1", "á"},                          // UTF-8
-        {"\xEF\xBB\xBF" "ab", "ab"},                // UTF-8 mark dropped
-        {"\xEF\xBB\xBF" "ő", "ő"},
-        {"ő\xF5", fromCp1250("ő\xF5")},             // not valid UTF-8: all code page
-        {"\xC0\x80", fromCp1250("\xC0\x80")},       // overlong
+        {"\xF5\xFB", "őű"},  // Windows-1250
+        {"\xC3\xA1", "á"},   // UTF-8
+        {"\xEF\xBB\xBF"
+         "ab",
+         "ab"},  // UTF-8 mark dropped
+        {"\xEF\xBB\xBF"
+         "ő",
+         "ő"},
+        {"ő\xF5", fromCp1250("ő\xF5")},                // not valid UTF-8: all code page
+        {"\xC0\x80", fromCp1250("\xC0\x80")},          // overlong
         {"\xED\xA0\x80", fromCp1250("\xED\xA0\x80")},  // surrogate
-        {"\xC3", fromCp1250("\xC3")},               // cut sequence
+        {"\xC3", fromCp1250("\xC3")},                  // cut sequence
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeText(c.bytes), c.expected) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeText(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(CodePoints, CountAndConvert) {
@@ -77,7 +83,8 @@ TEST(CodePoints, CountAndConvert) {
         std::string text;
         std::size_t count;
     } counts[] = {{"", 0}, {"abc", 3}, {"őű", 2}, {"😀", 1}, {"\xFF", 1}, {"a\xC3", 2}, {"\xE2\x82", 2}};
-    for (const auto& c : counts) EXPECT_EQ(charCount(c.text), c.count) << c.text;
+    for (const auto& c : counts)
+        EXPECT_EQ(charCount(c.text), c.count) << c.text;
 
     EXPECT_EQ(toCodePoints("aő😀"), (std::u32string{U'a', 0x151, 0x1F600}));
     EXPECT_EQ(toCodePoints("a\xFF"), (std::u32string{U'a', 0xFFFD}));

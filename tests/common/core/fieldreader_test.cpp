@@ -19,47 +19,29 @@ void PrintTo(const FieldCase& c, std::ostream* os) { *os << ::testing::PrintToSt
 
 class ReadFields : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(ReadFields, SplitsAsTheProgramsRead) {
-    EXPECT_EQ(readFields(GetParam().text), GetParam().fields);
-}
+TEST_P(ReadFields, SplitsAsTheProgramsRead) { EXPECT_EQ(readFields(GetParam().text), GetParam().fields); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadFields,
-    ::testing::Values(
-        FieldCase{"", {}},
-        FieldCase{"01 02 03", {"01 02 03"}},
-        FieldCase{"  01 02 03 ", {"01 02 03"}},
-        FieldCase{"\t 01 02\t \r\n", {"01 02"}},
-        FieldCase{"01 02\r\n03 04\n05 06\r07 08", {"01 02", "03 04", "05 06", "07 08"}},
-        FieldCase{"a\r\n", {"a"}},
-        FieldCase{"\r\n", {""}},
-        FieldCase{"\n\n", {"", ""}},
-        FieldCase{"a\r\n\r\nb", {"a", "", "b"}},
-        FieldCase{"   \r\nb", {"", "b"}}));
+    ::testing::Values(FieldCase{"", {}}, FieldCase{"01 02 03", {"01 02 03"}}, FieldCase{"  01 02 03 ", {"01 02 03"}},
+                      FieldCase{"\t 01 02\t \r\n", {"01 02"}},
+                      FieldCase{"01 02\r\n03 04\n05 06\r07 08", {"01 02", "03 04", "05 06", "07 08"}},
+                      FieldCase{"a\r\n", {"a"}}, FieldCase{"\r\n", {""}}, FieldCase{"\n\n", {"", ""}},
+                      FieldCase{"a\r\n\r\nb", {"a", "", "b"}}, FieldCase{"   \r\nb", {"", "b"}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Commas, ReadFields,
-    ::testing::Values(
-        FieldCase{"1,2", {"1", "2"}},
-        FieldCase{"a,", {"a", ""}},
-        FieldCase{",", {"", ""}},
-        FieldCase{"a,,b", {"a", "", "b"}},
-        FieldCase{"a , b ,c", {"a", "b", "c"}},
-        FieldCase{"a,\r\nb", {"a", "", "b"}},
-        FieldCase{"a,b\r\nc", {"a", "b", "c"}}));
+INSTANTIATE_TEST_SUITE_P(Commas, ReadFields,
+                         ::testing::Values(FieldCase{"1,2", {"1", "2"}}, FieldCase{"a,", {"a", ""}},
+                                           FieldCase{",", {"", ""}}, FieldCase{"a,,b", {"a", "", "b"}},
+                                           FieldCase{"a , b ,c", {"a", "b", "c"}}, FieldCase{"a,\r\nb", {"a", "", "b"}},
+                                           FieldCase{"a,b\r\nc", {"a", "b", "c"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, ReadFields,
-    ::testing::Values(
-        FieldCase{"\"01 02\"", {"01 02"}},
-        FieldCase{"  \" 01 02 \"  ", {" 01 02 "}},
-        FieldCase{"\"a,b\",c", {"a,b", "c"}},
-        FieldCase{"\"ab\"xyz,c", {"ab", "c"}},
-        FieldCase{"\"ab\" \r\nc", {"ab", "c"}},
-        FieldCase{"\"\"", {""}},
-        FieldCase{"\"abc", {"abc"}},
-        FieldCase{"\"abc\r\nd\"", {"abc", "d\""}},  // a quote never runs across lines
-        FieldCase{"x\"y\"", {"x\"y\""}}));
+    ::testing::Values(FieldCase{"\"01 02\"", {"01 02"}}, FieldCase{"  \" 01 02 \"  ", {" 01 02 "}},
+                      FieldCase{"\"a,b\",c", {"a,b", "c"}}, FieldCase{"\"ab\"xyz,c", {"ab", "c"}},
+                      FieldCase{"\"ab\" \r\nc", {"ab", "c"}}, FieldCase{"\"\"", {""}}, FieldCase{"\"abc", {"abc"}},
+                      FieldCase{"\"abc\r\nd\"", {"abc", "d\""}},  // a quote never runs across lines
+                      FieldCase{"x\"y\"", {"x\"y\""}}));
 
 TEST(FieldReader, ReportsTheEndOnlyAfterTheLastField) {
     FieldReader r("a,");
@@ -73,14 +55,16 @@ TEST(FieldReader, ReportsTheEndOnlyAfterTheLastField) {
 TEST(FieldReader, LongInputs) {
     // One 2 MB line of wheel numbers.
     std::string row;
-    while (row.size() < 2'000'000) row += "01 02 03 ";
+    while (row.size() < 2'000'000)
+        row += "01 02 03 ";
     const auto one = readFields(" " + row + "\r\n");
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0], row.substr(0, row.size() - 1));
 
     // Many short fields on one line.
     std::string numbers;
-    for (int i = 0; i < 200'000; ++i) numbers += std::to_string(i % 90 + 1) + ",";
+    for (int i = 0; i < 200'000; ++i)
+        numbers += std::to_string(i % 90 + 1) + ",";
     const auto many = readFields(numbers);
     ASSERT_EQ(many.size(), 200'001u);
     EXPECT_EQ(many[0], "1");
@@ -91,10 +75,12 @@ TEST(FieldReader, LongInputs) {
 TEST(FieldReader, BinaryInputKeepsNoLineEnds) {
     std::string bytes;
     for (int rep = 0; rep < 3; ++rep)
-        for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+        for (int b = 0; b < 256; ++b)
+            bytes += static_cast<char>(b);
     const auto fields = readFields(decodeText(bytes));
     EXPECT_FALSE(fields.empty());
-    for (const auto& f : fields) EXPECT_EQ(f.find_first_of("\r\n"), std::string::npos) << f;
+    for (const auto& f : fields)
+        EXPECT_EQ(f.find_first_of("\r\n"), std::string::npos) << f;
 }
 
 }  // namespace

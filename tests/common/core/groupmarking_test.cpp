@@ -12,7 +12,8 @@ namespace {
 template <int Groups>
 std::vector<std::string> sizes(const GroupMarking& m) {
     std::vector<std::string> out;
-    for (int g = 1; g <= Groups; ++g) out.push_back(m.sizeText(g));
+    for (int g = 1; g <= Groups; ++g)
+        out.push_back(m.sizeText(g));
     return out;
 }
 

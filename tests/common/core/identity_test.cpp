@@ -12,20 +12,32 @@ namespace {
 std::string rowText(NumberSet s) {
     std::string t = " ";
     for (int n = 1; n <= 90; ++n)
-        if (s.test(n)) t += (n < 10 ? "0" : "") + std::to_string(n) + " ";
+        if (s.test(n))
+            t += (n < 10 ? "0" : "") + std::to_string(n) + " ";
     return t;
 }
 
 NumberSet randomRow(std::mt19937& g, int k, int pool) {
     NumberSet s;
     std::uniform_int_distribution<int> d(1, pool);
-    while (s.count() < k) s.set(d(g));
+    while (s.count() < k)
+        s.set(d(g));
     return s;
 }
 
 TEST(Identity, SmallCases) {
-    const NumberSet a = [] { NumberSet s; for (int n : {1, 2, 3, 4, 5}) s.set(n); return s; }();
-    const NumberSet b = [] { NumberSet s; for (int n : {1, 2, 30, 40, 50}) s.set(n); return s; }();
+    const NumberSet a = [] {
+        NumberSet s;
+        for (int n : {1, 2, 3, 4, 5})
+            s.set(n);
+        return s;
+    }();
+    const NumberSet b = [] {
+        NumberSet s;
+        for (int n : {1, 2, 30, 40, 50})
+            s.set(n);
+        return s;
+    }();
     const std::vector<NumberSet> wheel{a};
     EXPECT_FALSE(rowIdentityExceeded({}, b, 0));  // an empty wheel passes anything
     EXPECT_TRUE(rowIdentityExceeded(wheel, b, 1));
@@ -79,7 +91,8 @@ TEST(Identity, AgreesWithTheTextComparison) {
             << "round " << round;
         if (IdentityIndex::worthwhile(k, limit)) {
             IdentityIndex index(limit);
-            for (const NumberSet& row : wheel) index.add(row);
+            for (const NumberSet& row : wheel)
+                index.add(row);
             ASSERT_EQ(index.exceeded(cand), rowIdentityExceeded(wheel, cand, limit)) << "round " << round;
         }
         ASSERT_EQ(identityExceeded(wheel, cand, limit, rules),

@@ -15,16 +15,14 @@ TEST(Val, ReadsTheLeadingNumberIgnoringBlanks) {
         const char* text;
         double expected;
     } cases[] = {
-        {"", 0},           {"abc", 0},        {"12abc", 12},      {" .5", 0.5},
-        {"-3", -3},        {"+7", 7},         {"1 2", 12},        {"\t1\r\n2", 12},
-        {"- 3", -3},       {" 1 . 5 ", 1.5},  {"1.5.3", 1.5},     {"1,5", 1},
-        {".", 0},          {"-", 0},          {"--3", 0},         {"5.", 5},
-        {"1e3", 1000},     {"1E+3", 1000},    {"2D2", 200},       {"2d-2", 0.02},
-        {"1 e 2", 100},    {"1e", 1},         {"1e+", 1},         {"1ex", 1},
-        {"0x10", 0},       {"007", 7},        {"-0.25", -0.25},   {"1e-400", 0},
-        {"01 02 03", 10203},
+        {"", 0},      {"abc", 0},       {"12abc", 12},    {" .5", 0.5},     {"-3", -3},          {"+7", 7},
+        {"1 2", 12},  {"\t1\r\n2", 12}, {"- 3", -3},      {" 1 . 5 ", 1.5}, {"1.5.3", 1.5},      {"1,5", 1},
+        {".", 0},     {"-", 0},         {"--3", 0},       {"5.", 5},        {"1e3", 1000},       {"1E+3", 1000},
+        {"2D2", 200}, {"2d-2", 0.02},   {"1 e 2", 100},   {"1e", 1},        {"1e+", 1},          {"1ex", 1},
+        {"0x10", 0},  {"007", 7},       {"-0.25", -0.25}, {"1e-400", 0},    {"01 02 03", 10203},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(val(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(val(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(Val, OverlongNumbersGiveInfinityInsteadOfFailing) {
@@ -49,12 +47,12 @@ TEST(ToInt, RoundsHalvesToEvenAndRejectsOutOfRange) {
         double v;
         std::optional<std::int16_t> expected;
     } cases16[] = {
-        {0.5, 0},          {1.5, 2},        {2.5, 2},           {3.5, 4},
-        {-2.5, -2},        {-3.5, -4},      {2.4999, 2},        {2.5001, 3},
-        {32767.4, 32767},  {32767.5, {}},   {-32768.5, -32768}, {-32768.6, {}},
-        {-32769, {}},      {nan, {}},       {inf, {}},          {-inf, {}},
+        {0.5, 0},     {1.5, 2},    {2.5, 2},         {3.5, 4},      {-2.5, -2},         {-3.5, -4},
+        {2.4999, 2},  {2.5001, 3}, {32767.4, 32767}, {32767.5, {}}, {-32768.5, -32768}, {-32768.6, {}},
+        {-32769, {}}, {nan, {}},   {inf, {}},        {-inf, {}},
     };
-    for (const auto& c : cases16) EXPECT_EQ(toInt16(c.v), c.expected) << c.v;
+    for (const auto& c : cases16)
+        EXPECT_EQ(toInt16(c.v), c.expected) << c.v;
 
     EXPECT_EQ(toInt32(2147483646.5), 2147483646);
     EXPECT_EQ(toInt32(-2147483648.5), std::numeric_limits<std::int32_t>::min());
@@ -99,7 +97,8 @@ TEST(Str, WritesNumbersWithASignPlace) {
         {2.0 / 3.0, " .666666666666667"},
         {1.5e-300, " 1.5E-300"},
     };
-    for (const auto& c : cases) EXPECT_EQ(str(c.v), c.expected) << c.v;
+    for (const auto& c : cases)
+        EXPECT_EQ(str(c.v), c.expected) << c.v;
 }
 
 TEST(Str, WholeNumbersAndPlainText) {
@@ -147,7 +146,8 @@ TEST(Format, FollowsThePattern) {
         {-3, "@@@", " -3"},
         {0, "@", "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(format(c.v, c.pattern), c.expected) << c.v << " " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(format(c.v, c.pattern), c.expected) << c.v << " " << c.pattern;
 }
 
 TEST(Format, TextAndTimes) {
@@ -159,9 +159,10 @@ TEST(Format, TextAndTimes) {
     const struct {
         long long seconds;
         const char* expected;
-    } times[] = {{0, "00:00:00"}, {59, "00:00:59"}, {3725, "01:02:05"}, {86399, "23:59:59"}, {90000, "25:00:00"},
-                 {360000, "100:00:00"}};
-    for (const auto& t : times) EXPECT_EQ(formatHms(t.seconds), t.expected) << t.seconds;
+    } times[] = {{0, "00:00:00"},     {59, "00:00:59"},    {3725, "01:02:05"},
+                 {86399, "23:59:59"}, {90000, "25:00:00"}, {360000, "100:00:00"}};
+    for (const auto& t : times)
+        EXPECT_EQ(formatHms(t.seconds), t.expected) << t.seconds;
 }
 
 }  // namespace

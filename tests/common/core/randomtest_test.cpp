@@ -11,7 +11,8 @@ using testing_support::ScriptedRandom;
 
 RandomTestSetup setupFor(std::initializer_list<int> marked, double hits, std::int64_t tests, int rowSize = 5) {
     RandomTestSetup s;
-    for (int n : marked) s.marked.set(n);
+    for (int n : marked)
+        s.marked.set(n);
     s.hits = hits;
     s.tests = tests;
     s.rowSize = rowSize;
@@ -35,7 +36,8 @@ TEST(RandomTest, TestNumbersGrowPastTwoDigitsAndTheTallySkipsHopelessTests) {
     const std::vector<std::string> rows{"01 02 03 04 05"};
     // Every test draws 6..10: five misses, so no tally at all.
     ScriptedRandom rng;
-    for (int t = 0; t < 100; ++t) rng.append({6, 7, 8, 9, 10});
+    for (int t = 0; t < 100; ++t)
+        rng.append({6, 7, 8, 9, 10});
     const auto r = runRandomTest(rows, setupFor({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, 100), rng);
     ASSERT_EQ(r.lines.size(), 100u);
     EXPECT_EQ(r.lines[0], "01   0  0  0  0  ");

@@ -61,7 +61,8 @@ Outcome refused(std::string why = {}) { return {true, 0, std::move(why)}; }
 // A long text shown by its head and length.
 std::string brief(std::string_view text) {
     std::string s(text.substr(0, 40));
-    if (text.size() > 40) s += "...(" + std::to_string(text.size()) + ")";
+    if (text.size() > 40)
+        s += "...(" + std::to_string(text.size()) + ")";
     return s;
 }
 
@@ -92,15 +93,18 @@ const std::vector<std::string>& goldenWheel() {
 
 Outcome readWheel(const fs::path& dir) {
     const auto rows = readWheelFile(dir / "kulcs.txt");
-    if (!rows) return refused();
+    if (!rows)
+        return refused();
     Outcome o{false, rows->size(), {}};
-    for (const std::string& row : *rows) o.detail += brief(row) + ":" + numbersText(rowNumbers(row)) + "|";
+    for (const std::string& row : *rows)
+        o.detail += brief(row) + ":" + numbersText(rowNumbers(row)) + "|";
     return o;
 }
 
 Outcome readLotto5History(const fs::path& dir) {
     const auto h = readDrawHistory(dir, kLotto5CopyName);
-    if (!h) return refused();
+    if (!h)
+        return refused();
     Outcome o{false, h->lines.size(), "newest " + std::to_string(h->newestSerial()) + "|"};
     for (const std::string& line : h->lines) {
         const NumberSet drawn = drawLineSet(line, kLotto5Count, kLotto5Pool);
@@ -112,7 +116,8 @@ Outcome readLotto5History(const fs::path& dir) {
 
 Outcome replayKenoHistory(const fs::path& dir) {
     const auto h = readDrawHistory(dir, kKenoCopyName);
-    if (!h) return refused();
+    if (!h)
+        return refused();
     const drawreplay::KenoDraws draws(*h);
     const int newest = toInt16(val(draws.newestText() + " ")).value_or(0);
     const drawreplay::ReplaySettings s = drawreplay::replaySettings("0", "1", draws.newestText(), newest, newest);
@@ -133,15 +138,18 @@ Outcome replayKenoHistory(const fs::path& dir) {
 
 Outcome replayLotto5History(const fs::path& dir) {
     const auto h = readDrawHistory(dir, kLotto5CopyName);
-    if (!h) return refused();
+    if (!h)
+        return refused();
     // The window reads the newest serial from the last line, an empty
     // history as one empty line.
     DrawHistory history = *h;
-    if (history.lines.empty()) history.lines.emplace_back();
+    if (history.lines.empty())
+        history.lines.emplace_back();
     const int newest = static_cast<int>(drawreplay::wholeValue(drawSerialText(history.lines.back())));
     const drawreplay::ReplayBounds b = drawreplay::replayBounds(1, 0, newest);
     Outcome o{false, h->lines.size(), "to " + std::to_string(b.to) + "|"};
-    if (b.nothing || !history.findSerial(b.from)) return o;
+    if (b.nothing || !history.findSerial(b.from))
+        return o;
     const drawreplay::Wheel5 wheel(goldenWheel());
     const drawreplay::ReplayResult r = drawreplay::replayWheel(history, wheel, b.from, b.to);
     const std::int64_t evaluated = std::accumulate(r.distribution.begin(), r.distribution.end(), std::int64_t{0});
@@ -153,38 +161,45 @@ Outcome replayLotto5History(const fs::path& dir) {
 
 Outcome replayLotto5Wheel(const fs::path& dir) {
     const auto rows = readWheelFile(dir / "kulcs.txt");
-    if (!rows) return refused();
+    if (!rows)
+        return refused();
     const drawreplay::Wheel5 wheel(*rows);
     const drawreplay::ReplayResult r = drawreplay::replayWheel(goldenHistory(), wheel, 1, 4);
     EXPECT_LE(r.wheelLines.size(), wheel.size());
     Outcome o{false, rows->size(), {}};
-    if (r.outcome == drawreplay::ReplayOutcome::MalformedRow) o.detail = "Hibás kulcsformátum !|";
-    for (const std::int64_t d : r.distribution) o.detail += std::to_string(d) + ",";
+    if (r.outcome == drawreplay::ReplayOutcome::MalformedRow)
+        o.detail = "Hibás kulcsformátum !|";
+    for (const std::int64_t d : r.distribution)
+        o.detail += std::to_string(d) + ",";
     return o;
 }
 
 Outcome loadDrawEntry(const fs::path& dir) {
     const auto h = readDrawHistory(dir, kLotto5CopyName);
-    if (!h) return refused();
+    if (!h)
+        return refused();
     drawreplay::GridEditor grid(drawreplay::GridKind::DrawEntry, drawreplay::kDrawEntryRows);
     const int firstFree = drawreplay::loadDrawGrid(grid, h->lines);
     const drawreplay::DrawGridCheck check = drawreplay::checkDrawGrid(grid);
     EXPECT_LE(check.draws.size(), h->lines.size());
     Outcome o{false, static_cast<std::size_t>(firstFree - 1), "failed " + std::to_string(check.failedRow) + "|"};
     for (int r = 1; r < firstFree && r <= 50; ++r)
-        for (int c = 1; c <= kLotto5Count; ++c) o.detail += grid.cell(r, c) + (c == kLotto5Count ? "|" : ",");
+        for (int c = 1; c <= kLotto5Count; ++c)
+            o.detail += grid.cell(r, c) + (c == kLotto5Count ? "|" : ",");
     return o;
 }
 
 Outcome recallPath(const fs::path& dir) {
     const auto got = recallLastPath(dir);
-    if (!got) return refused();
+    if (!got)
+        return refused();
     return {false, 1, brief(got->folder) + "|" + brief(got->fileName)};
 }
 
 Outcome readWheelCatalogue(const fs::path& dir) {
     const auto content = readCatalogue(dir / std::string(kWheelCatalogueName));
-    if (!content) return refused();
+    if (!content)
+        return refused();
     Outcome o{false, content->lines.size(), content->counted ? "counted|" : "|"};
     for (const std::string& line : content->lines)
         o.detail += catalogueFileName(line) + ":" + catalogueKey(line) + ":" + brief(keyViewLine(line)) + "|";
@@ -193,39 +208,47 @@ Outcome readWheelCatalogue(const fs::path& dir) {
 
 Outcome restoreMarking(const fs::path& dir) {
     const auto text = readTextFile(dir / "jeloles.txt");
-    if (!text) return refused();
+    if (!text)
+        return refused();
     const auto plan = wheelgen::readMarkingFile(splitLines(*text));
-    if (!plan) return refused("no marker");
+    if (!plan)
+        return refused("no marker");
     Outcome o{false, plan->clicks.size(), {}};
     for (const wheelgen::MarkingClick& c : plan->clicks) {
         EXPECT_TRUE(c.number >= 1 && c.number <= wheelgen::kMaxNumber && c.group >= 1 && c.group <= wheelgen::kGroups);
         o.detail += std::to_string(c.number) + "/" + std::to_string(c.group) + ",";
     }
-    for (const auto& v : plan->text1) o.detail += v ? std::to_string(*v) + "," : "-,";
-    for (const auto& v : plan->size) o.detail += v ? std::to_string(*v) + "," : "-,";
+    for (const auto& v : plan->text1)
+        o.detail += v ? std::to_string(*v) + "," : "-,";
+    for (const auto& v : plan->size)
+        o.detail += v ? std::to_string(*v) + "," : "-,";
     return o;
 }
 
 Outcome restoreGroupMarking(const fs::path& dir) {
     const auto text = readTextFile(dir / "kijel5.txt");
-    if (!text) return refused();
+    if (!text)
+        return refused();
     wheelfilter::BandMarking marking;
     wheelfilter::GroupForm form(marking, wheelfilter::FormKind::Lotto5);
     form.build();
     form.restore(splitLines(*text));
     EXPECT_TRUE(marking.markedCount >= 0 && marking.markedCount <= form.numbers());
     Outcome o{false, static_cast<std::size_t>(marking.markedCount), form.markedLabel() + "|"};
-    for (int g = 1; g <= wheelfilter::kGroups; ++g) o.detail += std::to_string(form.size(g).value_or(-1)) + ",";
+    for (int g = 1; g <= wheelfilter::kGroups; ++g)
+        o.detail += std::to_string(form.size(g).value_or(-1)) + ",";
     return o;
 }
 
 Outcome readBlockPatternList(const fs::path& dir) {
     const auto lines = wheelfilter::readPatternFile(dir);
-    if (!lines) return refused();
+    if (!lines)
+        return refused();
     const wheelfilter::PatternLists lists = wheelfilter::reopenPatternLists(*lines);
     EXPECT_EQ(lists.patternLines.size(), lines->size());
     Outcome o{false, lines->size(), {}};
-    for (const std::string& line : lists.patternLines) o.detail += brief(line) + "|";
+    for (const std::string& line : lists.patternLines)
+        o.detail += brief(line) + "|";
     return o;
 }
 
@@ -233,15 +256,19 @@ Outcome historyBlockPatterns(const fs::path& dir) {
     const auto h = readDrawHistory(dir, kLotto5CopyName);
     const wheelfilter::PatternStats stats = wheelfilter::patternStats(h ? h->lines : std::vector<std::string>{});
     EXPECT_LE(stats.lists.countLines.size(), static_cast<std::size_t>(stats.draws));
-    Outcome o{!h, static_cast<std::size_t>(stats.draws), wheelfilter::shareText(stats.lists.countLines.size(), stats.draws) + "|"};
-    for (const std::string& line : stats.lists.countLines) o.detail += line + "|";
+    Outcome o{!h, static_cast<std::size_t>(stats.draws),
+              wheelfilter::shareText(stats.lists.countLines.size(), stats.draws) + "|"};
+    for (const std::string& line : stats.lists.countLines)
+        o.detail += line + "|";
     return o;
 }
 
 Outcome loadPatternFilterWheel(const fs::path& dir) {
     const auto load = wheelfilter::loadWheelRows(dir / "kulcs.txt");
-    if (!load) return refused();
-    const wheelfilter::FilterOutcome out = wheelfilter::filterRows(load->rows, wheelfilter::PatternSet({"101000100100000001  1"}));
+    if (!load)
+        return refused();
+    const wheelfilter::FilterOutcome out =
+        wheelfilter::filterRows(load->rows, wheelfilter::PatternSet({"101000100100000001  1"}));
     EXPECT_EQ(out.kept.size() + out.removed.size(), load->rows.size());
     Outcome o{false, load->rows.size(), "stop " + std::to_string(static_cast<int>(load->stop)) + "|"};
     o.detail += std::to_string(out.kept.size()) + "/" + std::to_string(out.removed.size());
@@ -250,7 +277,8 @@ Outcome loadPatternFilterWheel(const fs::path& dir) {
 
 Outcome scanGroupFilterWheel(const fs::path& dir) {
     const auto scan = wheelfilter::scanWheel(dir / "kulcs.txt");
-    if (!scan) return refused();
+    if (!scan)
+        return refused();
     EXPECT_LE(scan->rows.size(), static_cast<std::size_t>(scan->rowCount));
     EXPECT_TRUE(scan->highest >= 0 && scan->highest <= wheelfilter::kMaxNumber);
     return {false, static_cast<std::size_t>(scan->rowCount),
@@ -262,7 +290,8 @@ Outcome runGroupFilter(const fs::path& dir) {
     const wheelfilter::BandMarking marking;
     const wheelfilter::GroupCountTest test(marking, 0, 5);
     const wheelfilter::FilterResult r = wheelfilter::runFilter(dir / "kulcs.txt", dir / "szurt.txt", 5, test);
-    if (r.status == wheelfilter::RunStatus::InputUnreadable) return refused();
+    if (r.status == wheelfilter::RunStatus::InputUnreadable)
+        return refused();
     EXPECT_EQ(r.status, wheelfilter::RunStatus::Done);
     Outcome o{false, static_cast<std::size_t>(r.keptCount + r.removedCount), {}};
     o.detail = std::to_string(r.keptCount) + "/" + std::to_string(r.removedCount) + "|" +
@@ -272,20 +301,24 @@ Outcome runGroupFilter(const fs::path& dir) {
 
 Outcome loadErrorWheel(const fs::path& dir) {
     const auto fields = readWheelFile(dir / "kulcs.txt");
-    if (!fields) return refused();
+    if (!fields)
+        return refused();
     errorwheel::WheelStore store;
     const errorwheel::LoadResult r = errorwheel::loadWheel(*fields, store);
     EXPECT_EQ(static_cast<std::size_t>(store.size()), r.lines.size());
     EXPECT_TRUE(r.numberCount >= 0 && r.numberCount <= 90);  // numbers 1..90
-    if (r.refusal) return refused(std::to_string(static_cast<int>(*r.refusal)));
+    if (r.refusal)
+        return refused(std::to_string(static_cast<int>(*r.refusal)));
     Outcome o{false, r.lines.size(), std::to_string(r.numberCount) + "|"};
-    for (const std::string& line : errorwheel::distributionLines(r.lines)) o.detail += line + "|";
+    for (const std::string& line : errorwheel::distributionLines(r.lines))
+        o.detail += line + "|";
     return o;
 }
 
 Outcome readKenoWheel(const fs::path& dir) {
     const auto fields = readWheelFile(dir / "kulcs.txt");
-    if (!fields) return refused();
+    if (!fields)
+        return refused();
     const std::vector<std::string> rows = drawreplay::kenoWheelRows(*fields);
     Outcome o{false, rows.size(), {}};
     for (const std::string& row : rows) {
@@ -298,7 +331,8 @@ Outcome readKenoWheel(const fs::path& dir) {
 
 Outcome markKenoGeneratorFromWheel(const fs::path& dir) {
     const auto rows = readWheelFile(dir / "kulcs.txt");
-    if (!rows) return refused();
+    if (!rows)
+        return refused();
     kenowheelgen::SpreadWheelState state;
     state.rowSize = 7;  // kept when the file has no row
     kenowheelgen::markFromWheel(state, *rows);
@@ -311,7 +345,8 @@ Outcome listWheelFile(const fs::path& dir) {
     const auto field = drawreplay::readFirstField(dir / "kulcs.txt");
     const std::vector<drawreplay::WheelFileEntry> listed = drawreplay::listWheelFiles(dir);
     EXPECT_LE(listed.size(), 1u);
-    return {false, field ? 1u : 0u, (field ? brief(*field) : std::string("-")) + (listed.empty() ? "|hidden" : "|listed")};
+    return {false, field ? 1u : 0u,
+            (field ? brief(*field) : std::string("-")) + (listed.empty() ? "|hidden" : "|listed")};
 }
 
 const Reader kReaders[] = {
@@ -344,7 +379,8 @@ class ReaderRun : public test::TempFolder {
 protected:
     Outcome run(const Reader& reader, std::string_view bytes) {
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path(), ec);
+        for (const auto& e : fs::directory_iterator(dir_))
+            fs::remove_all(e.path(), ec);
         put(reader.fileName, bytes);
         return reader.read(dir_);
     }
@@ -365,7 +401,8 @@ TEST_P(GoldenFile, ReadsTheSameInEveryFormItMayCome) {
 
     std::string lf;
     for (char c : golden)
-        if (c != '\r') lf += c;
+        if (c != '\r')
+            lf += c;
     const std::string unterminated = golden.substr(0, golden.size() - 2);
     const struct {
         const char* form;
@@ -405,7 +442,8 @@ std::vector<BadInput> badInputs() {
     // Huge single lines, made here rather than kept in the tree.
     constexpr std::size_t kHuge = 2u << 20;
     std::string fields = "0001";
-    while (fields.size() < kHuge) fields += " 12";
+    while (fields.size() < kHuge)
+        fields += " 12";
     inputs.push_back({"huge_fields", fields});
     inputs.push_back({"huge_digits", std::string(kHuge, '7') + " 01 02 03 04 05"});
     inputs.push_back({"huge_quoted", "\"" + std::string(kHuge, ' ') + "01"});
@@ -420,12 +458,11 @@ const std::vector<BadInput>& allBadInputs() {
 // The most records a text can hold: the field reading ends a record at
 // every line end and every comma.
 std::size_t mostRecords(std::string_view bytes) {
-    return 1 + static_cast<std::size_t>(
-                   std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r' || c == ','; }));
+    return 1 + static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(),
+                                                      [](char c) { return c == '\n' || c == '\r' || c == ','; }));
 }
 
-class MalformedFile : public ReaderRun,
-                      public ::testing::WithParamInterface<std::tuple<Reader, std::size_t>> {};
+class MalformedFile : public ReaderRun, public ::testing::WithParamInterface<std::tuple<Reader, std::size_t>> {};
 
 TEST_P(MalformedFile, IsReadWithinBoundsOrRefused) {
     const auto& [reader, index] = GetParam();
@@ -458,14 +495,16 @@ TEST_P(MalformedFileEnd, EmptyLinesAtItsEndChangeNothing) {
 std::vector<std::size_t> badInputIndexes(std::size_t maxSize = std::string::npos) {
     std::vector<std::size_t> v;
     for (std::size_t i = 0; i < allBadInputs().size(); ++i)
-        if (allBadInputs()[i].bytes.size() <= maxSize) v.push_back(i);
+        if (allBadInputs()[i].bytes.size() <= maxSize)
+            v.push_back(i);
     return v;
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<Reader, std::size_t>>& p) {
     std::string name = readerName(std::get<0>(p.param)) + "_" + allBadInputs().at(std::get<1>(p.param)).name;
     for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
     return name;
 }
 

@@ -18,15 +18,16 @@ TEST(TextCols, CountsCharactersNotBytes) {
         {"árvíztűrő", 9},
         {"ŐŰőű", 4},
         {"€ 😀", 3},
-        {"\xFF", 1},            // no UTF-8 at all: one character
-        {"a\xC3", 2},           // cut two-byte sequence
-        {"\xE2\x82", 2},        // cut three-byte sequence: each byte alone
-        {"\x80\x80", 2},        // stray continuation bytes
-        {"\xC0\x80", 2},        // overlong
-        {"\xED\xA0\x80", 3},    // surrogate
+        {"\xFF", 1},          // no UTF-8 at all: one character
+        {"a\xC3", 2},         // cut two-byte sequence
+        {"\xE2\x82", 2},      // cut three-byte sequence: each byte alone
+        {"\x80\x80", 2},      // stray continuation bytes
+        {"\xC0\x80", 2},      // overlong
+        {"\xED\xA0\x80", 3},  // surrogate
         {std::string_view("a\0b", 3), 3},
     };
-    for (const auto& c : cases) EXPECT_EQ(charCount(c.text), c.count) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(charCount(c.text), c.count) << c.text;
 }
 
 TEST(TextCols, SlicesCountCharactersAndStopAtTheEnd) {
@@ -37,9 +38,9 @@ TEST(TextCols, SlicesCountCharactersAndStopAtTheEnd) {
     } cases[] = {
         {"0123 05 12", 0, 4, "0123"},
         {"0123 05 12", 4, 3, " 05"},
-        {"0123 05 12", 8, 3, "12"},          // fewer at the end
-        {"0123 05 12", 10, 3, ""},           // from the end
-        {"0123 05 12", 99, 3, ""},           // past the end
+        {"0123 05 12", 8, 3, "12"},  // fewer at the end
+        {"0123 05 12", 10, 3, ""},   // from the end
+        {"0123 05 12", 99, 3, ""},   // past the end
         {"0123 05 12", 2, 0, ""},
         {"0123", 0, static_cast<std::size_t>(-1), "0123"},
         {"ő001 05 06", 0, 4, "ő001"},
@@ -47,7 +48,7 @@ TEST(TextCols, SlicesCountCharactersAndStopAtTheEnd) {
         {"árvíztűrő", 3, 3, "ízt"},
         {"árvíztűrő", 7, 5, "rő"},
         {"😀😀😀", 1, 1, "😀"},
-        {"a\xE2\x82z", 1, 2, "\xE2\x82"},   // a cut sequence: two characters
+        {"a\xE2\x82z", 1, 2, "\xE2\x82"},  // a cut sequence: two characters
         {"", 0, 5, ""},
     };
     for (const auto& c : cases) {
@@ -83,7 +84,8 @@ TEST(TextCols, TrimBlanksLeavesTabsAndInnerBlanks) {
     } cases[] = {
         {"  01 02  ", "01 02"}, {"01", "01"}, {"   ", ""}, {"", ""}, {"\t01 \t", "\t01 \t"}, {" ő ű ", "ő ű"},
     };
-    for (const auto& c : cases) EXPECT_EQ(trimBlanks(c.text), c.trimmed) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(trimBlanks(c.text), c.trimmed) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -32,26 +32,27 @@ TEST(SplitLines, EveryLineEndEndsALine) {
         {"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
         {"\r\n\r\n", {"", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(splitLines(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(FoldCase, FoldsLatinLetters) {
     const struct {
         char32_t c, folded;
     } cases[] = {
-        {U'A', U'a'},   {U'Z', U'z'},   {U'a', U'a'},   {U'@', U'@'},   {U'[', U'['},
-        {0xC0, 0xE0},   {0xC1, 0xE1},   {0xD6, 0xF6},   {0xD7, 0xD7},   {0xDE, 0xFE},
-        {0xDF, 0xDF},   {0xE1, 0xE1},   {0x100, 0x101}, {0x101, 0x101}, {0x136, 0x137},
-        {0x150, 0x151}, {0x151, 0x151}, {0x170, 0x171}, {0x139, 0x13A}, {0x13A, 0x13A},
-        {0x141, 0x142}, {0x147, 0x148}, {0x14A, 0x14B}, {0x160, 0x161}, {0x176, 0x177},
-        {0x178, 0xFF},  {0x179, 0x17A}, {0x17D, 0x17E}, {0x17E, 0x17E}, {0x130, 0x130},
-        {0x131, 0x131}, {0x138, 0x138}, {0x149, 0x149}, {0x17F, 0x17F}, {0x410, 0x410},
+        {U'A', U'a'},   {U'Z', U'z'},   {U'a', U'a'},   {U'@', U'@'},   {U'[', U'['},   {0xC0, 0xE0},   {0xC1, 0xE1},
+        {0xD6, 0xF6},   {0xD7, 0xD7},   {0xDE, 0xFE},   {0xDF, 0xDF},   {0xE1, 0xE1},   {0x100, 0x101}, {0x101, 0x101},
+        {0x136, 0x137}, {0x150, 0x151}, {0x151, 0x151}, {0x170, 0x171}, {0x139, 0x13A}, {0x13A, 0x13A}, {0x141, 0x142},
+        {0x147, 0x148}, {0x14A, 0x14B}, {0x160, 0x161}, {0x176, 0x177}, {0x178, 0xFF},  {0x179, 0x17A}, {0x17D, 0x17E},
+        {0x17E, 0x17E}, {0x130, 0x130}, {0x131, 0x131}, {0x138, 0x138}, {0x149, 0x149}, {0x17F, 0x17F}, {0x410, 0x410},
     };
-    for (const auto& c : cases) EXPECT_EQ(foldCase(c.c), c.folded) << std::hex << uint32_t(c.c);
+    for (const auto& c : cases)
+        EXPECT_EQ(foldCase(c.c), c.folded) << std::hex << uint32_t(c.c);
 }
 
 TEST(FoldCase, IsStableAndAgreesWithTheCodePageLetters) {
-    for (char32_t c = 0; c < 0x200; ++c) EXPECT_EQ(foldCase(foldCase(c)), foldCase(c)) << std::hex << uint32_t(c);
+    for (char32_t c = 0; c < 0x200; ++c)
+        EXPECT_EQ(foldCase(foldCase(c)), foldCase(c)) << std::hex << uint32_t(c);
     // Every upper case letter of the code page folds onto its lower case pair.
     const std::string upper = "ŠŚŤŽŹŁĄŞŻĽŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖŘŮÚŰÜÝŢ";
     const std::string lower = "šśťžźłąşżľŕáâăäĺćçčéęëěíîďđńňóôőöřůúűüýţ";
@@ -72,7 +73,9 @@ using ReadTextFile = test::TempFolder;
 TEST_F(ReadTextFile, DecodesFilesAndRefusesWhatIsNoFile) {
     put("empty.txt", "");
     put("cp.txt", "\xD5sz\r\n");
-    put("utf.txt", "\xEF\xBB\xBF" "ősz\r\n");
+    put("utf.txt",
+        "\xEF\xBB\xBF"
+        "ősz\r\n");
     put("binary.bin", allBytes());
     fs::create_directory(path("sub"));
 
@@ -98,13 +101,14 @@ TEST(TrailingEmptyLines, AreCutAfterTheLastLineEnd) {
         {"a\r\r", "a\r"},
         {"a\r\n  \t\r\n \r\n", "a\r\n"},
         {"a\r\n\r\n   ", "a\r\n"},
-        {"a  \r\n\r\n", "a  \r\n"},          // the last line keeps its blanks
+        {"a  \r\n\r\n", "a  \r\n"},                // the last line keeps its blanks
         {"a\r\n\r\nb\r\n\r\n", "a\r\n\r\nb\r\n"},  // inner empty lines stay
         {"\r\n", ""},
         {"\r\n \r\n\t", ""},
-        {"\"\"\r\n\r\n", "\"\"\r\n"},           // quotes are something
+        {"\"\"\r\n\r\n", "\"\"\r\n"},  // quotes are something
     };
-    for (const auto& c : cases) EXPECT_EQ(withoutTrailingEmptyLines(c.text), c.kept) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutTrailingEmptyLines(c.text), c.kept) << '"' << c.text << '"';
 }
 
 TEST_F(ReadTextFile, DropsTheEmptyLinesAtTheEnd) {
@@ -289,7 +293,8 @@ TEST_F(NoTemporaryFiles, AFailedWriteInPlaceIsReported) {
 }
 
 TEST_F(NoTemporaryFiles, ATargetThatCannotBeWrittenFailsAtOpen) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes any file";
     put("t.txt", "old");
     fs::permissions(path("t.txt"), fs::perms::owner_read);
     AtomicFileWriter w;
@@ -298,7 +303,8 @@ TEST_F(NoTemporaryFiles, ATargetThatCannotBeWrittenFailsAtOpen) {
 }
 
 TEST_F(WriteFileAtomic, AReadOnlyFolderTakesTheWriteInPlace) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions (NoTemporaryFiles covers it)";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores the folder's permissions (NoTemporaryFiles covers it)";
     put("t.txt", "old");
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     const bool written = writeFileAtomic(path("t.txt"), "new");
@@ -325,7 +331,8 @@ TEST_F(FindInFolder, MatchesNamesRegardlessOfCase) {
         {"ŐSZ.TXT", "ősz.txt"},       {"A.txt", "A.txt"},           {"a.txt", "a.txt"},
         {"none.txt", "none.txt"},     {"lotto5.tx", "lotto5.tx"},   {"OSZ.TXT", "OSZ.TXT"},
     };
-    for (const auto& c : cases) EXPECT_EQ(findInFolder(dir_, c.name), path(c.found)) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(findInFolder(dir_, c.name), path(c.found)) << c.name;
 }
 
 TEST_F(FindInFolder, MissingFolderGivesThePathAsGiven) {

@@ -7,7 +7,8 @@ namespace {
 
 NumberSet setOf(std::initializer_list<int> ns) {
     NumberSet s;
-    for (int n : ns) s.set(n);
+    for (int n : ns)
+        s.set(n);
     return s;
 }
 
@@ -34,13 +35,13 @@ TEST(WheelBuild, BestWheelIsFullerThenMoreEven) {
         double run, best;
         bool wins;
     } cases[] = {
-        {5, 4, 10, 8, true},  // more rows win however uneven
-        {4, 4, 8, 10, true},  // as many, more even
-        {4, 4, 10, 8, false},
-        {4, 4, 8, 8, false},  // a tie keeps the kept one
-        {4, 0, 8, 0, true},   // nothing kept yet
+        {5, 4, 10, 8, true},                        // more rows win however uneven
+        {4, 4, 8, 10, true},                        // as many, more even
+        {4, 4, 10, 8, false}, {4, 4, 8, 8, false},  // a tie keeps the kept one
+        {4, 0, 8, 0, true},                         // nothing kept yet
     };
-    for (const Case& c : cases) EXPECT_EQ(becomesBest(c.runRows, c.bestRows, c.run, c.best), c.wins) << c.runRows;
+    for (const Case& c : cases)
+        EXPECT_EQ(becomesBest(c.runRows, c.bestRows, c.run, c.best), c.wins) << c.runRows;
 }
 
 TEST(WheelBuild, MarksOfALoadedWheel) {
@@ -84,10 +85,8 @@ TEST(WheelBuild, RandomTestCountIsCutToTheWindowsCounter) {
         bool sixteenBits;
         std::int64_t runs;
     } cases[] = {
-        {2.5, false, 2},           {3.5, true, 4},  // halves to even
-        {40000, true, 32767},      {40000, false, 40000},
-        {1e12, false, 2147483647}, {-40000, true, 0},
-        {-5, true, -5},
+        {2.5, false, 2},      {3.5, true, 4},  // halves to even
+        {40000, true, 32767}, {40000, false, 40000}, {1e12, false, 2147483647}, {-40000, true, 0}, {-5, true, -5},
     };
     for (const Case& c : cases) {
         RandomTestAsk ask;

@@ -16,10 +16,12 @@ TEST(RowSize, IsTheNearestWholeToLengthPlusOneThirds) {
         std::size_t length;
         int size;
     } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {8, 3}, {14, 5}, {15, 5}, {16, 6}, {17, 6}};
-    for (const auto& c : cases) EXPECT_EQ(rowSize(std::string(c.length, '1')), c.size) << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(rowSize(std::string(c.length, '1')), c.size) << c.length;
 
     std::string accented;
-    for (int i = 0; i < 14; ++i) accented += "ő";
+    for (int i = 0; i < 14; ++i)
+        accented += "ő";
     EXPECT_EQ(rowSize(accented), 5);  // characters, not bytes
     EXPECT_EQ(rowSize("01 02 03 04 05"), 5);
 }
@@ -30,19 +32,20 @@ TEST(RowNumber, ReadsThreeCharactersPerNumber) {
         int j;
         int number;
     } cases[] = {
-        {"01 02 03", 1, 1},   {"01 02 03", 2, 2},  {"01 02 03", 3, 3},    {"01 02 03", 4, 0},
-        {"01 91 95", 2, 91},  {"01 91 95", 3, 95}, {"01 02 03", 0, 0},    {"01 02 03", -1, 0},
-        {" 5 ", 1, 5},        {"ab 12", 1, 0},     {"ab 12", 2, 12},      {"1E9", 1, 999},
-        {"-99", 1, -99},      {"-1E9", 1, -1},    {"7.9", 1, 7},         {"", 1, 0},
-        {"őő 02", 2, 2},      {"01 02 03", INT_MAX, 0},
+        {"01 02 03", 1, 1},  {"01 02 03", 2, 2}, {"01 02 03", 3, 3},       {"01 02 03", 4, 0}, {"01 91 95", 2, 91},
+        {"01 91 95", 3, 95}, {"01 02 03", 0, 0}, {"01 02 03", -1, 0},      {" 5 ", 1, 5},      {"ab 12", 1, 0},
+        {"ab 12", 2, 12},    {"1E9", 1, 999},    {"-99", 1, -99},          {"-1E9", 1, -1},    {"7.9", 1, 7},
+        {"", 1, 0},          {"őő 02", 2, 2},    {"01 02 03", INT_MAX, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(rowNumber(c.row, c.j), c.number) << c.row << " #" << c.j;
+    for (const auto& c : cases)
+        EXPECT_EQ(rowNumber(c.row, c.j), c.number) << c.row << " #" << c.j;
 }
 
 TEST(RowNumbers, AgreesWithRowNumberOnEveryField) {
     for (const char* row : {"01 02 03", " 5 ", "ab 12", "01 91 95 ", "őő 02 x", "", "1E9-1E9"}) {
         std::vector<int> byField;
-        for (int j = 1; j <= rowSize(row); ++j) byField.push_back(rowNumber(row, j));
+        for (int j = 1; j <= rowSize(row); ++j)
+            byField.push_back(rowNumber(row, j));
         EXPECT_EQ(rowNumbers(row), byField) << row;
     }
 }

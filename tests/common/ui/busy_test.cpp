@@ -1,10 +1,10 @@
 #include "common/ui/busy.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace suite::ui {
 namespace {

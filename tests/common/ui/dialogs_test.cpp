@@ -1,6 +1,9 @@
 #include "common/ui/dialogs.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,10 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "../../support/window_support.h"
 
@@ -62,7 +61,8 @@ TEST(MessageBox, QtBoxShowsIconButtonsAndTheProgramsTitleWhenNoneIsGiven) {
             seen.buttonTexts << box->button(b)->text().remove(QLatin1Char('&'));
         box->button(QMessageBox::No)->click();
     });
-    const MsgResult answer = messageBox(nullptr, "Felülírja ?", QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
+    const MsgResult answer =
+        messageBox(nullptr, "Felülírja ?", QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel);
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -190,7 +190,8 @@ TEST_F(FileDialogTest, QtDialogOpensWhereTheKeptPathPointsAndMatchesNamesWithout
         seen.native = !dlg->testOption(QFileDialog::DontUseNativeDialog);
         seen.directory = dlg->directory().absolutePath();
         seen.selectedFilter = dlg->selectedNameFilter();
-        if (auto* combo = dlg->findChild<QComboBox*>("fileTypeCombo")) seen.shownFilter = combo->currentText();
+        if (auto* combo = dlg->findChild<QComboBox*>("fileTypeCombo"))
+            seen.shownFilter = combo->currentText();
         if (auto* box = dlg->findChild<QDialogButtonBox*>())
             seen.cancelText = box->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
         if (auto* model = dlg->findChild<QFileSystemModel*>())

@@ -1,11 +1,11 @@
 #include "common/ui/hintline.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "common/ui/widgets.h"
 

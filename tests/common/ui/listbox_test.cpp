@@ -1,11 +1,11 @@
 #include "common/ui/listbox.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace suite::ui {
 namespace {
@@ -185,8 +185,8 @@ TEST(ListBox, EveryKeyboardMoveOfTheSelectionIsOneClick) {
         int clicks;
     };
     const Case cases[] = {
-        {"down", 0, Qt::Key_Down, 1, 1},         {"up", 3, Qt::Key_Up, 2, 1},
-        {"home", 5, Qt::Key_Home, 0, 1},         {"end", 0, Qt::Key_End, 9, 1},
+        {"down", 0, Qt::Key_Down, 1, 1},           {"up", 3, Qt::Key_Up, 2, 1},
+        {"home", 5, Qt::Key_Home, 0, 1},           {"end", 0, Qt::Key_End, 9, 1},
         {"page down", 0, Qt::Key_PageDown, -2, 1}, {"up at the top", 0, Qt::Key_Up, 0, 0},
     };
     for (const Case& c : cases) {
@@ -196,7 +196,9 @@ TEST(ListBox, EveryKeyboardMoveOfTheSelectionIsOneClick) {
         list.setCurrentIndexRow(c.startRow);
         EventCount events(list);
         key(list, c.key);
-        if (c.row >= 0) EXPECT_EQ(list.currentIndexRow(), c.row) << c.name;
+        if (c.row >= 0) {
+            EXPECT_EQ(list.currentIndexRow(), c.row) << c.name;
+        }
         EXPECT_EQ(events.clicks, c.clicks) << c.name;
     }
 }

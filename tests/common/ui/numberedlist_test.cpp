@@ -26,7 +26,8 @@ TEST_F(ExportListNumberedTest, WritesTheListAndNamesTheFileWritten) {
     EXPECT_EQ(test::readBytes(folder.file("lista002.txt")), "2   101000100100000001\r\n1   101001000000100001\r\n");
     ASSERT_EQ(answers.messages.size(), 2u);
     const MessageRequest& m = answers.messages[1];
-    EXPECT_EQ(m.text, QStringLiteral("A mentés az ") + folder.file("lista002.txt") + QStringLiteral(" file-ba történt !"));
+    EXPECT_EQ(m.text,
+              QStringLiteral("A mentés az ") + folder.file("lista002.txt") + QStringLiteral(" file-ba történt !"));
     EXPECT_EQ(m.title, QStringLiteral("Velmoro-soft/2001"));
     EXPECT_EQ(m.icon, MsgIcon::Information);
     EXPECT_EQ(list.count(), 2);

@@ -1,13 +1,13 @@
 #include "common/ui/platform.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
 #include <QWidget>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "../../support/window_support.h"
 
@@ -32,8 +32,8 @@ TEST(Twips, RoundToPixelsAtTheScreensResolution) {
         int twips;
         int pixels;
     };
-    for (const Case c : {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{15, 1}, Case{1440, 96}, Case{6075, 405},
-                         Case{2205, 147}})
+    for (const Case c :
+         {Case{0, 0}, Case{7, 0}, Case{8, 1}, Case{15, 1}, Case{1440, 96}, Case{6075, 405}, Case{2205, 147}})
         EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips;
 
     QWidget parent;

@@ -1,8 +1,8 @@
 #include "common/ui/progressbar.h"
 
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "common/ui/platform.h"
 
@@ -33,15 +33,15 @@ TEST(ProgressBar, FillsItsShareAndCentresThePercent) {
         const char* text;
         double share;
     };
-    for (const Case& c : {Case{0, "0%", 0.0}, Case{1000, "12%", 0.125}, Case{8000, "100%", 1.0},
-                          Case{12000, "100%", 1.0}}) {
+    for (const Case& c :
+         {Case{0, "0%", 0.0}, Case{1000, "12%", 0.125}, Case{8000, "100%", 1.0}, Case{12000, "100%", 1.0}}) {
         ASSERT_TRUE(bar.DrawProgress(c.counter));
         EXPECT_EQ(bar.text(), c.text);
         const QRect inner = bar.contentsRect();
         EXPECT_DOUBLE_EQ(bar.barWidth(), c.share * inner.width());
         const QFontMetrics fm(bar.font());
-        EXPECT_EQ(bar.textPosition(), QPoint((inner.width() - fm.horizontalAdvance(bar.text())) / 2,
-                                             (inner.height() - fm.height()) / 2));
+        EXPECT_EQ(bar.textPosition(),
+                  QPoint((inner.width() - fm.horizontalAdvance(bar.text())) / 2, (inner.height() - fm.height()) / 2));
         // The strip is magenta up to its share and not beyond, at the bottom
         // edge where the caption does not reach.
         const QImage image = shot(bar);

@@ -1,8 +1,8 @@
 #include "common/ui/qtpath.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <fstream>
 

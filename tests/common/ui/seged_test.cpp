@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/window_support.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
-#include "../../support/window_support.h"
 
 namespace suite::ui {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(SegedTest, LoadsEveryFieldOfTheChosenFileInFileOrder) {
 TEST_F(SegedTest, CancelOrAnUnreadableFileLeavesTheListEmptySilently) {
     test::writeBytes(folder.file("lista.txt"), "1\r\n2\r\n");
     for (const std::optional<QString>& answer :
-         {std::optional<QString>{}, std::optional<QString>{folder.file("nincs.txt")}, std::optional<QString>{folder.path()}}) {
+         {std::optional<QString>{}, std::optional<QString>{folder.file("nincs.txt")},
+          std::optional<QString>{folder.path()}}) {
         answers.fileAnswers.push_back(folder.file("lista.txt"));
         seged.Command3D1_Click();
         ASSERT_EQ(seged.List1->count(), 2);

@@ -1,9 +1,9 @@
 #include "common/ui/spreadsheet.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "../../support/window_support.h"
 
@@ -122,8 +122,8 @@ TEST_F(SpreadsheetTest, FailedWriteShowsTheSaveFailureAndStartsNothing) {
     exportToSpreadsheet(nullptr, {"sor"}, "Velmoro-Soft/99");
     EXPECT_TRUE(started.empty());
     ASSERT_EQ(answers.messages.size(), 1u);
-    EXPECT_EQ(answers.messages[0].text,
-              QStringLiteral("Hiba a ") + folder.file("minimum.txt") + QStringLiteral(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(answers.messages[0].text, QStringLiteral("Hiba a ") + folder.file("minimum.txt") +
+                                            QStringLiteral(" mentésekor - sikertelen mentés !"));
     EXPECT_EQ(answers.messages[0].title, "Velmoro-Soft/99");
     EXPECT_EQ(answers.messages[0].icon, MsgIcon::Critical);
 }

@@ -43,7 +43,8 @@ TEST_F(WheelListTest, LoadReplacesTheListOnlyWithAWheelReadAndSaysWhenItIsFull) 
     EXPECT_EQ(list.items(), (std::vector<std::string>{"kept"}));
 
     std::string big;
-    for (int i = 0; i < kListCapacity + 5; ++i) big += "01 02\r\n";
+    for (int i = 0; i < kListCapacity + 5; ++i)
+        big += "01 02\r\n";
     test::writeBytes(folder.file("big.txt"), big);
     answers.fileAnswer = folder.file("big.txt");
     EXPECT_TRUE(loadWheelList(nullptr, dialog, list, "T"));

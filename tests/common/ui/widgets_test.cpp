@@ -1,10 +1,10 @@
 #include "common/ui/widgets.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QStyleFactory>
-#include <gtest/gtest.h>
 
 namespace suite::ui {
 namespace {

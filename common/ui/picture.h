@@ -1,10 +1,10 @@
 #pragma once
-// The small coloured cube both windows show as decoration.
+// The small coloured cube the generator windows show as decoration.
 #include <QPixmap>
 
 class QWidget;
 
-namespace kenowheelgen {
+namespace suite::ui {
 
 QPixmap cubePicture(int size);
 
@@ -13,4 +13,4 @@ QPixmap cubePicture(int size);
 QWidget* newPicture(QWidget* parent);
 void showCube(QWidget* picture, int margin);
 
-}  // namespace kenowheelgen
+}  // namespace suite::ui

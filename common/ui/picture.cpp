@@ -1,4 +1,4 @@
-#include "kenowheelgen/spreadwheel/picture.h"
+#include "common/ui/picture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -7,9 +7,7 @@
 
 #include "common/ui/palette.h"
 
-namespace kenowheelgen {
-
-using namespace suite::ui;
+namespace suite::ui {
 
 QPixmap cubePicture(int size) {
     QPixmap pm(size, size);
@@ -41,4 +39,4 @@ void showCube(QWidget* picture, int margin) {
     static_cast<QLabel*>(picture)->setPixmap(cubePicture(std::min(picture->width(), picture->height()) - margin));
 }
 
-}  // namespace kenowheelgen
+}  // namespace suite::ui
