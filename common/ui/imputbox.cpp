@@ -18,6 +18,7 @@ namespace {
 
 constexpr WindowSpec kWindow{"ImputBox", "  Input FILE választás. ", 4725, 3330, colour::FormGrey};
 
+// clang-format off
 const Control kControls[] = {
     {"Command3D4", Kind::Button3D, "Név", colour::Green, {461, 210, 1673, 285}},
     {"Command3D5", Kind::Button3D, "Dátum", colour::Green, {2591, 210, 1673, 285}},
@@ -26,6 +27,7 @@ const Control kControls[] = {
     {"Command3D1", Kind::Button3D, "Kiválaszt", colour::Green, {500, 2775, 1470, height::Button}},
     {"Command3D2", Kind::Button3D, "Mégsem", colour::Red, {2754, 2775, 1470, height::Button}},
 };
+// clang-format on
 
 // The overriding hourglass of the whole program for a scope.
 class ProgramHourglass {

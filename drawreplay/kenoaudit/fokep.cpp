@@ -55,6 +55,7 @@ constexpr WindowSpec kWindow{"FOKEP", "  Melyik \"sort\" hányszor húzták - Ke
 // The two short buttons beside the life path list.
 constexpr int kShortButton = 345;
 
+// clang-format off
 const Control kControls[] = {
     {"Command3D4", Kind::Button3D, "Név", colour::Navy, {120, 120, 1335, height::Button}},
     {"Command3D5", Kind::Button3D, "Dátum", colour::Navy, {1575, 120, 1335, height::Button}},
@@ -65,13 +66,7 @@ const Control kControls[] = {
     {"Command3D8", Kind::Button3D, "", colour::Black, {7200, 2640, 375, kShortButton}, nullptr, flag::Hidden},
     {"Picture1", Kind::Custom, "", {}, {8880, 2280, 480, 480}, nullptr, 0, {}, nullptr, createPicture},
     {"List1", Kind::List, "", {}, {120, 3105, 4455, 2895}, nullptr, flag::Overlaps},
-    {"List2",
-     Kind::SortedList,
-     "",
-     {},
-     {120, 3105, 4455, 2895},
-     nullptr,
-     flag::Hidden | flag::Overlaps | flag::FixedFont},
+    {"List2", Kind::SortedList, "", {}, {120, 3105, 4455, 2895}, nullptr, flag::Hidden | flag::Overlaps | flag::FixedFont},
     {"List9", Kind::List, "", {}, {}, nullptr, flag::Hidden},
     {"Label7", Kind::Label, "", {}, {4680, 3105, 975, height::Label}},
     {"Option1(0)", Kind::Option3D, "", colour::Black, {120, 6135, 255, 255}},
@@ -90,6 +85,7 @@ const Control kControls[] = {
     {"Command3D1", Kind::Button3D, "Kezdés", colour::Blue, {5880, 7080, 1695, height::Button}},
     {"Command3D2", Kind::Button3D, "Vége", colour::Red, {7785, 7080, 1695, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

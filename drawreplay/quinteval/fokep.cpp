@@ -62,6 +62,7 @@ QWidget* createPicture(QWidget* parent) {
 constexpr WindowSpec kWindow{"FOKEP", " 5-s LOTTÓ kiértékelés, kulcsrögzítés.   Velmoro-Soft/2014", 9000, 5820,
                              colour::Grey};
 
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::List, "", {}, {120, 120, 2655, 4815}},
     {"Label2", Kind::Label, "", {}, {120, 5010, 1215, height::Label}},
@@ -87,6 +88,7 @@ const Control kControls[] = {
     {"Command3D2", Kind::Button3D, "Vége", colour::Red, {7020, 3480, 1695, height::Button}},
     {"Label8", Kind::Label, "", {}, {120, 5400, 8760, height::Label}},
 };
+// clang-format on
 
 // The replay's run: the from box counts the draws, brought up to date once
 // a slice (no event loop: nothing in the window acts during a replay).

@@ -12,25 +12,13 @@ namespace {
 
 constexpr WindowSpec kWindow{"INFO", "INFORMÁCIÓ", 5400, 3120, colour::Grey};
 
+// clang-format off
 const Control kControls[] = {
-    {"Label1",
-     Kind::Label,
-     "5-s LOTTÓ kiértékelés, kulcsrögzítés",
-     {},
-     {120, 120, 5160, 285},
-     nullptr,
-     flag::Bold | flag::AlignCentre},
-    {"Label2",
-     Kind::Label,
-     "A szerencsejáték-kiegészítő programcsomag része.\n\n"
-     "Nyerőszámok: az 5-ös lottó húzásainak rögzítése (lotto5.txt, lotto5.old).\n"
-     "Saját kulcs: 5 számos kulcs kézi vagy véletlen kitöltése, mentése.\n"
-     "Kulcs választás, Kezdés: a kulcs kiértékelése a megadott húzásokon (Tól: - Ig:), a találatok eloszlásával.\n"
-     "Dupla kattintás az ablakon: az eddigi nyerőszámok listája.",
-     {},
-     {120, 480, 5160, 1950}},
+    {"Label1", Kind::Label, "5-s LOTTÓ kiértékelés, kulcsrögzítés", {}, {120, 120, 5160, 285}, nullptr, flag::Bold | flag::AlignCentre},
+    {"Label2", Kind::Label, "A szerencsejáték-kiegészítő programcsomag része.\n\n" "Nyerőszámok: az 5-ös lottó húzásainak rögzítése (lotto5.txt, lotto5.old).\n" "Saját kulcs: 5 számos kulcs kézi vagy véletlen kitöltése, mentése.\n" "Kulcs választás, Kezdés: a kulcs kiértékelése a megadott húzásokon (Tól: - Ig:), a találatok eloszlásával.\n" "Dupla kattintás az ablakon: az eddigi nyerőszámok listája.", {}, {120, 480, 5160, 1950}},
     {"COMMAND1", Kind::Button3D, "OK", colour::Black, {2100, 2580, 1200, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

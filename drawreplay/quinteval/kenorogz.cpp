@@ -21,6 +21,7 @@ const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
 constexpr WindowSpec kWindow{"kenorogz", "  5-s kulcsok rögzítése", 7020, 5400, colour::Grey};
 
+// clang-format off
 const Control kControls[] = {
     gridControl(4875),
     kCellLabel,
@@ -33,15 +34,11 @@ const Control kControls[] = {
     {"Betölt", Kind::Button3D, "Betölt", colour::Black, {5160, 1980, 1695, height::Button}},
     {"Text1", Kind::TextBox, "", {}, {5160, 2610, 615, height::TextBox}},
     {"Command3D6", Kind::Button3D, "Véletlen", colour::Blue, {5835, 2565, 1020, height::Button}},
-    {"Command3D4",
-     Kind::Button3D,
-     "Rögzít",
-     colour::Green,
-     {5160, 3600, 1695, height::Button},
-     " A kitöltött táblázat adatait rögzíti "},
+    {"Command3D4", Kind::Button3D, "Rögzít", colour::Green, {5160, 3600, 1695, height::Button}, " A kitöltött táblázat adatait rögzíti "},
     {"Command3D3", Kind::Button3D, "Rögzít és kilép", colour::Green, {5160, 4080, 1695, height::Button}},
     {"Command3D5", Kind::Button3D, "Mégsem", colour::Red, {5160, 4560, 1695, height::Button}, " Rögzítés nélkül kilép"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -15,10 +15,12 @@ namespace {
 
 constexpr WindowSpec kWindow{"nyeroszam", "Nyerőszámok", 2775, 3915, colour::Grey};
 
+// clang-format off
 const Control kControls[] = {
     {"List5", Kind::List, "", {}, {120, 120, 2535, 3210}, "Az eddig húzott kenószámok,", flag::FixedFont},
     {"Text1", Kind::TextBox, "", {}, {120, 3450, 2535, height::TextBox}},
 };
+// clang-format on
 
 }  // namespace
 

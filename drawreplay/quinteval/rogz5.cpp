@@ -17,20 +17,17 @@ namespace {
 
 constexpr WindowSpec kWindow{"rogz5", "LOTTO számok rögzítése", 4680, 5400, colour::Grey};
 
+// clang-format off
 const Control kControls[] = {
     gridControl(2880),
     kCellLabel,
     kCellBox,
     {"Command3D2", Kind::Button3D, "Sor beszúr", colour::Navy, {3240, 120, 1335, height::Button}},
     {"Command3D1", Kind::Button3D, "Sor kihagy", colour::Purple, {3240, 600, 1335, height::Button}},
-    {"Command3D4",
-     Kind::Button3D,
-     "Rögzít",
-     colour::Green,
-     {3240, 4080, 1335, height::Button},
-     " A kitöltött táblázat adatait rögzíti "},
+    {"Command3D4", Kind::Button3D, "Rögzít", colour::Green, {3240, 4080, 1335, height::Button}, " A kitöltött táblázat adatait rögzíti "},
     {"Command3D5", Kind::Button3D, "Mégsem", colour::Red, {3240, 4560, 1335, height::Button}, " Rögzítés nélkül kilép"},
 };
+// clang-format on
 
 }  // namespace
 

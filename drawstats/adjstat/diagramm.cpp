@@ -26,19 +26,12 @@ QWidget* createScroll(QWidget* parent) { return new QScrollBar(Qt::Horizontal, p
 
 constexpr WindowSpec kWindow{"diagramm", "", kInnerWidth, kInnerHeight, colour::White};
 
+// clang-format off
 const Control kControls[] = {
     {"Graph1", Kind::Custom, "", {}, {0, kChartTop, 11805, kChartHeight}, nullptr, 0, {}, nullptr, createChart},
-    {"HScroll1",
-     Kind::Custom,
-     "",
-     {},
-     {0, kInnerHeight - kBarHeight, kInnerWidth, kBarHeight},
-     nullptr,
-     flag::Hidden,
-     {},
-     nullptr,
-     createScroll},
+    {"HScroll1", Kind::Custom, "", {}, {0, kInnerHeight - kBarHeight, kInnerWidth, kBarHeight}, nullptr, flag::Hidden, {}, nullptr, createScroll},
 };
+// clang-format on
 
 int screenWidthTwips(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();

@@ -37,15 +37,10 @@ constexpr int kLabelTop = kStrip + 60;
 
 QWidget* createGrid(QWidget* parent) { return new Grid(parent); }
 
+// clang-format off
 const Control kControls[] = {
     {"Grid1", Kind::Custom, "", {}, {60, 60, 11310, 5565}, nullptr, 0, {}, nullptr, createGrid},
-    {"List1",
-     Kind::List,
-     "",
-     {},
-     {(kWidth - kListWidth) / 2, 0, kListWidth, kListHeight},
-     nullptr,
-     flag::Hidden | flag::FixedFont | flag::Overlaps},
+    {"List1", Kind::List, "", {}, {(kWidth - kListWidth) / 2, 0, kListWidth, kListHeight}, nullptr, flag::Hidden | flag::FixedFont | flag::Overlaps},
     {"Label2", Kind::Label, "minimum:", {}, {120, kLabelTop, 780, height::Label}},
     {"Label3", Kind::Label, "", {}, {900, kLabelTop, 420, height::Label}},
     {"Label4", Kind::Label, "", colour::DarkGrey, {1380, kLabelTop, 600, height::Label}},
@@ -59,6 +54,7 @@ const Control kControls[] = {
     {"SSCommand1", Kind::Button3D, "Ment", colour::Black, {8760, kStrip, 1215, height::Button}},
     {"Command3D2", Kind::Button3D, "Vége", colour::Red, {10080, kStrip, 1215, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

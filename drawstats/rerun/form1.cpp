@@ -28,6 +28,7 @@ QWidget* createUndrawn(QWidget* parent) {
 constexpr int kButtonLeft = 5640;
 constexpr int kButtonWidth = 1455;
 
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::List, "", {}, {120, 120, 2895, 5055}, nullptr, flag::FixedFont},
     {"List2", Kind::Custom, "", {}, {3135, 120, 2355, 4695}, nullptr, flag::FixedFont, {}, nullptr, createUndrawn},
@@ -37,6 +38,7 @@ const Control kControls[] = {
     {"Command3D3", Kind::Button3D, "Hármas", colour::Navy, {kButtonLeft, 1080, kButtonWidth, height::Button}},
     {"Command3D4", Kind::Button3D, "Vége", colour::Red, {kButtonLeft, 4800, kButtonWidth, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

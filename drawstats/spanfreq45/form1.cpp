@@ -29,6 +29,7 @@ constexpr int kLabelTop = 5880;
 constexpr int kBoxTop = 6150;
 constexpr int kBoxWidth = 2175;
 
+// clang-format off
 const Control kControls[] = {
     {"Grid1", Kind::Custom, "", {}, {60, 60, 12120, 5700}, nullptr, 0, {}, nullptr, createGrid},
     {"Label1", Kind::Label, "Jelenlegi intervallum", {}, {120, kLabelTop, kBoxWidth, height::Label}},
@@ -40,6 +41,7 @@ const Control kControls[] = {
     {"Command3D1", Kind::Button3D, "Kezdés", colour::Navy, {8400, 6060, 1575, height::Button}},
     {"Command3D2", Kind::Button3D, "Vége", colour::Red, {10560, 6060, 1575, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

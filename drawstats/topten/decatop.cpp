@@ -29,35 +29,12 @@ constexpr int kListTop = 120;
 constexpr int kListHeight = 4335;
 constexpr int kRow = 4560;  // the controls under the lists
 
+// clang-format off
 const Control kControls[] = {
-    {"List1",
-     Kind::SortedList,
-     "",
-     {},
-     {120, kListTop, 3975, kListHeight},
-     nullptr,
-     flag::Hidden | flag::Overlaps | flag::FixedFont},
-    {"List2",
-     Kind::List,
-     "",
-     {},
-     {120, kListTop, 3975, kListHeight},
-     "Húzásonként a legtöbbször húzott 10 szám !",
-     flag::FixedFont},
-    {"List3",
-     Kind::List,
-     "",
-     {},
-     {4215, kListTop, 3975, kListHeight},
-     "Az adott húzáskor mely számokat húzták ki a legtöbbet húzottak közül !",
-     flag::FixedFont},
-    {"List4",
-     Kind::List,
-     "",
-     {},
-     {8310, kListTop, 1230, kListHeight},
-     "A kihúzott számok darabszámának statisztikája !",
-     flag::FixedFont},
+    {"List1", Kind::SortedList, "", {}, {120, kListTop, 3975, kListHeight}, nullptr, flag::Hidden | flag::Overlaps | flag::FixedFont},
+    {"List2", Kind::List, "", {}, {120, kListTop, 3975, kListHeight}, "Húzásonként a legtöbbször húzott 10 szám !", flag::FixedFont},
+    {"List3", Kind::List, "", {}, {4215, kListTop, 3975, kListHeight}, "Az adott húzáskor mely számokat húzták ki a legtöbbet húzottak közül !", flag::FixedFont},
+    {"List4", Kind::List, "", {}, {8310, kListTop, 1230, kListHeight}, "A kihúzott számok darabszámának statisztikája !", flag::FixedFont},
     {"Label2", Kind::Label, "Kezdő sorsolás :", {}, {120, kRow + 60, 1395, height::Label}},
     {"Text1", Kind::TextBox, "", {}, {1560, kRow + 45, 855, height::TextBox}, "Az utolsó húzás -25  (módosítható) !"},
     {"Command3D1", Kind::Button3D, "Kezd", colour::Navy, {2640, kRow, 1335, height::Button}},
@@ -65,6 +42,7 @@ const Control kControls[] = {
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {8205, kRow, 1335, height::Button}},
     {"Panel3D1", Kind::Panel3D, "", {}, {0, 5040, kWidth, height::Panel}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -32,15 +32,10 @@ constexpr WindowSpec kWindow{"gyari", "  Eddigi beépített kulcsok !", 6480, 45
 
 // The file names stand in a column of 12 characters: the lists and the
 // entry line keep the fixed-width face. List1 and List2 share one place.
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::SortedList, "", {}, {120, 120, 6240, 3015}, nullptr, flag::FixedFont | flag::Overlaps},
-    {"List2",
-     Kind::SortedList,
-     "",
-     {},
-     {120, 120, 6240, 3015},
-     nullptr,
-     flag::FixedFont | flag::Overlaps | flag::Hidden},
+    {"List2", Kind::SortedList, "", {}, {120, 120, 6240, 3015}, nullptr, flag::FixedFont | flag::Overlaps | flag::Hidden},
     {"Text1", Kind::TextBox, "", {}, {120, 3240, 6240, 315}, nullptr, flag::FixedFont},
     {"Option1(0)", Kind::Option3D, "Tipus", colour::Black, {120, 3660, 1095, height::CheckBox}},
     {"Option1(1)", Kind::Option3D, "Szám db.", colour::Black, {1320, 3660, 1215, height::CheckBox}},
@@ -49,6 +44,7 @@ const Control kControls[] = {
     {"Command3D2", Kind::Button3D, "Töröl", colour::DarkRed, {1575, 4080, 1335, height::Button}},
     {"Kilép", Kind::Button3D, "Kilép", colour::Red, {5025, 4080, 1335, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

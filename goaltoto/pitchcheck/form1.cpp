@@ -46,25 +46,16 @@ constexpr WindowSpec kWindow{"Form1", " Góltotókulcs ellenőrzés, generálás
                              8655, colour::FormGrey};
 
 // "Ellenőrzés - opt" stands in the lower part of the uncovered list's area.
+// clang-format off
 const Control kControls[] = {
     {"Label5", Kind::Label, "", colour::Navy, {120, 120, 6240, height::Label}},
     {"Command3D15", Kind::Button3D, "Mentés", colour::Navy, {6480, 60, 1155, height::Button}},
     {"List1", Kind::List, "", {}, {120, 480, 3480, 3375}, nullptr, flag::FixedFont},
     {"List2", Kind::List, "", colour::DarkRed, {3720, 480, 3915, 2895}, nullptr, flag::FixedFont | flag::Overlaps},
-    {"SSCommand2",
-     Kind::Button3D,
-     "Ellenőrzés - opt",
-     colour::Green,
-     {3840, 2940, 1815, height::Button},
-     nullptr,
-     flag::Overlaps},
+    {"SSCommand2", Kind::Button3D, "Ellenőrzés - opt", colour::Green, {3840, 2940, 1815, height::Button}, nullptr, flag::Overlaps},
     {"Text2", Kind::TextBox, "", {}, {3720, 3510, 2520, height::TextBox}, nullptr, flag::FixedFont},
     {"SSCommand3", Kind::Button3D, "Hozzáad", colour::Blue, {6360, 3465, 1275, height::Button}},
-    {"Label1",
-     Kind::Label,
-     " 1.          2.         3.         4.          5.         6.",
-     {},
-     {120, 3990, 3480, height::Label}},
+    {"Label1", Kind::Label, " 1.          2.         3.         4.          5.         6.", {}, {120, 3990, 3480, height::Label}},
     {"Label2", Kind::Label, "Hiba:", {}, {3720, 3990, 600, height::Label}},
     {"Text1(0)", Kind::TextBox, "1", {}, {120, 4260, 465, height::TextBox}},
     {"Text1(1)", Kind::TextBox, "1", {}, {705, 4260, 465, height::TextBox}},
@@ -110,6 +101,7 @@ const Control kControls[] = {
     {"List10", Kind::List, "", {}, {120, 480, 600, 600}, nullptr, flag::Hidden | flag::Overlaps},
     {"List11", Kind::SortedList, "", {}, {120, 480, 600, 600}, nullptr, flag::Hidden | flag::Overlaps},
 };
+// clang-format on
 
 const std::pair<const char*, void (Form1::*)()> kClicks[] = {
     {"Command3D1", &Form1::Command3D1_Click},   {"Command3D11", &Form1::Command3D11_Click},

@@ -48,6 +48,7 @@ constexpr WindowSpec kWindow{"gyari", "Eddigi beépített kulcsok !", 7440, 4575
 
 // The descriptions are read by character positions: the lists and the
 // entry line keep the fixed-width face. List1 and List2 share one place.
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::SortedList, "", {}, {120, 120, 7200, 3375}, nullptr, flag::FixedFont | flag::Overlaps},
     {"List2", Kind::List, "", {}, {120, 120, 7200, 3375}, nullptr, flag::FixedFont | flag::Overlaps | flag::Hidden},
@@ -59,6 +60,7 @@ const Control kControls[] = {
     {"Label1", Kind::Label, "", {}, {5520, 4140, 735, height::Label}},
     {"Kilép", Kind::Button3D, "Kilép", colour::Red, {6360, 4080, 960, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -35,6 +35,7 @@ constexpr int kButtonStep = 1200;
 
 // The list shows 14 rows of the fixed face, in the ranking order (by total,
 // best last) rather than in text order.
+// clang-format off
 const Control kControls[] = {
     {"Text1", Kind::TextBox, "", {}, {120, 120, 900, height::TextBox}, nullptr, flag::AlignRight},
     {"Text2", Kind::TextBox, "", {}, {120, 480, 900, height::TextBox}, nullptr, flag::AlignRight},
@@ -43,42 +44,15 @@ const Control kControls[] = {
     {"Label1", Kind::Label, "", colour::Navy, {120, 1620, 900, height::Label}, nullptr, flag::AlignRight},
     {"List1", Kind::List, "", {}, {1140, 120, 5040, 2790}, nullptr, flag::FixedFont},
     {"Command3D1", Kind::Button3D, "Végződés", colour::Purple, {kButtonLeft, kButtonTop, kButtonWidth, height::Button}},
-    {"Command3D3",
-     Kind::Button3D,
-     "10 interv",
-     colour::Navy,
-     {kButtonLeft + kButtonStep, kButtonTop, kButtonWidth, height::Button}},
-    {"Command3D4",
-     Kind::Button3D,
-     "5 interv",
-     colour::Blue,
-     {kButtonLeft + 2 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
-    {"Command1",
-     Kind::Button3D,
-     "5 interv 3",
-     colour::Black,
-     {kButtonLeft + 3 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
-    {"Command2",
-     Kind::Button3D,
-     "5 interv 4",
-     colour::Black,
-     {kButtonLeft + 4 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
-    {"SSCommand1",
-     Kind::Button3D,
-     "Mentés",
-     colour::Green,
-     {kButtonLeft, kButtonTop + 480, kButtonWidth, height::Button}},
-    {"SSCommand2",
-     Kind::Button3D,
-     "Vissza t.",
-     colour::Green,
-     {kButtonLeft + kButtonStep, kButtonTop + 480, kButtonWidth, height::Button}},
-    {"Command3D2",
-     Kind::Button3D,
-     "Vége",
-     colour::Red,
-     {kButtonLeft + 4 * kButtonStep, kButtonTop + 480, kButtonWidth, height::Button}},
+    {"Command3D3", Kind::Button3D, "10 interv", colour::Navy, {kButtonLeft + kButtonStep, kButtonTop, kButtonWidth, height::Button}},
+    {"Command3D4", Kind::Button3D, "5 interv", colour::Blue, {kButtonLeft + 2 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
+    {"Command1", Kind::Button3D, "5 interv 3", colour::Black, {kButtonLeft + 3 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
+    {"Command2", Kind::Button3D, "5 interv 4", colour::Black, {kButtonLeft + 4 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
+    {"SSCommand1", Kind::Button3D, "Mentés", colour::Green, {kButtonLeft, kButtonTop + 480, kButtonWidth, height::Button}},
+    {"SSCommand2", Kind::Button3D, "Vissza t.", colour::Green, {kButtonLeft + kButtonStep, kButtonTop + 480, kButtonWidth, height::Button}},
+    {"Command3D2", Kind::Button3D, "Vége", colour::Red, {kButtonLeft + 4 * kButtonStep, kButtonTop + 480, kButtonWidth, height::Button}},
 };
+// clang-format on
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 

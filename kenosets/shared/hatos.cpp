@@ -36,38 +36,26 @@ constexpr int kListHeight = 6060;
 constexpr int kColumn = 6480;  // left of the button column
 constexpr int kColumnWidth = 1800;
 
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::SortedList, "", {}, {120, kListTop, 3255, kListHeight}, nullptr, flag::FixedFont},
     {"List2", Kind::SortedList, "", {}, {}, nullptr, flag::Hidden},
     {"List3", Kind::List, "", {}, {3480, kListTop, 2880, kListHeight}, nullptr, flag::FixedFont | flag::Overlaps},
-    {"List4",
-     Kind::List,
-     "",
-     {},
-     {3480, kListTop, 2880, kListHeight},
-     nullptr,
-     flag::FixedFont | flag::Overlaps | flag::Hidden},
+    {"List4", Kind::List, "", {}, {3480, kListTop, 2880, kListHeight}, nullptr, flag::FixedFont | flag::Overlaps | flag::Hidden},
     {"Label1", Kind::Label, "", colour::Navy, {kColumn, 120, kColumnWidth, height::Label}, nullptr, flag::AlignCentre},
     // The safety tick shows its box alone: its designed caption never shows.
     {"Check3D1", Kind::CheckBox3D, "", {}, {kColumn, 540, 255, height::CheckBox}},
-    {"Command3D1",
-     Kind::Button3D,
-     "Ujragenerálás",
-     colour::Red,
-     {kColumn + 300, 480, kColumnWidth - 300, height::Button}},
+    {"Command3D1", Kind::Button3D, "Ujragenerálás", colour::Red, {kColumn + 300, 480, kColumnWidth - 300, height::Button}},
     {"Command3D2", Kind::Button3D, "Begenerálás", colour::Navy, {kColumn, 960, kColumnWidth, height::Button}},
     {"Command3D3", Kind::Button3D, "Legtöbbször", colour::Blue, {kColumn, 1440, kColumnWidth, height::Button}},
     {"SSCommand1", Kind::Button3D, "Életút I", colour::Green, {kColumn, 1920, 1260, height::Button}},
     {"SSCommand4", Kind::Button3D, "II", colour::Green, {kColumn + 1320, 1920, 480, height::Button}},
     {"Text1", Kind::TextBox, "0", {}, {kColumn, 2445, 540, height::TextBox}, nullptr, flag::AlignRight},
-    {"SSCommand2",
-     Kind::Button3D,
-     "szor húzott",
-     colour::Purple,
-     {kColumn + 600, 2400, kColumnWidth - 600, height::Button}},
+    {"SSCommand2", Kind::Button3D, "szor húzott", colour::Purple, {kColumn + 600, 2400, kColumnWidth - 600, height::Button}},
     {"SSCommand3", Kind::Button3D, "Tovább", colour::Purple, {kColumn, 2880, kColumnWidth, height::Button}},
     {"Command3D5", Kind::Button3D, "Kilép", colour::Red, {kColumn, 5805, kColumnWidth, height::Button}},
 };
+// clang-format on
 
 // The controls of the drawn N times list and the typed life path, which
 // only quintfinder has.

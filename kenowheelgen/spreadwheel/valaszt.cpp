@@ -37,6 +37,7 @@ struct Half {
 constexpr Half kHalves[] = {{0, 2610, 3360, 3915, 4455}, {15, 5070, 5820, 6375, 6915}};
 constexpr int kOptionTop = 375, kBoxTop = 345, kRows = 15;
 
+// clang-format off
 const Control kRest[] = {
     {"Label2(0)", Kind::Label, "MIN   MAX", {}, {3300, 60, 1095, height::Label}},
     {"Label3(0)", Kind::Label, "DB", colour::Black, {4500, 60, 375, 240}},
@@ -48,6 +49,7 @@ const Control kRest[] = {
     {"Picture1", Kind::Custom, "", {}, {5865, 5940, 525, 540}, nullptr, 0, {}, nullptr, newPicture},
     {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {6690, 6045, 1155, height::Button}},
 };
+// clang-format on
 
 // Makes the controls in their designed order: the number buttons, the
 // group rows, the rest.

@@ -67,6 +67,7 @@ constexpr WindowSpec kFileWindow{
 
 constexpr unsigned kPath = flag::Border | flag::AlignRight;
 
+// clang-format off
 const Control kMarkedControls[] = {
     {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {420, 195, 1680, 375}},
     {"Command3D8", Kind::Button3D, "F", colour::Green, {2235, 195, 345, 375}},
@@ -95,7 +96,9 @@ const Control kMarkedControls[] = {
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5925, 2175, 465}},
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5925, 2175, 465}, nullptr, flag::Bold},
 };
+// clang-format on
 
+// clang-format off
 const Control kFileControls[] = {
     {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {623, 210, 1680, 375}},
     {"Command3D8", Kind::Button3D, "F", colour::Green, {2438, 210, 345, 375}},
@@ -123,6 +126,7 @@ const Control kFileControls[] = {
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5675, 2175, 465}},
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5675, 2175, 465}, nullptr, flag::Bold},
 };
+// clang-format on
 
 constexpr std::string_view kDesignedFilter = "Minden(*.*)|*.*|Text(*.txt)|*.txt";
 

@@ -27,6 +27,7 @@ constexpr WindowSpec kWindow{"hibasak", " Tételes ellenőrzés - Kenó, Lottó 
 
 constexpr const char* kCheckHint = " Ennyi számot találtam el ";
 
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::List, "", {}, {150, 120, 3645, 3180}},
     {"Picture2", Kind::Custom, "", {}, {3900, 120, 3000, 255}, nullptr, 0, {}, nullptr, makeProgressBar},
@@ -56,6 +57,7 @@ const Control kControls[] = {
     {"Command3D12", Kind::Button3D, "Állj", {}, {2760, 3945, 1140, 450}},
     {"Command3D3", Kind::Button3D, "Kilépés", {}, {4605, 3945, 1950, 450}},
 };
+// clang-format on
 
 // The buttons and the handlers their clicks run.
 const std::pair<const char*, void (Hibasak::*)()> kClicks[] = {

@@ -33,6 +33,7 @@ const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 constexpr WindowSpec kWindow{"kiertekel", "  Csoportosított kulcs - szűrés fájból.        Velmoro-Soft/2010", 9600,
                              6840};
 
+// clang-format off
 const Control kControls[] = {
     {"List1", Kind::List, "", {}, {120, 120, 4680, 3150}, "A szűrendő kulcs (max. 32736 sor) !"},
     {"List2", Kind::List, "", {}, {5760, 120, 3720, 2760}, "A szűrt kulcs (max. 32736 sor) !"},
@@ -49,44 +50,20 @@ const Control kControls[] = {
     {"Option1(1)", Kind::Option3D, "5", {}, {960, 4290, 540, height::CheckBox}},
     {"Option1(2)", Kind::Option3D, "6", {}, {1560, 4290, 540, height::CheckBox}},
     {"Command3D4", Kind::Button3D, "Kijelöl", {}, {2280, 4230, 2520, height::Button}, "Csoportok megadása !"},
-    {"Command3D3",
-     Kind::Button3D,
-     "Csoportonkénti szűrés",
-     {},
-     {120, 4710, 4680, height::Button},
-     "A kijelölt csoportokon belűli min,max beállítás szerinti szűrés !"},
+    {"Command3D3", Kind::Button3D, "Csoportonkénti szűrés", {}, {120, 4710, 4680, height::Button}, "A kijelölt csoportokon belűli min,max beállítás szerinti szűrés !"},
     // The frame of the group-count filter; its controls lie inside it.
     {"Shape1", Kind::Shape, "", {}, {120, 5160, 4680, 570}, nullptr, flag::Overlaps},
     {"Label7", Kind::Label, "min.:", {}, {210, 5310, 420, height::Label}},
-    {"Text1",
-     Kind::TextBox,
-     "",
-     {},
-     {630, 5280, 435, height::TextBox},
-     "A kulcs egy-egy sora minimum hány csoportba legyen !"},
+    {"Text1", Kind::TextBox, "", {}, {630, 5280, 435, height::TextBox}, "A kulcs egy-egy sora minimum hány csoportba legyen !"},
     {"Label8", Kind::Label, "max.:", {}, {1155, 5310, 420, height::Label}},
-    {"Text2",
-     Kind::TextBox,
-     "",
-     {},
-     {1575, 5280, 435, height::TextBox},
-     "A kulcs egy-egy sora maximum hány csoportba legyen !"},
-    {"Command3D2",
-     Kind::Button3D,
-     "Csoportok száma szerint",
-     {},
-     {2130, 5250, 2580, height::Button},
-     "A kijelölt csoportok száma (min,max) szerinti szűrés !"},
-    {"Command3D7",
-     Kind::Button3D,
-     "Szűrendő fájl",
-     {},
-     {120, 5940, 2280, height::Button},
-     "A szűrendő kulcs megadása !"},
+    {"Text2", Kind::TextBox, "", {}, {1575, 5280, 435, height::TextBox}, "A kulcs egy-egy sora maximum hány csoportba legyen !"},
+    {"Command3D2", Kind::Button3D, "Csoportok száma szerint", {}, {2130, 5250, 2580, height::Button}, "A kijelölt csoportok száma (min,max) szerinti szűrés !"},
+    {"Command3D7", Kind::Button3D, "Szűrendő fájl", {}, {120, 5940, 2280, height::Button}, "A szűrendő kulcs megadása !"},
     {"Command3D5", Kind::Button3D, "Szűrt fájl", {}, {2520, 5940, 2280, height::Button}, "A szűrt kulcs megadása !"},
     {"Command3D1", Kind::Button3D, "Vége", {}, {5760, 5940, 1200, height::Button}, "A program befejezése !"},
     {"Panel3D1", Kind::Panel3D, "", {}, {0, 6450, 9600, height::Panel}},
 };
+// clang-format on
 
 }  // namespace
 

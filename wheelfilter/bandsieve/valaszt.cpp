@@ -43,6 +43,7 @@ const std::array<Group, kGroups> kGroupLook{{
 constexpr int kSeventh = 6;  // the one group colour a form may change
 
 // The controls of fixed place on each form.
+// clang-format off
 const Control kValasztControls[] = {
     {"Label1", Kind::Label, "", {}, {3000, 150, 435, 315}},
     {"Label2", Kind::Label, "MIN   MAX", {}, {4125, 240, 1095, height::Label}},
@@ -54,6 +55,8 @@ const Control kValasztControls[] = {
     {"Command3D5", Kind::Button3D, "Segít", colour::Magenta, {2820, 5790, 1305, 345}},
     {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {4320, 5790, 1305, 345}},
 };
+// clang-format on
+// clang-format off
 const Control kValaszt5Controls[] = {
     {"Label1", Kind::Label, "", {}, {6000, 330, 435, 315}},
     {"Label2", Kind::Label, "MIN   MAX", {}, {7125, 420, 1095, height::Label}},
@@ -65,6 +68,8 @@ const Control kValaszt5Controls[] = {
     {"Command3D5", Kind::Button3D, "Segít", colour::Magenta, {615, 4875, 1410, height::Button}},
     {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {3780, 4875, 1410, height::Button}},
 };
+// clang-format on
+// clang-format off
 const Control kValaszt6Controls[] = {
     {"Label1", Kind::Label, "", {}, {3750, 120, 435, 315}},
     {"Label2", Kind::Label, "MIN   MAX", {}, {4875, 210, 1095, height::Label}},
@@ -76,6 +81,7 @@ const Control kValaszt6Controls[] = {
     {"Command3D5", Kind::Button3D, "Segít", colour::Magenta, {270, 4335, 1305, height::Button}},
     {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {1770, 4335, 1305, height::Button}},
 };
+// clang-format on
 
 // One form: its window, its controls of fixed place, and the origins and
 // steps of its control arrays.

@@ -36,28 +36,17 @@ constexpr WindowSpec kWindow{"TRIAD", " Ötöslottó ötös-intervallum generál
 // fixed-width face.
 constexpr unsigned kColumns = flag::FixedFont;
 
+// clang-format off
 const Control kControls[] = {
     // Pattern side: each head names the highest number of every block,
     // read downwards (05, 10, ..., 90), over the pattern columns. Its two
     // lines stand close, the second over the first one's lower edge.
     {"Shape1", Kind::Shape, "", {}, {120, 120, 3240, 540}, nullptr, flag::Overlaps},
     {"Label8(0)", Kind::Label, "     011223344556677889 ", {}, {135, 165, 3180, height::Label}, nullptr, kColumns},
-    {"Label7(0)",
-     Kind::Label,
-     "     505050505050505050",
-     {},
-     {135, 390, 3180, height::Label},
-     nullptr,
-     kColumns | flag::Overlaps},
+    {"Label7(0)", Kind::Label, "     505050505050505050", {}, {135, 390, 3180, height::Label}, nullptr, kColumns | flag::Overlaps},
     {"Shape2", Kind::Shape, "", {}, {3480, 120, 3240, 540}, nullptr, flag::Overlaps},
     {"Label8(1)", Kind::Label, " 011223344556677889 ", {}, {3495, 165, 3180, height::Label}, nullptr, kColumns},
-    {"Label7(1)",
-     Kind::Label,
-     " 505050505050505050",
-     {},
-     {3495, 390, 3180, height::Label},
-     nullptr,
-     kColumns | flag::Overlaps},
+    {"Label7(1)", Kind::Label, " 505050505050505050", {}, {3495, 390, 3180, height::Label}, nullptr, kColumns | flag::Overlaps},
     // The lists stand a little right of their heads: the head's extra
     // leading blank then sits over the list's text margin.
     {"List3", Kind::SortedList, "", {}, {180, 720, 3180, 4080}, nullptr, kColumns},
@@ -81,6 +70,7 @@ const Control kControls[] = {
     {"Command3D2", Kind::Button3D, "Új kulcs metés", {}, {8940, 5700, 1860, height::Button}},
     {"Command3D1", Kind::Button3D, "Kilép", {}, {10920, 5700, 1860, height::Button}},
 };
+// clang-format on
 
 }  // namespace
 

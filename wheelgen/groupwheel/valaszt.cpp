@@ -30,6 +30,7 @@ const Control kTemplate{"Command3D2(0)",      Kind::Button3D, "",          colou
                         {120, 105, 360, 345}, nullptr,        flag::Hidden};
 const Control kNumber{"Command3D2", Kind::Button3D, "", colour::Black, {120 + kNumberStep, 105, 360, 345}};
 
+// clang-format off
 const Control kLabels[] = {
     {"Label1", Kind::Label, "", {}, {2985, 255, 435, 315}},
     {"Label2", Kind::Label, "MIN   MAX", {}, {4125, 345, 1095, height::Label}},
@@ -46,12 +47,14 @@ const Control kLabels[] = {
     {"Option3D1(8)", Kind::Option3D, "kilencedik", colour::Orange, {2760, 4095, 1275, height::CheckBox}},
     {"Option3D1(9)", Kind::Option3D, "tizedik", colour::Green, {2760, 4515, 1275, height::CheckBox}},
 };
+// clang-format on
 
 // A box of the group rows: 375 x 315.
 constexpr Control box(const char* name, Kind kind, int left, int top) {
     return {name, kind, "", {}, {left, top, 375, 315}};
 }
 
+// clang-format off
 const Control kButtons[] = {
     {"Command3D4", Kind::Button3D, "Kiválaszt", colour::Black, {3390, 5190, 1455, height::Button}},
     {"Command3D3", Kind::Button3D, "Töröl", colour::Black, {5280, 5190, 1455, height::Button}},
@@ -60,6 +63,7 @@ const Control kButtons[] = {
     {"Command3D5", Kind::Button3D, "Segít", colour::Black, {3390, 6195, 1455, height::Button}},
     {"Command3D1", Kind::Button3D, "Mégsem", colour::Black, {5280, 6195, 1455, height::Button}},
 };
+// clang-format on
 
 // Makes the controls in their designed order: the number buttons, the
 // labels and options, the group rows, the buttons.
