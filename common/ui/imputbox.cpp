@@ -16,7 +16,7 @@ namespace suite::ui {
 
 namespace {
 
-constexpr WindowSpec kWindow{"ImputBox", "  Input FILE választás. ", 4725, 3330, colour::FormGrey};
+constexpr WindowDesign kWindow{"ImputBox", "  Input FILE választás. ", 4725, 3330, colour::FormGrey};
 
 // clang-format off
 const Control kControls[] = {

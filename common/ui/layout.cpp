@@ -89,13 +89,13 @@ QString arrayName(const char* name, int index) {
     return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-void setupWindow(QWidget* window, const WindowSpec& spec) {
-    window->setObjectName(QString::fromUtf8(spec.name));
-    window->setWindowTitle(QString::fromUtf8(spec.title));
-    if (spec.width > 0 && spec.height > 0)
-        setClientSizeTwips(window, spec.width, spec.height);
-    if (spec.back.set)
-        setBackground(window, spec.back.toQColor());
+void setupWindow(QWidget* window, const WindowDesign& design) {
+    window->setObjectName(QString::fromUtf8(design.name));
+    window->setWindowTitle(QString::fromUtf8(design.title));
+    if (design.width > 0 && design.height > 0)
+        setClientSizeTwips(window, design.width, design.height);
+    if (design.back.set)
+        setBackground(window, design.back.toQColor());
 }
 
 void buildControls(QWidget* window, std::span<const Control> table, HintLine* hints) {

@@ -58,7 +58,7 @@ struct Control {
     QWidget* (*create)(QWidget* parent) = nullptr;  // Kind::Custom
 };
 
-struct WindowSpec {
+struct WindowDesign {
     const char* name;           // objectName of the window
     const char* title;          // UTF-8 caption
     int width = 0, height = 0;  // client area in twips
@@ -69,7 +69,7 @@ struct WindowSpec {
 QString arrayName(const char* name, int index);
 
 // Sets the window's name, caption, fixed client size and background.
-void setupWindow(QWidget* window, const WindowSpec& spec);
+void setupWindow(QWidget* window, const WindowDesign& design);
 
 // Makes the controls of `table` on `window` in table order (later ones lie
 // above earlier ones); hints go to `hints` when given.

@@ -50,7 +50,7 @@ QWidget* createPicture(QWidget* parent) {
     return picture;
 }
 
-constexpr WindowSpec kWindow{"FOKEP", "  Melyik \"sort\" hányszor húzták - Keno!", 9600, 7575, colour::Grey};
+constexpr WindowDesign kWindow{"FOKEP", "  Melyik \"sort\" hányszor húzták - Keno!", 9600, 7575, colour::Grey};
 
 // The two short buttons beside the life path list.
 constexpr int kShortButton = 345;

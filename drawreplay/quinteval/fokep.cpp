@@ -59,8 +59,8 @@ QWidget* createPicture(QWidget* parent) {
     return picture;
 }
 
-constexpr WindowSpec kWindow{"FOKEP", " 5-s LOTTÓ kiértékelés, kulcsrögzítés.   Velmoro-Soft/2014", 9000, 5820,
-                             colour::Grey};
+constexpr WindowDesign kWindow{"FOKEP", " 5-s LOTTÓ kiértékelés, kulcsrögzítés.   Velmoro-Soft/2014", 9000, 5820,
+                               colour::Grey};
 
 // clang-format off
 const Control kControls[] = {

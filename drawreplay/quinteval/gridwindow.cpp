@@ -226,10 +226,11 @@ QWidget* createGrid(QWidget* parent) {
 
 QWidget* createCellBox(QWidget* parent) { return new CellBox(parent); }
 
-GridWindow::GridWindow(GridKind kind, int rows, const WindowSpec& spec, std::span<const Control> table, QWidget* parent)
+GridWindow::GridWindow(GridKind kind, int rows, const WindowDesign& design, std::span<const Control> table,
+                       QWidget* parent)
     : QWidget(parent, Qt::Dialog), editor(kind, rows) {
     setWindowModality(Qt::ApplicationModal);
-    setupWindow(this, spec);
+    setupWindow(this, design);
     buildControls(this, table);
     Grid1 = control<GridView>(this, "Grid1");
     Text2 = control<CellBox>(this, "Text2");

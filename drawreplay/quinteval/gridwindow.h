@@ -103,10 +103,10 @@ inline constexpr suite::ui::Control kCellBox{"Text2",
 class GridWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window of `spec` with the controls of `table`, which holds the
+    // The window of `design` with the controls of `table`, which holds the
     // grid and the editing box.
-    GridWindow(GridKind kind, int rows, const suite::ui::WindowSpec& spec, std::span<const suite::ui::Control> table,
-               QWidget* parent);
+    GridWindow(GridKind kind, int rows, const suite::ui::WindowDesign& design,
+               std::span<const suite::ui::Control> table, QWidget* parent);
 
     GridEditor editor;
 

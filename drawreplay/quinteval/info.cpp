@@ -10,7 +10,7 @@ using namespace suite::ui;
 
 namespace {
 
-constexpr WindowSpec kWindow{"INFO", "INFORMÁCIÓ", 5400, 3120, colour::Grey};
+constexpr WindowDesign kWindow{"INFO", "INFORMÁCIÓ", 5400, 3120, colour::Grey};
 
 // clang-format off
 const Control kControls[] = {

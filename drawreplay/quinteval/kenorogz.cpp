@@ -19,7 +19,7 @@ namespace {
 
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-constexpr WindowSpec kWindow{"kenorogz", "  5-s kulcsok rögzítése", 7020, 5400, colour::Grey};
+constexpr WindowDesign kWindow{"kenorogz", "  5-s kulcsok rögzítése", 7020, 5400, colour::Grey};
 
 // clang-format off
 const Control kControls[] = {

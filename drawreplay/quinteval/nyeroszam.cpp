@@ -13,7 +13,7 @@ using namespace suite::ui;
 
 namespace {
 
-constexpr WindowSpec kWindow{"nyeroszam", "Nyerőszámok", 2775, 3915, colour::Grey};
+constexpr WindowDesign kWindow{"nyeroszam", "Nyerőszámok", 2775, 3915, colour::Grey};
 
 // clang-format off
 const Control kControls[] = {

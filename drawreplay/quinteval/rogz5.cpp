@@ -15,7 +15,7 @@ using namespace suite::ui;
 
 namespace {
 
-constexpr WindowSpec kWindow{"rogz5", "LOTTO számok rögzítése", 4680, 5400, colour::Grey};
+constexpr WindowDesign kWindow{"rogz5", "LOTTO számok rögzítése", 4680, 5400, colour::Grey};
 
 // clang-format off
 const Control kControls[] = {

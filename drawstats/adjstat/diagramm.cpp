@@ -24,7 +24,7 @@ constexpr int kBarHeight = 255;
 QWidget* createChart(QWidget* parent) { return new ChartWidget(parent); }
 QWidget* createScroll(QWidget* parent) { return new QScrollBar(Qt::Horizontal, parent); }
 
-constexpr WindowSpec kWindow{"diagramm", "", kInnerWidth, kInnerHeight, colour::White};
+constexpr WindowDesign kWindow{"diagramm", "", kInnerWidth, kInnerHeight, colour::White};
 
 // clang-format off
 const Control kControls[] = {

@@ -60,8 +60,8 @@ const Control kControls[] = {
 
 Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(adjstatMember(game)), grid_(member_.pool) {
     const std::string caption = captionWithStamp(member_.captionText, member_.captionBlanks, member_.stamp);
-    const WindowSpec spec{"Form1", caption.c_str(), kWidth, kHeight, colour::FormGrey};
-    setupWindow(this, spec);
+    const WindowDesign design{"Form1", caption.c_str(), kWidth, kHeight, colour::FormGrey};
+    setupWindow(this, design);
     buildControls(this, kControls);
     Grid1 = control<Grid>(this, "Grid1");
     Command3D1 = control<Button3D>(this, "Command3D1");

@@ -44,8 +44,8 @@ const Control kControls[] = {
 
 Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(rerunMember(game)) {
     const std::string caption = captionWithStamp(member_.captionText, member_.captionBlanks, member_.stamp);
-    const WindowSpec spec{"Form1", caption.c_str(), 7215, 5295, colour::FormGrey};
-    setupWindow(this, spec);
+    const WindowDesign design{"Form1", caption.c_str(), 7215, 5295, colour::FormGrey};
+    setupWindow(this, design);
     buildControls(this, kControls);
     List1 = control<ListBox>(this, "List1");
     List2 = control<QListView>(this, "List2");

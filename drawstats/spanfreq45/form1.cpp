@@ -48,8 +48,8 @@ const Control kControls[] = {
 Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(spanfreqMember(game)) {
     const std::string caption =
         captionWithStamp("  Visszamenőleges - intervallum vizsgálat, húzásgyakoriságra.", 50, "Velmoro-Soft/2014");
-    const WindowSpec spec{"Form1", caption.c_str(), kWidth, 6600, colour::FormGrey};
-    setupWindow(this, spec);
+    const WindowDesign design{"Form1", caption.c_str(), kWidth, 6600, colour::FormGrey};
+    setupWindow(this, design);
     buildControls(this, kControls);
     Grid1 = control<Grid>(this, "Grid1");
     Text1 = control<TextBox>(this, "Text1");

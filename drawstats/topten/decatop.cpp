@@ -49,8 +49,8 @@ const Control kControls[] = {
 Decatop::Decatop(suite::Game game, QWidget* parent) : QWidget(parent), member_(toptenMember(game)) {
     const std::string caption =
         captionWithStamp("  A legtöbbet húzott 10 számból a kihúzottak.", 21, "Velmoro-Soft/2012");
-    const WindowSpec spec{"decatop", caption.c_str(), kWidth, 5415, colour::FormGrey};
-    setupWindow(this, spec);
+    const WindowDesign design{"decatop", caption.c_str(), kWidth, 5415, colour::FormGrey};
+    setupWindow(this, design);
     buildControls(this, kControls);
     List2 = control<ListBox>(this, "List2");
     List3 = control<ListBox>(this, "List3");

@@ -28,7 +28,7 @@ int selectedRow(const ListBox* list) {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-constexpr WindowSpec kWindow{"gyari", "  Eddigi beépített kulcsok !", 6480, 4575, colour::FormGrey};
+constexpr WindowDesign kWindow{"gyari", "  Eddigi beépített kulcsok !", 6480, 4575, colour::FormGrey};
 
 // The file names stand in a column of 12 characters: the lists and the
 // entry line keep the fixed-width face. List1 and List2 share one place.

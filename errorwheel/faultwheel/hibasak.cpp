@@ -36,8 +36,8 @@ int selected(const std::array<Option3D*, N>& options) {
 QWidget* makeSpinButton(QWidget* parent) { return new SpinButton(parent); }
 QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
 
-constexpr WindowSpec kWindow{"hibasak", " 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014",
-                             8295, 5655, colour::FormGrey};
+constexpr WindowDesign kWindow{"hibasak", " 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014",
+                               8295, 5655, colour::FormGrey};
 
 // List1 and List2 share one place; exactly one of them shows.
 // clang-format off

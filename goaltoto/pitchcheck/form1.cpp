@@ -42,8 +42,8 @@ std::string outcomeCountText(const OutcomeSpace& s) {
     return numberText(s.product);
 }
 
-constexpr WindowSpec kWindow{"Form1", " Góltotókulcs ellenőrzés, generálás.                  Velmoro-Soft/2010", 7755,
-                             8655, colour::FormGrey};
+constexpr WindowDesign kWindow{"Form1", " Góltotókulcs ellenőrzés, generálás.                  Velmoro-Soft/2010", 7755,
+                               8655, colour::FormGrey};
 
 // "Ellenőrzés - opt" stands in the lower part of the uncovered list's area.
 // clang-format off

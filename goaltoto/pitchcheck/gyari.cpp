@@ -44,7 +44,7 @@ MsgResult say(QWidget* parent, Message m) {
                       t.question ? MsgButtons::OkCancel : MsgButtons::Ok);
 }
 
-constexpr WindowSpec kWindow{"gyari", "Eddigi beépített kulcsok !", 7440, 4575, colour::FormGrey};
+constexpr WindowDesign kWindow{"gyari", "Eddigi beépített kulcsok !", 7440, 4575, colour::FormGrey};
 
 // The descriptions are read by character positions: the lists and the
 // entry line keep the fixed-width face. List1 and List2 share one place.

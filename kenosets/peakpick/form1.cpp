@@ -26,7 +26,7 @@ constexpr std::string_view kHistoryName = "KENO.TXT";
 const QString kDefaultName = QStringLiteral("Melyiket.txt");
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-constexpr WindowSpec kWindow{"Form1", " Melyiket melyikkel ?", 6300, 4080, colour::FormGrey};
+constexpr WindowDesign kWindow{"Form1", " Melyiket melyikkel ?", 6300, 4080, colour::FormGrey};
 
 constexpr int kButtonTop = 3060;
 constexpr int kButtonWidth = 1140;

@@ -133,8 +133,8 @@ Hatos::Hatos(SetSize size, QWidget* parent) : Hatos(countMember(size), parent) {
 Hatos::Hatos(const CountMember& member, QWidget* parent)
     : QWidget(parent), member_(member), ranker_(StoreShape{member.pool, member.k}), busy_(this) {
     const std::string caption = windowCaption(member_);
-    const WindowSpec spec{"hatos", caption.c_str(), 8400, 6300, colour::FormGrey};
-    setupWindow(this, spec);
+    const WindowDesign design{"hatos", caption.c_str(), 8400, 6300, colour::FormGrey};
+    setupWindow(this, design);
     const std::vector<Control> table = controlsOf(member_);
     buildControls(this, table);
 

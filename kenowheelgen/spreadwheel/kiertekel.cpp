@@ -23,9 +23,9 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 double valueOf(const QString& text) { return suite::val(text.toStdString()); }
 
-constexpr WindowSpec kWindow{"kiertekel",
-                             " Csoportosított (30/90) kulcsgenerálás                     Velmoro-Soft/2012", 7980, 6765,
-                             colour::FormGrey};
+constexpr WindowDesign kWindow{"kiertekel",
+                               " Csoportosított (30/90) kulcsgenerálás                     Velmoro-Soft/2012", 7980,
+                               6765, colour::FormGrey};
 
 // clang-format off
 const Control kControls[] = {

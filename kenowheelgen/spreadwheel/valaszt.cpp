@@ -18,8 +18,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr WindowSpec kWindow{"valaszt", " Csoportosított kulcsgenerálás (30/90)            Velmoro-Soft/2009", 8040,
-                             6675, colour::Face};
+constexpr WindowDesign kWindow{"valaszt", " Csoportosított kulcsgenerálás (30/90)            Velmoro-Soft/2009", 8040,
+                               6675, colour::Face};
 
 // The number grid and the group rows step 365 twips.
 constexpr int kStep = 365;

@@ -78,12 +78,12 @@ std::string readFile(const std::filesystem::path& p) {
 
 TEST(ShippedWheels, EachConstructionGivesItsRowCountAndCoversWithinOneError) {
     for (int w = 0; w < 4; ++w) {
-        const ShippedWheel& spec = kShippedWheels[static_cast<std::size_t>(w)];
+        const ShippedWheel& wheel = kShippedWheels[static_cast<std::size_t>(w)];
         const auto words = codeWords(shippedCode(w));
-        EXPECT_EQ(static_cast<int>(words.size()), spec.rows) << spec.fileName;
-        EXPECT_TRUE(std::is_sorted(words.begin(), words.end())) << spec.fileName;
-        EXPECT_TRUE(std::adjacent_find(words.begin(), words.end()) == words.end()) << spec.fileName;
-        EXPECT_TRUE(coversWithinOneError(words, spec.matches)) << spec.fileName;
+        EXPECT_EQ(static_cast<int>(words.size()), wheel.rows) << wheel.fileName;
+        EXPECT_TRUE(std::is_sorted(words.begin(), words.end())) << wheel.fileName;
+        EXPECT_TRUE(std::adjacent_find(words.begin(), words.end()) == words.end()) << wheel.fileName;
+        EXPECT_TRUE(coversWithinOneError(words, wheel.matches)) << wheel.fileName;
     }
 }
 
@@ -132,15 +132,15 @@ TEST(ShippedWheels, RandomWordsMeetARowWithinOneError) {
 TEST(ShippedWheels, TheBuiltFilesAreProved) {
     const std::filesystem::path folder = TOTO_PROGRAM_DIR;
     for (int w = 0; w < 4; ++w) {
-        const ShippedWheel& spec = kShippedWheels[static_cast<std::size_t>(w)];
-        const std::string bytes = readFile(folder / spec.fileName);
-        ASSERT_FALSE(bytes.empty()) << spec.fileName;
-        EXPECT_EQ(bytes, wheelFileText(codeWords(shippedCode(w)), spec.matches)) << spec.fileName;
-        const Proof proof = prove(bytes, spec.matches);
-        EXPECT_TRUE(proof.layoutOk) << spec.fileName;
-        EXPECT_TRUE(proof.distinct) << spec.fileName;
-        EXPECT_TRUE(proof.covers) << spec.fileName;
-        EXPECT_EQ(proof.rows, spec.rows) << spec.fileName;
+        const ShippedWheel& wheel = kShippedWheels[static_cast<std::size_t>(w)];
+        const std::string bytes = readFile(folder / wheel.fileName);
+        ASSERT_FALSE(bytes.empty()) << wheel.fileName;
+        EXPECT_EQ(bytes, wheelFileText(codeWords(shippedCode(w)), wheel.matches)) << wheel.fileName;
+        const Proof proof = prove(bytes, wheel.matches);
+        EXPECT_TRUE(proof.layoutOk) << wheel.fileName;
+        EXPECT_TRUE(proof.distinct) << wheel.fileName;
+        EXPECT_TRUE(proof.covers) << wheel.fileName;
+        EXPECT_EQ(proof.rows, wheel.rows) << wheel.fileName;
     }
     EXPECT_EQ(readFile(folder / kMarkPicture), markPictureBmp());
 }

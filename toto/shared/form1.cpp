@@ -58,10 +58,10 @@ QWidget* createPicture(QWidget* parent) {
 
 constexpr const char* kDigits = "1 2 3 4 5 6 7 8 9 0 1 2 3 4";
 
-constexpr WindowSpec kMarkedWindow{
+constexpr WindowDesign kMarkedWindow{
     "Form1", "  TOTÓ kulcsok EREDMÉNYRE szűrése !                                          Velmoro-Soft/2010", 9210,
     6540, colour::FormGrey};
-constexpr WindowSpec kFileWindow{
+constexpr WindowDesign kFileWindow{
     "Form1", "  TOTÓ kulcsok EREDMÉNYRE szűrése file-ból !                              Velmoro-Soft/2010", 9210, 6345,
     colour::FormGrey};
 

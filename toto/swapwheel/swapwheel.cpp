@@ -22,8 +22,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr WindowSpec kWindow{"swapwheel", " TOTO - kulcs behelyettesítés   Velmoro-Soft/2014", 6420, 5040,
-                             colour::FormGrey};
+constexpr WindowDesign kWindow{"swapwheel", " TOTO - kulcs behelyettesítés   Velmoro-Soft/2014", 6420, 5040,
+                               colour::FormGrey};
 
 // clang-format off
 const Control kControls[] = {

@@ -22,8 +22,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
 
-constexpr WindowSpec kWindow{"hibasak", " Tételes ellenőrzés - Kenó, Lottó                 Velmoro-Soft/2010", 7020,
-                             4485, colour::FormGrey};
+constexpr WindowDesign kWindow{"hibasak", " Tételes ellenőrzés - Kenó, Lottó                 Velmoro-Soft/2010", 7020,
+                               4485, colour::FormGrey};
 
 constexpr const char* kCheckHint = " Ennyi számot találtam el ";
 

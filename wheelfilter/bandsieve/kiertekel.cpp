@@ -30,8 +30,8 @@ QString q(std::string_view s) { return qtText(s); }
 
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-constexpr WindowSpec kWindow{"kiertekel", "  Csoportosított kulcs - szűrés fájból.        Velmoro-Soft/2010", 9600,
-                             6840};
+constexpr WindowDesign kWindow{"kiertekel", "  Csoportosított kulcs - szűrés fájból.        Velmoro-Soft/2010", 9600,
+                               6840};
 
 // clang-format off
 const Control kControls[] = {

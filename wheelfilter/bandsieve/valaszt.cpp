@@ -86,7 +86,7 @@ const Control kValaszt6Controls[] = {
 // One form: its window, its controls of fixed place, and the origins and
 // steps of its control arrays.
 struct FormLayout {
-    WindowSpec window;
+    WindowDesign window;
     std::span<const Control> controls;
     // The number template Command3D2(0); number n stands c steps right of
     // it and r steps down (r, c from n and the form's column count).

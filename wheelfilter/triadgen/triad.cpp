@@ -29,8 +29,8 @@ QString q(std::string_view s) { return qtText(s); }
 
 const QString kOpenFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
-constexpr WindowSpec kWindow{"TRIAD", " Ötöslottó ötös-intervallum generálása, kulcsok szűrése      Velmoro-Soft/2014",
-                             12900, 6240};
+constexpr WindowDesign kWindow{
+    "TRIAD", " Ötöslottó ötös-intervallum generálása, kulcsok szűrése      Velmoro-Soft/2014", 12900, 6240};
 
 // Rows, patterns and their heads are columns that must line up: all in the
 // fixed-width face.

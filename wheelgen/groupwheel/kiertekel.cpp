@@ -38,8 +38,8 @@ QString plainReal(double v) {
     return q(s);
 }
 
-constexpr WindowSpec kWindow{"kiertekel", "  CSOPORTOSÍTOTT LOTTO-KENÓ kulcsgenerálás              Velmoro-Soft/2006",
-                             7980, 6765, colour::FormGrey};
+constexpr WindowDesign kWindow{"kiertekel", "  CSOPORTOSÍTOTT LOTTO-KENÓ kulcsgenerálás              Velmoro-Soft/2006",
+                               7980, 6765, colour::FormGrey};
 
 // clang-format off
 const Control kControls[] = {

@@ -17,8 +17,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr WindowSpec kWindow{"valaszt", "  LOTTO - KENÓ kulcsgenerálás.                    Velmoro-Soft/2006", 6960,
-                             6780};
+constexpr WindowDesign kWindow{"valaszt", "  LOTTO - KENÓ kulcsgenerálás.                    Velmoro-Soft/2006", 6960,
+                               6780};
 
 // The group rows stand 420 twips apart; the number grid steps 365.
 constexpr int kRowStep = 420, kNumberStep = 365;
