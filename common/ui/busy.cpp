@@ -1,7 +1,10 @@
 #include "common/ui/busy.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QWidget>
+
+#include "common/core/numtext.h"
 
 namespace suite::ui {
 
@@ -54,8 +57,8 @@ Hourglass::Hourglass(QWidget* window) : state_(window) { state_.begin(); }
 
 Hourglass::~Hourglass() { state_.end(); }
 
-SlicedRun::SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs)
-    : scope_(busy), stopAsked_(std::move(stopAsked)), slice_(sliceMs) {}
+SlicedRun::SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs, Show show)
+    : scope_(busy), stopAsked_(std::move(stopAsked)), show_(std::move(show)), slice_(sliceMs) {}
 
 SlicedRun::~SlicedRun() = default;
 
@@ -68,6 +71,13 @@ bool SlicedRun::stopRequested() {
             slice_.restart();
     }
     return stopAsked_ && stopAsked_();
+}
+
+SlicedRun::Show showCountIn(QLabel* label) {
+    return [label](std::int64_t done) {
+        label->setText(QString::fromStdString(suite::plain(done)));
+        label->repaint();
+    };
 }
 
 void SlicedRun::yieldNow() {

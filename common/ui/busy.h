@@ -7,6 +7,7 @@
 
 #include "common/core/work.h"
 
+class QLabel;
 class QWidget;
 
 namespace suite::ui {
@@ -80,13 +81,20 @@ private:
 // through. Engines see it as their observer.
 class SlicedRun : public suite::WorkObserver {
 public:
-    // `stopAsked` answers whether the window's stop flag is set.
-    SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs = 30);
+    // Shows the work's last progress count in the window.
+    using Show = std::function<void(std::int64_t done)>;
+
+    // `stopAsked` answers whether the window's stop flag is set; `show`,
+    // when given, brings the window up to date once a slice.
+    SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs = 30, Show show = {});
     ~SlicedRun() override;
     SlicedRun(const SlicedRun&) = delete;
     SlicedRun& operator=(const SlicedRun&) = delete;
 
     bool stopRequested() override;
+    void progress(std::int64_t done) override { done_ = done; }
+    // The last progress count the work reported.
+    std::int64_t done() const { return done_; }
     // Quick mode: the window is brought up to date on each slice but the
     // event loop does not run.
     void setYield(bool yield) { yield_ = yield; }
@@ -95,13 +103,22 @@ public:
 
 protected:
     // Shows what the run has done so far; called once a slice.
-    virtual void refresh() {}
+    virtual void refresh() {
+        if (show_)
+            show_(done_);
+    }
 
 private:
     BusyScope scope_;
     std::function<bool()> stopAsked_;
+    Show show_;
+    std::int64_t done_ = 0;
     TimeSlice slice_;
     bool yield_ = true;
 };
+
+// Shows the progress count as a plain number in `label`, repainted at once
+// (the event loop may not run during the work).
+SlicedRun::Show showCountIn(QLabel* label);
 
 }  // namespace suite::ui

@@ -1,6 +1,7 @@
 #include "common/ui/listbox.h"
 
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -154,6 +155,11 @@ ListBox::ListBox(bool sorted, QWidget* parent) : QListView(parent), model_(new L
 int ListBox::currentIndexRow() const {
     const QModelIndex index = currentIndex();
     return index.isValid() ? index.row() : -1;
+}
+
+int ListBox::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void ListBox::setCurrentIndexRow(int row) {

@@ -52,6 +52,9 @@ public:
     ListModel* listModel() const { return model_; }
 
     int currentIndexRow() const;  // -1 when none
+    // The selected line, -1 when none. The focus alone makes a line current
+    // without selecting it; such a line is not the user's choice.
+    int selectedRow() const;
     void setCurrentIndexRow(int row);
 
 signals:

@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 
-#include <QItemSelectionModel>
-
 #include "common/core/catalogue.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
@@ -20,13 +18,6 @@ using namespace suite::ui;
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The selected line, -1 when none. The focus alone makes a line current
-// without selecting it; such a line is not the user's choice.
-int selectedRow(const ListBox* list) {
-    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
 
 constexpr WindowDesign kWindow{"gyari", "  Eddigi beépített kulcsok !", 6480, 4575, colour::FormGrey};
 
@@ -108,7 +99,7 @@ void Gyari::Command3D3_Click() {
 }
 
 void Gyari::Command3D2_Click() {
-    const int row = selectedRow(List1);
+    const int row = List1->selectedRow();
     if (row < 0) {
         showRefusal(this, Refusal::NoLineSelected);
         return;
@@ -119,7 +110,7 @@ void Gyari::Command3D2_Click() {
 }
 
 void Gyari::List1_Click() {
-    const int row = selectedRow(List1);
+    const int row = List1->selectedRow();
     if (row < 0)
         return;
     const std::string& line = List1->item(row);
@@ -133,7 +124,7 @@ void Gyari::List1_Click() {
 }
 
 void Gyari::List1_DblClick() {
-    if (selectedRow(List1) < 0)
+    if (List1->selectedRow() < 0)
         return;
     List1_Click();
     kilép_click();

@@ -99,7 +99,8 @@ class Hibasak::Run final : public SlicedRun {
 public:
     explicit Run(Hibasak& w)
         : SlicedRun(
-              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs),
+              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs,
+              [&w](std::int64_t counter) { w.DrawProgress(counter); }),
           w_(w) {
         setYield(w.quickMode == 0);
     }
@@ -108,14 +109,9 @@ public:
         w_.Label1->clear();
         w_.Label2->clear();
     }
-    void progress(std::int64_t counter) override { counter_ = counter; }
-
-protected:
-    void refresh() override { w_.DrawProgress(counter_); }
 
 private:
     Hibasak& w_;
-    std::int64_t counter_ = 0;
 };
 
 Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {

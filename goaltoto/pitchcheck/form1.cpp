@@ -135,21 +135,9 @@ const char* const kHeldButtons[] = {
 // (repaints, Esc, "Kilép"); never once per outcome.
 class Form1::Run final : public SlicedRun {
 public:
-    Run(Form1& w, std::function<void(std::int64_t)> show)
+    Run(Form1& w, Show show)
         : SlicedRun(
-              w.busy, [&w] { return w.stopFlag; }, w.timeSliceMs),
-          show_(std::move(show)) {}
-    void progress(std::int64_t done) override { done_ = done; }
-
-protected:
-    void refresh() override {
-        if (show_)
-            show_(done_);
-    }
-
-private:
-    std::function<void(std::int64_t)> show_;
-    std::int64_t done_ = 0;
+              w.busy, [&w] { return w.stopFlag; }, w.timeSliceMs, std::move(show)) {}
 };
 
 Form1::Form1(QWidget* parent) : QWidget(parent), busy(this) {
@@ -428,18 +416,21 @@ bool Form1::confirmLongCheck(const CheckInput& in) {
     return ask(Message::ConfirmLongCheck, q(outcomeCountText(in.space)));
 }
 
+// The outcomes examined so far, in whole hundreds.
+void Form1::showExamined(std::int64_t examined) {
+    if (examined < 100)
+        return;
+    Label4->setText(q(suite::plain(examined / 100 * 100)));
+    Label4->repaint();
+}
+
 void Form1::runCoverageCheck(const CheckInput& in) {
     List2->clear();
     Label3->setText(q(numberText(in.space.product)));
     Label3->repaint();
     CoverageResult result;
     {
-        Run run(*this, [this](std::int64_t examined) {
-            if (examined < 100)
-                return;
-            Label4->setText(q(suite::plain(examined / 100 * 100)));
-            Label4->repaint();
-        });
+        Run run(*this, [this](std::int64_t examined) { showExamined(examined); });
         result = coverageCheck(in, static_cast<std::size_t>(kListCapacity), run);
     }
     List2->addItems(std::move(result.uncovered));
@@ -481,12 +472,7 @@ void Form1::SSCommand2_Click() {
     Label3->repaint();
     QuickResult result;
     {
-        Run run(*this, [this](std::int64_t examined) {
-            if (examined < 100)
-                return;
-            Label4->setText(q(suite::plain(examined / 100 * 100)));
-            Label4->repaint();
-        });
+        Run run(*this, [this](std::int64_t examined) { showExamined(examined); });
         result = quickCheck(in, run);
     }
     holdOff(false);

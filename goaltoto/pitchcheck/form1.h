@@ -5,6 +5,7 @@
 // range and error boxes; every action on the wheel is one of its buttons.
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ private:
     // Holds the buttons that change the wheel or the check's lists off while
     // a check or a reduction runs, and gives them back.
     void holdOff(bool hold);
+    void showExamined(std::int64_t examined);
     // The value selected in column k's value list; none when no item is.
     std::optional<int> selectedValue(int k) const;
     void tell(Message m, const QString& value = {});

@@ -1,7 +1,5 @@
 #include "goaltoto/pitchcheck/gyari.h"
 
-#include <QItemSelectionModel>
-
 #include "common/core/catalogue.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
@@ -20,13 +18,6 @@ using namespace suite::ui;
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The selected line, -1 when none. The focus alone makes a line current
-// without selecting it; such a line is not the user's choice.
-int selectedRow(const ListBox* list) {
-    const QModelIndexList rows = list->selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
 
 // The file name a line hands to the file dialog. Its 12-character column
 // is padded with blanks, which the file system the catalogue was made for
@@ -115,7 +106,7 @@ void Gyari::Command3D3_Click() {
 }
 
 void Gyari::Command3D2_Click() {
-    const int row = selectedRow(List1);
+    const int row = List1->selectedRow();
     if (row < 0) {
         say(this, Message::NoLineSelected);
         return;
@@ -139,7 +130,7 @@ void Gyari::kilép_click() {
 }
 
 void Gyari::List1_Click() {
-    const int row = selectedRow(List1);
+    const int row = List1->selectedRow();
     if (row < 0)
         return;
     const std::string& line = List1->item(row);
@@ -148,7 +139,7 @@ void Gyari::List1_Click() {
 }
 
 void Gyari::List2_Click() {
-    const int row = selectedRow(List2);
+    const int row = List2->selectedRow();
     if (row < 0)
         return;
     Text1->clear();

@@ -130,24 +130,6 @@ const Control kFileControls[] = {
 
 constexpr std::string_view kDesignedFilter = "Minden(*.*)|*.*|Text(*.txt)|*.txt";
 
-// Rows read, shown on a time slice while the event loop does not run:
-// the window takes no input until the run ends.
-class CountingRun final : public SlicedRun {
-public:
-    CountingRun(BusyState& busy, Label* label) : SlicedRun(busy, {}), label_(label) { setYield(false); }
-    void progress(std::int64_t done) override { rows_ = done; }
-
-protected:
-    void refresh() override {
-        label_->setText(q(suite::plain(rows_)));
-        label_->repaint();
-    }
-
-private:
-    Label* label_;
-    std::int64_t rows_ = 0;
-};
-
 Stamp now() {
     const QDateTime t = QDateTime::currentDateTime();
     return Stamp{t.date().year(), t.date().month(),  t.date().day(),
@@ -399,7 +381,8 @@ void Form1::Command3D1_Click() {
     FilterOutcome outcome;
     {
         BusyState busy(this);
-        CountingRun run(busy, Label4);
+        SlicedRun run(busy, {}, 30, showCountIn(Label4));
+        run.setYield(false);  // the window takes no input until the run ends
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
     switch (outcome.status) {
@@ -444,7 +427,8 @@ void Form1::Command3D3_Click() {
     HitCheck check;
     {
         BusyState busy(this);
-        CountingRun run(busy, Label4);
+        SlicedRun run(busy, {}, 30, showCountIn(Label4));
+        run.setYield(false);  // the window takes no input until the run ends
         check = runHitCheck(toPath(inputPath_), *hits, run);
     }
     if (!check.readable)

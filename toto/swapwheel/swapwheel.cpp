@@ -41,24 +41,6 @@ const Control kControls[] = {
 };
 // clang-format on
 
-// Shows the running count on a time slice; the event loop does not run,
-// so the window takes no input until the last row is written.
-class SubstitutionRun final : public SlicedRun {
-public:
-    SubstitutionRun(BusyState& busy, Label* label) : SlicedRun(busy, {}), label_(label) { setYield(false); }
-    void progress(std::int64_t done) override { rows_ = done; }
-
-protected:
-    void refresh() override {
-        label_->setText(q(suite::plain(rows_)));
-        label_->repaint();
-    }
-
-private:
-    Label* label_;
-    std::int64_t rows_ = 0;
-};
-
 }  // namespace
 
 Swapwheel::Swapwheel(QWidget* parent) : QWidget(parent) {
@@ -141,7 +123,8 @@ void Swapwheel::Command3D2_Click() {
     RunResult result;
     {
         BusyState busy(this);
-        SubstitutionRun run(busy, Label4);
+        SlicedRun run(busy, {}, 30, showCountIn(Label4));
+        run.setYield(false);  // the window takes no input until the run ends
         result = writeSubstitution(programFolder(), check.plan, toPath(*chosen), ranges_, run);
     }
     switch (result.outcome) {

@@ -82,17 +82,8 @@ class Hibasak::Run final : public SlicedRun {
 public:
     explicit Run(Hibasak& w)
         : SlicedRun(
-              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs),
-          w_(w) {}
-
-    void progress(std::int64_t counter) override { counter_ = counter; }
-
-protected:
-    void refresh() override { w_.DrawProgress(counter_); }
-
-private:
-    Hibasak& w_;
-    std::int64_t counter_ = 0;
+              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs,
+              [&w](std::int64_t counter) { w.DrawProgress(counter); }) {}
 };
 
 Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
