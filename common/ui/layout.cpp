@@ -1,6 +1,5 @@
 #include "common/ui/layout.h"
 
-#include <QFontDatabase>
 #include <QHash>
 #include <cstdlib>
 
@@ -154,12 +153,6 @@ QWidget* findControlWidget(const QWidget* window, const QString& name) {
     if (!w)
         qFatal("no control %s", qPrintable(name));
     return w;
-}
-
-QFont fixedFont() {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(8);
-    return f;
 }
 
 }  // namespace suite::ui

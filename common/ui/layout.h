@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/ui/palette.h"
+#include "common/ui/platform.h"
 
 namespace suite::ui {
 
@@ -104,8 +105,5 @@ void connectClicks(Window* window, std::initializer_list<std::pair<const char*, 
         QObject::connect(control<QAbstractButton>(window, name), &QAbstractButton::clicked, window,
                          [window, handler] { (window->*handler)(); });
 }
-
-// The fixed-width face for lists whose columns must line up.
-QFont fixedFont();
 
 }  // namespace suite::ui

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -58,15 +59,37 @@ void initApplication(QApplication& app) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The windows are laid out for an 8-point face of Arial's metrics;
     // Liberation Sans has them.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(8);
-    app.setFont(font);
+    app.setFont(windowFont());
     // Qt's own dialogs and buttons in Hungarian, whatever the desktop's
     // language.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+}
+
+namespace {
+
+// A face the suite installs, by name: the desktop's aliases differ from
+// desktop to desktop (and with them row heights and column widths), so
+// they serve only where the named face is missing.
+QFont namedFace(const QString& family, QFont::StyleHint alias, QFontDatabase::SystemFont fallback) {
+    QFont f = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(fallback);
+    f.setStyleHint(alias);
+    f.setPointSize(8);
+    return f;
+}
+
+}  // namespace
+
+QFont windowFont() {
+    return namedFace(QStringLiteral("Liberation Sans"), QFont::SansSerif, QFontDatabase::GeneralFont);
+}
+
+QFont fixedFont() {
+    QFont f = namedFace(QStringLiteral("Liberation Mono"), QFont::Monospace, QFontDatabase::FixedFont);
+    f.setFixedPitch(true);
+    return f;
 }
 
 std::filesystem::path programFolder() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 
+class QFont;
 class QWidget;
 
 class QApplication;
@@ -14,6 +15,11 @@ namespace suite::ui {
 // The look every program shares: the Fusion style (so caption colours of
 // the buttons show) and a small dialog font.
 void initApplication(QApplication& app);
+
+// The suite's own faces, by name: "Liberation Sans" 8 pt for the windows
+// and "Liberation Mono" 8 pt for lists whose columns must line up.
+QFont windowFont();
+QFont fixedFont();
 
 // The program folder: the folder of the executable. Tests point it at a
 // folder of their own; an empty path goes back to the executable's folder.

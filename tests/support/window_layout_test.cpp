@@ -1,9 +1,11 @@
 // Every window of every program as a player sees it: each control inside
-// its window (or frame), each caption fits its control, and no two controls
-// overlap unless the design lays one over the other.
+// its window (or frame) and drawn in one of the suite's named faces, each
+// caption fits its control, and no two controls overlap unless the design
+// lays one over the other.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -67,6 +69,11 @@ void checkControls(const char* window, QWidget* parent) {
         if (c->isHidden())
             continue;
         EXPECT_TRUE(area.contains(c->geometry())) << window << ": " << name.toStdString() << " lies outside its window";
+        // The face the control really gets, not the one it asked for: a
+        // desktop alias would change row heights and column widths.
+        const QString face = QFontInfo(c->font()).family();
+        EXPECT_TRUE(face == QLatin1String("Liberation Sans") || face == QLatin1String("Liberation Mono"))
+            << window << ": " << name.toStdString() << " is drawn in " << face.toStdString();
         const QString caption = captionOf(c);
         if (!caption.isEmpty() && !caption.contains(QLatin1Char('\n'))) {
             auto* l = qobject_cast<QLabel*>(c);

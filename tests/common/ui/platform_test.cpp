@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -21,6 +23,17 @@ TEST(ProgramFolder, IsTheExecutablesFolderUnlessATestSetsOne) {
         EXPECT_EQ(programFolderText(), scope.path());
     }
     EXPECT_EQ(programFolderText(), QCoreApplication::applicationDirPath());
+}
+
+// The faces are named, whatever the desktop's aliases point at.
+TEST(Faces, AreTheSuitesOwnNotTheDesktopsAliases) {
+    const QFontInfo window(QApplication::font());
+    EXPECT_EQ(window.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(window.pointSize(), 8);
+    const QFontInfo fixed(fixedFont());
+    EXPECT_EQ(fixed.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(fixed.pointSize(), 8);
+    EXPECT_TRUE(fixed.fixedPitch());
 }
 
 TEST(Twips, RoundToPixelsAtTheScreensResolution) {
