@@ -14,6 +14,7 @@ BusyState::BusyState(QWidget* window, QWidget* stopButton) : window_(window), st
 // would cover the stop button too.
 void BusyState::begin() {
     busy_ = true;
+    stopAsked_ = false;
     if (window_)
         window_->setCursor(Qt::WaitCursor);
     if (stopButton_)
@@ -57,8 +58,10 @@ Hourglass::Hourglass(QWidget* window) : state_(window) { state_.begin(); }
 
 Hourglass::~Hourglass() { state_.end(); }
 
+SlicedRun::SlicedRun(BusyState& busy, int sliceMs, Show show) : SlicedRun(busy, {}, sliceMs, std::move(show)) {}
+
 SlicedRun::SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs, Show show)
-    : scope_(busy), stopAsked_(std::move(stopAsked)), show_(std::move(show)), slice_(sliceMs) {}
+    : busy_(busy), scope_(busy), stopAsked_(std::move(stopAsked)), show_(std::move(show)), slice_(sliceMs) {}
 
 SlicedRun::~SlicedRun() = default;
 
@@ -70,7 +73,7 @@ bool SlicedRun::stopRequested() {
         else
             slice_.restart();
     }
-    return stopAsked_ && stopAsked_();
+    return busy_.stopAsked() || (stopAsked_ && stopAsked_());
 }
 
 SlicedRun::Show showCountIn(QLabel* label) {

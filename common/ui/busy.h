@@ -19,13 +19,19 @@ class BusyState {
 public:
     BusyState(QWidget* window, QWidget* stopButton = nullptr);
     bool isBusy() const { return busy_; }
+    // A new action starts with no stop asked.
     void begin();
     void end();
+    // The stop button (or closing the window) asks the running action to
+    // end at its next poll.
+    void requestStop() { stopAsked_ = true; }
+    bool stopAsked() const { return stopAsked_; }
 
 private:
     QWidget* window_;
     QWidget* stopButton_;
     bool busy_ = false;
+    bool stopAsked_ = false;
 };
 
 // Sets the busy state for a scope.
@@ -84,8 +90,9 @@ public:
     // Shows the work's last progress count in the window.
     using Show = std::function<void(std::int64_t done)>;
 
-    // `stopAsked` answers whether the window's stop flag is set; `show`,
-    // when given, brings the window up to date once a slice.
+    // The run stops when the busy state's stop is asked; `show`, when
+    // given, brings the window up to date once a slice.
+    explicit SlicedRun(BusyState& busy, int sliceMs = 30, Show show = {});
     SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs = 30, Show show = {});
     ~SlicedRun() override;
     SlicedRun(const SlicedRun&) = delete;
@@ -109,6 +116,7 @@ protected:
     }
 
 private:
+    BusyState& busy_;
     BusyScope scope_;
     std::function<bool()> stopAsked_;
     Show show_;

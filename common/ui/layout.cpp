@@ -1,5 +1,8 @@
 #include "common/ui/layout.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include <QHash>
 #include <cstdlib>
 
@@ -146,6 +149,19 @@ void applyToolTips(const QWidget* window, std::span<const Control> table) {
     for (const Control& c : table)
         if (c.hint)
             findControlWidget(window, QString::fromUtf8(c.name))->setToolTip(QString::fromUtf8(c.hint));
+}
+
+std::vector<std::pair<int, QAbstractButton*>> arrayButtons(const QWidget* window, const char* name) {
+    const QRegularExpression element(
+        QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(QString::fromUtf8(name))));
+    std::vector<std::pair<int, QAbstractButton*>> out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QRegularExpressionMatch m = element.match(b->objectName());
+        if (m.hasMatch())
+            out.emplace_back(m.captured(1).toInt(), b);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
 }
 
 QWidget* findControlWidget(const QWidget* window, const QString& name) {

@@ -43,6 +43,21 @@ TEST_F(BusyStateTest, ScopeEndsTheBusyStateWhenLeft) {
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(BusyStateTest, AStopAskedEndsTheRunningActionAndNotTheNextOne) {
+    {
+        SlicedRun run(busy, 1);
+        EXPECT_FALSE(run.stopRequested());
+        // The stop button is clicked while the event loop runs in a slice.
+        QObject::connect(stop, &QPushButton::clicked, [this] { busy.requestStop(); });
+        QTimer::singleShot(0, stop, &QPushButton::click);
+        while (!run.stopRequested())
+            ;
+    }
+    EXPECT_FALSE(busy.isBusy());
+    SlicedRun next(busy, 1);
+    EXPECT_FALSE(next.stopRequested()) << "a stop asked before is not carried over";
+}
+
 TEST(TimeSlice, LetsTheEventLoopRunOnlyOnceTheSliceHasPassed) {
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
