@@ -83,7 +83,7 @@ struct ToptenMember {
     std::string_view history;
     int pool;
     int numbers;
-    Refusal missing;  // the history is missing at start
+    Refusal missing;  // the history is missing (at start, or gone when "Kezd" reads it)
 };
 
 inline constexpr std::array<ToptenMember, 2> kToptenMembers{{
@@ -98,10 +98,11 @@ struct SpanfreqMember {
     std::string_view history;
     int pool;
     int numbers;
+    Refusal missing;  // the history is gone when a run reads it
 };
 
 inline constexpr std::array<SpanfreqMember, 1> kSpanfreqMembers{{
-    {suite::Game::Lotto6, "lotto6.txt", 45, 6},
+    {suite::Game::Lotto6, "lotto6.txt", 45, 6, Refusal::NoLotto6History},
 }};
 
 // The member of a game; the first row when the table has none for it (a

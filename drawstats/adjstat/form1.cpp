@@ -12,6 +12,7 @@
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "drawstats/adjstat/diagramm.h"
+#include "drawstats/adjstat/markdelegate.h"
 #include "drawstats/adjstat/transitionmodel.h"
 #include "drawstats/history.h"
 #include "drawstats/markpicture.h"
@@ -76,6 +77,7 @@ Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(adjst
 
     model_ = new TransitionModel(grid_, this);
     Grid1->setModel(model_);
+    Grid1->setItemDelegate(new MarkDelegate(Grid1));
 
     const auto clicked = [this](const char* name, void (Form1::*handler)()) {
         connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);

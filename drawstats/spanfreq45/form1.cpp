@@ -86,9 +86,15 @@ void Form1::Command3D1_Click() {
         messageBox(this, q(r.text), q(r.title), MsgIcon::Exclamation);
         return;
     }
-    const Hourglass wait(this);
     const auto lines = readHistory(programFolder(), member_.history);
-    auto table = spanTable(lines ? *lines : HistoryLines{}, draws_, member_, p);
+    if (!lines) {
+        // Gone since the start: a table of zeros would pass for a result.
+        const RefusalText& r = refusal(member_.missing);
+        messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
+        return;
+    }
+    const Hourglass wait(this);
+    auto table = spanTable(*lines, draws_, member_, p);
     if (table)
         model_->show(std::move(*table));
 }

@@ -70,8 +70,7 @@ Decatop::~Decatop() = default;
 bool Decatop::Form_Load() {
     const auto lines = readHistory(programFolder(), member_.history);
     if (!lines) {
-        const RefusalText& r = refusal(member_.missing);
-        messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
+        sayHistoryMissing();
         return false;
     }
     draws_ = drawstats::drawCount(*lines);
@@ -80,26 +79,47 @@ bool Decatop::Form_Load() {
 }
 
 void Decatop::Command3D1_Click() {
-    const Hourglass wait(this);
-    Command3D1->setEnabled(false);
-    // A start before the first draw starts at the first draw.
-    const double asked = std::nearbyint(suite::val(Text1->text().toStdString()));
-    int start = 1;
-    if (asked >= 1) {
-        start = static_cast<int>(std::min(asked, static_cast<double>(kMaxDraws) + 1));
-    } else {
-        Text1->setText(QStringLiteral("1"));
-    }
     const auto lines = readHistory(programFolder(), member_.history);
-    if (!lines)
+    if (!lines) {
+        // Gone since the start: empty lists would pass for a result. No
+        // analysis ran, so "Kezd" stays for when the file is back.
+        sayHistoryMissing();
         return;
-    suite::QuietObserver quiet;
-    ToptenResult r = rollingTopTen(*lines, member_, start, quiet);
-    if (r.lastDraw > 0)
-        Label1->setText(q(suite::str(r.lastDraw)));
-    List2->addItems(std::move(r.tops));
-    List3->addItems(std::move(r.hits));
-    List4->addItems(std::move(r.table));
+    }
+    int asked = 1;
+    int start = 1;
+    {
+        const Hourglass wait(this);
+        Command3D1->setEnabled(false);
+        // A start before the first draw starts at the first draw.
+        const double value = std::nearbyint(suite::val(Text1->text().toStdString()));
+        if (value >= 1) {
+            asked = static_cast<int>(std::min(value, static_cast<double>(kMaxDraws) + 1));
+        } else {
+            Text1->setText(QStringLiteral("1"));
+        }
+        start = fittingStart(asked, drawstats::drawCount(*lines), kListCapacity);
+        if (start != asked)
+            Text1->setText(q(suite::str(start)));
+        suite::QuietObserver quiet;
+        ToptenResult r = rollingTopTen(*lines, member_, start, quiet);
+        if (r.lastDraw > 0)
+            Label1->setText(q(suite::str(r.lastDraw)));
+        List2->addItems(std::move(r.tops));
+        List3->addItems(std::move(r.hits));
+        List4->addItems(std::move(r.table));
+    }
+    if (start != asked) {
+        const QString left =
+            start - 1 == asked ? QString::number(asked) : QStringLiteral("%1 - %2").arg(asked).arg(start - 1);
+        messageBox(this, q(kToptenTrimmed).arg(kListCapacity).arg(start).arg(left), q(kToptenTrimmedTitle),
+                   MsgIcon::Information);
+    }
+}
+
+void Decatop::sayHistoryMissing() {
+    const RefusalText& r = refusal(member_.missing);
+    messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
 }
 
 void Decatop::Command3D2_Click() { emit endProgram(); }
