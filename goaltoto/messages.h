@@ -9,6 +9,10 @@
 
 namespace goaltoto {
 
+// The top line of the wheel window while a check, a reduction or an import
+// has run for a second: the window has no stop button.
+inline constexpr const char* kStopHint = "Fut - az Esc billentyű megállítja.";
+
 // Message titles: the editor's and the catalogue's.
 inline constexpr const char* kEditorTitle = "Velmoro-Soft/2010";
 inline constexpr const char* kCatalogueTitle = "Velmoro-Soft/2004";
