@@ -148,13 +148,6 @@ std::size_t firstCover(const std::vector<RowSigns>& rows, const Signs& outcome, 
 // The rows the walk scans for an outcome whose first cover is at `first`.
 double scanned(std::size_t first, std::size_t rows) { return static_cast<double>(std::min(first + 1, rows)); }
 
-bool coveredByAny(const std::vector<RowSigns>& rows, const Signs& outcome, int need) {
-    for (const RowSigns& row : rows)
-        if (covers(row, outcome, need))
-            return true;
-    return false;
-}
-
 // The number of outcomes a row covers: those that differ from it in at
 // most `errors` columns, a column out of its range differing always.
 double ballVolume(const RowSigns& row, const OutcomeSpace& space, int errors) {
@@ -202,39 +195,62 @@ Signs outcomeAt(const OutcomeSpace& space, std::uint64_t index) {
     return s;
 }
 
+// Row visits between two looks at the observer in the walk: a look costs
+// more than a short scan.
+constexpr double kWalkPollWork = 1 << 14;
+
 struct WalkOutcome {
     QuickResult result;
     bool outOfBudget = false;  // the walk gave up after its budget of row visits
 };
 
-// The walk outcome by outcome, stopped at the first uncovered outcome or
-// once it has spent `budget` row visits.
-WalkOutcome walkQuick(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
-                      double budget = std::numeric_limits<double>::infinity()) {
+// The walk: every outcome in walk order, each scanned against the rows
+// until the first that covers it. `uncovered` hears each outcome no row
+// covers and returns whether the walk goes on. The walk gives up once it
+// has spent `budget` row visits.
+template <class Uncovered>
+WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
+                 Uncovered&& uncovered, double budget = std::numeric_limits<double>::infinity()) {
     WalkOutcome out;
     QuickResult& result = out.result;
     Signs outcome{};
     if (!firstOutcome(in.space, outcome))
         return out;
     double spent = 0;
+    double sinceLook = kWalkPollWork;
     do {
-        if (observer.stopRequested()) {
-            result.stopped = true;
-            return out;
+        if (sinceLook >= kWalkPollWork) {
+            observer.progress(static_cast<std::int64_t>(result.examined));
+            if (observer.stopRequested()) {
+                result.stopped = true;
+                return out;
+            }
+            sinceLook = 0;
         }
         const std::size_t first = firstCover(rows, outcome, in.need);
         if (first == rows.size()) {
             result.covered = false;
-            return out;
+            if (!uncovered(outcome))
+                return out;
         }
-        observer.progress(static_cast<std::int64_t>(++result.examined));
-        spent += scanned(first, rows.size()) + kWalkStepCost;
+        ++result.examined;
+        const double work = scanned(first, rows.size()) + kWalkStepCost;
+        spent += work;
+        sinceLook += work;
         if (spent > budget) {
             out.outOfBudget = true;
             return out;
         }
     } while (nextOutcome(in.space, outcome));
+    observer.progress(static_cast<std::int64_t>(result.examined));
     return out;
+}
+
+// The quick check's walk: stops at the first uncovered outcome, which it
+// does not count.
+WalkOutcome walkQuick(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
+                      double budget = std::numeric_limits<double>::infinity()) {
+    return walk(rows, in, observer, [](const Signs&) { return false; }, budget);
 }
 
 CheckMethod forcedOr(const CheckInput& in, CheckMethod chosen) {
@@ -367,18 +383,12 @@ CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite:
             result.uncovered.push_back(outcomeLine(outcome));
     };
     if (methodFor(in, checkMethod) == CheckMethod::Walk) {
-        Signs outcome{};
-        if (!firstOutcome(in.space, outcome))
-            return result;
-        do {
-            if (observer.stopRequested()) {
-                result.stopped = true;
-                return result;
-            }
-            if (!coveredByAny(in.rows, outcome, in.need))
-                uncovered(outcome);
-            observer.progress(static_cast<std::int64_t>(++result.examined));
-        } while (nextOutcome(in.space, outcome));
+        const WalkOutcome walked = walk(in.rows, in, observer, [&](const Signs& outcome) {
+            uncovered(outcome);
+            return true;
+        });
+        result.examined = walked.result.examined;
+        result.stopped = walked.result.stopped;
         return result;
     }
     CoverCounts counts(in);

@@ -27,6 +27,8 @@ enum class Message {
     ConfirmAddDescription,  // catalogue "Hozzáad"
     ConfirmDeleteDescription,
     NoLineSelected,  // catalogue "Töröl" with no line selected
+    CatalogueFull,   // catalogue "Hozzáad" with every line of its list taken
+    CatalogueBeyondList,  // %1: the catalogue's lines, more than its list shows
 };
 
 struct MessageText {
@@ -48,6 +50,11 @@ inline constexpr MessageText kMessages[] = {
     {Message::ConfirmDeleteDescription, "Biztos, hogy törölni akarja a kiválasztott kulcsleírást ?", kCatalogueTitle,
      true},
     {Message::NoLineSelected, "Nincs listasor kiválasztva ", kCatalogueTitle, false},
+    {Message::CatalogueFull, "A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be.",
+     kCatalogueTitle, false},
+    {Message::CatalogueBeyondList,
+     "A katalógus %1 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.", kCatalogueTitle,
+     false},
 };
 
 // The table is looked up by position: one entry per message, in its order.
@@ -56,7 +63,7 @@ static_assert([] {
     for (const MessageText& m : kMessages)
         if (static_cast<std::size_t>(m.message) != i++)
             return false;
-    return i == static_cast<std::size_t>(Message::NoLineSelected) + 1;
+    return i == static_cast<std::size_t>(Message::CatalogueBeyondList) + 1;
 }());
 
 constexpr const MessageText& messageText(Message m) { return kMessages[static_cast<std::size_t>(m)]; }

@@ -134,12 +134,12 @@ std::string nameOf(CheckMethod m) {
 
 TEST(CoverageCheck, ObserverStopsTheCountAndTheWalk) {
     for (const CheckMethod method : kMethods) {
-        CheckInput in = inputOf({"01 01 01 01 01 01", "02 02 02 02 02 02"}, {3, 3, 3, 3, 3, 3}, 1);
+        CheckInput in = inputOf({"01 01 01 01 01 01", "02 02 02 02 02 02"}, {8, 8, 8, 8, 8, 8}, 1);
         in.method = method;
         StopAfter stop(1);
         const CoverageResult r = coverageCheck(in, 1000, stop);
         EXPECT_TRUE(r.stopped) << nameOf(method);
-        EXPECT_LT(r.examined, 729u) << nameOf(method);
+        EXPECT_LT(r.examined, in.space.count) << nameOf(method);
         StopAfter stopQuick(0);
         EXPECT_TRUE(quickCheck(in, stopQuick).stopped) << nameOf(method);
         StopAfter stopReduce(0);
