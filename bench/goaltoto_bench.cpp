@@ -2,8 +2,8 @@
 // same input, same run:
 // - the coverage check on ranges 16,16,16,16,16,16 with 4,000 random rows
 //   (arguments: allowed errors): the engine as it chooses, the count alone
-//   (the method every space below 2^26 used to take) and the plain walk
-//   that stops at the first covering row;
+//   (the method every space below 2^26 used to take), the engine's walk
+//   alone and the plain walk that stops at the first covering row;
 // - the greedy reduction on ranges 4,4,4,4,4,4 (arguments: rows, errors):
 //   the engine against the plain reduction;
 // - the Tippmix import of one record of n groups "1234H " (argument: n):
@@ -68,6 +68,9 @@ BENCHMARK(BM_Check16_Chosen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->I
 
 void BM_Check16_CountOnly(benchmark::State& state) { runCheck(state, CheckMethod::Count); }
 BENCHMARK(BM_Check16_CountOnly)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Check16_WalkOnly(benchmark::State& state) { runCheck(state, CheckMethod::Walk); }
+BENCHMARK(BM_Check16_WalkOnly)->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Check16_Plain(benchmark::State& state) {
     const std::vector<RowSigns>& rows = wheel(kWideRows, 16);

@@ -17,7 +17,19 @@ constexpr double kLargestRange = 1e12;
 // Polls between two looks at the observer in the fast loops.
 constexpr std::uint64_t kPollStride = 1024;
 
-bool covers(const RowSigns& row, const Signs& outcome, int need) {
+// An outcome as the rows' own type, for the comparisons of the scan. Row
+// signs lie in -9..99; an outcome sign past what the type holds becomes one
+// that no row has.
+constexpr std::int64_t kNoSign = std::numeric_limits<std::int16_t>::max();
+
+RowSigns compared(const Signs& outcome) {
+    RowSigns c{};
+    for (int k = 0; k < kColumns; ++k)
+        c[k] = static_cast<std::int16_t>(std::min(outcome[k], kNoSign));
+    return c;
+}
+
+inline bool covers(const RowSigns& row, const RowSigns& outcome, int need) {
     int agree = 0;
     for (int c = 0; c < kColumns; ++c)
         agree += row[c] == outcome[c];
@@ -138,15 +150,18 @@ bool countable(const CheckInput& in) { return in.space.count <= kIndexedOutcomeL
 
 // The position of the first row that covers an outcome; the number of rows
 // when none does.
-std::size_t firstCover(const std::vector<RowSigns>& rows, const Signs& outcome, int need) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (covers(rows[i], outcome, need))
+std::size_t firstCover(const std::vector<RowSigns>& rows, const RowSigns& outcome, int need) {
+    const std::size_t n = rows.size();
+    const RowSigns* row = rows.data();
+    for (std::size_t i = 0; i < n; ++i)
+        if (covers(row[i], outcome, need))
             return i;
-    return rows.size();
+    return n;
 }
 
 // The rows the walk scans for an outcome whose first cover is at `first`.
 double scanned(std::size_t first, std::size_t rows) { return static_cast<double>(std::min(first + 1, rows)); }
+
 
 // The number of outcomes a row covers: those that differ from it in at
 // most `errors` columns, a column out of its range differing always.
@@ -216,31 +231,39 @@ WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite:
     Signs outcome{};
     if (!firstOutcome(in.space, outcome))
         return out;
+    // Column 6 runs in the inner loop; the others step once per pass of it.
+    const std::int64_t last = in.space.signs[kColumns - 1];
     double spent = 0;
     double sinceLook = kWalkPollWork;
     do {
-        if (sinceLook >= kWalkPollWork) {
-            observer.progress(static_cast<std::int64_t>(result.examined));
-            if (observer.stopRequested()) {
-                result.stopped = true;
-                return out;
+        RowSigns scan = compared(outcome);
+        for (std::int64_t v = 1; v <= last; ++v) {
+            if (sinceLook >= kWalkPollWork) {
+                observer.progress(static_cast<std::int64_t>(result.examined));
+                if (observer.stopRequested()) {
+                    result.stopped = true;
+                    return out;
+                }
+                if (spent > budget) {
+                    out.outOfBudget = true;
+                    return out;
+                }
+                sinceLook = 0;
             }
-            sinceLook = 0;
+            outcome[kColumns - 1] = v;
+            scan[kColumns - 1] = static_cast<std::int16_t>(std::min<std::int64_t>(v, kNoSign));
+            const std::size_t first = firstCover(rows, scan, in.need);
+            if (first == rows.size()) {
+                result.covered = false;
+                if (!uncovered(outcome))
+                    return out;
+            }
+            ++result.examined;
+            const double work = scanned(first, rows.size()) + kWalkStepCost;
+            spent += work;
+            sinceLook += work;
         }
-        const std::size_t first = firstCover(rows, outcome, in.need);
-        if (first == rows.size()) {
-            result.covered = false;
-            if (!uncovered(outcome))
-                return out;
-        }
-        ++result.examined;
-        const double work = scanned(first, rows.size()) + kWalkStepCost;
-        spent += work;
-        sinceLook += work;
-        if (spent > budget) {
-            out.outOfBudget = true;
-            return out;
-        }
+        outcome[kColumns - 1] = last;
     } while (nextOutcome(in.space, outcome));
     observer.progress(static_cast<std::int64_t>(result.examined));
     return out;
@@ -339,7 +362,7 @@ CheckCosts checkCosts(const CheckInput& in) {
     for (; measured < planned; ++measured) {
         if (!whole)
             outcome = outcomeAt(in.space, mixed(measured) % in.space.count);
-        spent += scanned(firstCover(in.rows, outcome, in.need), in.rows.size());
+        spent += scanned(firstCover(in.rows, compared(outcome), in.need), in.rows.size());
         if (whole)
             nextOutcome(in.space, outcome);
         else if (measured >= 16 && spent > costs.count / 8) {

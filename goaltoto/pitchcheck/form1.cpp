@@ -622,6 +622,9 @@ void Form1::ShownWheel::follow(const Reduction& reduction, const std::vector<std
             kept.push_back(rows[i]);
         list_.clear();
         list_.addItems(std::move(kept));
+        // Laid out now, not on the view's own timer: the next hand-over may
+        // paint before that timer runs, and show an empty list.
+        list_.doItemsLayout();
         list_.verticalScrollBar()->setValue(scrolled);
     }
     rows_ -= pending_.size();
