@@ -212,7 +212,7 @@ Signs outcomeAt(const OutcomeSpace& space, std::uint64_t index) {
 
 // Row visits between two looks at the observer in the walk: a look costs
 // more than a short scan.
-constexpr double kWalkPollWork = 1 << 14;
+constexpr std::uint64_t kWalkPollWork = 1 << 14;
 
 struct WalkOutcome {
     QuickResult result;
@@ -231,37 +231,47 @@ WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite:
     Signs outcome{};
     if (!firstOutcome(in.space, outcome))
         return out;
+    if (in.need <= 0 && !rows.empty()) {
+        // Every row agrees in enough columns with every outcome: the first
+        // row covers each, and the walk would look at nothing else.
+        result.examined = in.space.count;
+        observer.progress(static_cast<std::int64_t>(result.examined));
+        return out;
+    }
     // Column 6 runs in the inner loop; the others step once per pass of it.
     const std::int64_t last = in.space.signs[kColumns - 1];
-    double spent = 0;
-    double sinceLook = kWalkPollWork;
+    const std::size_t n = rows.size();
+    const std::uint64_t allowed =
+        budget < static_cast<double>(std::numeric_limits<std::uint64_t>::max() / 2) ? static_cast<std::uint64_t>(budget)
+                                                                                    : std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t spent = 0;
+    std::uint64_t nextLook = 0;
     do {
         RowSigns scan = compared(outcome);
         for (std::int64_t v = 1; v <= last; ++v) {
-            if (sinceLook >= kWalkPollWork) {
+            if (spent >= nextLook) {
                 observer.progress(static_cast<std::int64_t>(result.examined));
                 if (observer.stopRequested()) {
                     result.stopped = true;
                     return out;
                 }
-                if (spent > budget) {
+                if (spent > allowed) {
                     out.outOfBudget = true;
                     return out;
                 }
-                sinceLook = 0;
+                nextLook = spent + kWalkPollWork;
             }
             outcome[kColumns - 1] = v;
-            scan[kColumns - 1] = static_cast<std::int16_t>(std::min<std::int64_t>(v, kNoSign));
+            scan[kColumns - 1] = static_cast<std::int16_t>(std::min(v, kNoSign));
             const std::size_t first = firstCover(rows, scan, in.need);
-            if (first == rows.size()) {
+            if (first == n) {
                 result.covered = false;
                 if (!uncovered(outcome))
                     return out;
             }
             ++result.examined;
-            const double work = scanned(first, rows.size()) + kWalkStepCost;
-            spent += work;
-            sinceLook += work;
+            // The rows scanned and the step to the next outcome.
+            spent += std::min(first + 1, n) + 1;
         }
         outcome[kColumns - 1] = last;
     } while (nextOutcome(in.space, outcome));
