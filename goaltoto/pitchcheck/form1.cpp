@@ -565,8 +565,12 @@ void Form1::SSCommand1_Click() {
         Label7->setText(q(suite::str(static_cast<long long>(reduction.position() + 1))));
         shown.follow(reduction, rows);
         if (verdict) {
-            List2->clear();
-            List2->addItem(*verdict ? kNoFault : kFault);
+            const std::string& line = *verdict ? kNoFault : kFault;
+            if (List2->items() != std::vector<std::string>{line}) {
+                List2->clear();
+                List2->addItem(line);
+                List2->doItemsLayout();
+            }
             verdict.reset();
         }
     };
