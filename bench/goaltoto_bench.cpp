@@ -151,11 +151,6 @@ void BM_Tippmix_GroupByGroup(benchmark::State& state) {
         length = test::plainTippmixRow(record).size();
     state.counters["row chars"] = static_cast<double>(length);
 }
-BENCHMARK(BM_Tippmix_GroupByGroup)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(80000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_Tippmix_GroupByGroup)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -162,7 +162,6 @@ std::size_t firstCover(const std::vector<RowSigns>& rows, const RowSigns& outcom
 // The rows the walk scans for an outcome whose first cover is at `first`.
 double scanned(std::size_t first, std::size_t rows) { return static_cast<double>(std::min(first + 1, rows)); }
 
-
 // The number of outcomes a row covers: those that differ from it in at
 // most `errors` columns, a column out of its range differing always.
 double ballVolume(const RowSigns& row, const OutcomeSpace& space, int errors) {
@@ -241,9 +240,9 @@ WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite:
     // Column 6 runs in the inner loop; the others step once per pass of it.
     const std::int64_t last = in.space.signs[kColumns - 1];
     const std::size_t n = rows.size();
-    const std::uint64_t allowed =
-        budget < static_cast<double>(std::numeric_limits<std::uint64_t>::max() / 2) ? static_cast<std::uint64_t>(budget)
-                                                                                    : std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t allowed = budget < static_cast<double>(std::numeric_limits<std::uint64_t>::max() / 2)
+                                      ? static_cast<std::uint64_t>(budget)
+                                      : std::numeric_limits<std::uint64_t>::max();
     std::uint64_t spent = 0;
     std::uint64_t nextLook = 0;
     do {
@@ -283,7 +282,8 @@ WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite:
 // does not count.
 WalkOutcome walkQuick(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
                       double budget = std::numeric_limits<double>::infinity()) {
-    return walk(rows, in, observer, [](const Signs&) { return false; }, budget);
+    return walk(
+        rows, in, observer, [](const Signs&) { return false; }, budget);
 }
 
 CheckMethod forcedOr(const CheckInput& in, CheckMethod chosen) {

@@ -66,8 +66,8 @@ struct CheckInput {
 // The expected work of each method, in row visits of the walk and outcome
 // steps of the count (about equally dear).
 struct CheckCosts {
-    double walk = 0;   // the whole walk: outcomes times the mean rows scanned
-    double count = 0;  // filling the counts and reading them once
+    double walk = 0;         // the whole walk: outcomes times the mean rows scanned
+    double count = 0;        // filling the counts and reading them once
     bool countable = false;  // the space fits in memory
 };
 

@@ -26,8 +26,8 @@ enum class Message {
     NoOutcome,              // "Opt." with a range box that gives no outcome
     ConfirmAddDescription,  // catalogue "Hozzáad"
     ConfirmDeleteDescription,
-    NoLineSelected,  // catalogue "Töröl" with no line selected
-    CatalogueFull,   // catalogue "Hozzáad" with every line of its list taken
+    NoLineSelected,       // catalogue "Töröl" with no line selected
+    CatalogueFull,        // catalogue "Hozzáad" with every line of its list taken
     CatalogueBeyondList,  // %1: the catalogue's lines, more than its list shows
 };
 

@@ -497,7 +497,6 @@ void Form1::Command3D2_Click() {
     const CheckInput in = currentCheckInput();
     if (!confirmLongCheck(in))
         return;
-    stopFlag = false;
     holdOff(true);
     runCoverageCheck(in);
     holdOff(false);
@@ -509,7 +508,6 @@ void Form1::SSCommand2_Click() {
     const CheckInput in = currentCheckInput();
     if (!confirmLongCheck(in))
         return;
-    stopFlag = false;
     holdOff(true);
     List2->clear();
     Label3->setText(q(numberText(in.space.product)));

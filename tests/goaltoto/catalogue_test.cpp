@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/core/catalogue.h"
 #include "../common/core/temp_folder.h"
+#include "common/core/catalogue.h"
 
 namespace goaltoto {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "stop_after.h"
+
 #include "plain_check.h"
 
 namespace goaltoto {
@@ -25,16 +27,6 @@ CoverageResult coverage(const CheckInput& in, std::size_t limit = 1'000'000) {
     suite::QuietObserver quiet;
     return coverageCheck(in, limit, quiet);
 }
-
-// Stops when asked for the n-th time.
-class StopAfter final : public suite::WorkObserver {
-public:
-    explicit StopAfter(int n) : left_(n) {}
-    bool stopRequested() override { return --left_ < 0; }
-
-private:
-    int left_;
-};
 
 TEST(OutcomeSpace, RangesRunFromOneUpToTheTypedNumber) {
     struct Case {
@@ -136,13 +128,13 @@ TEST(CoverageCheck, ObserverStopsTheCountAndTheWalk) {
     for (const CheckMethod method : kMethods) {
         CheckInput in = inputOf({"01 01 01 01 01 01", "02 02 02 02 02 02"}, {8, 8, 8, 8, 8, 8}, 1);
         in.method = method;
-        StopAfter stop(1);
+        test::StopAfter stop(1);
         const CoverageResult r = coverageCheck(in, 1000, stop);
         EXPECT_TRUE(r.stopped) << nameOf(method);
         EXPECT_LT(r.examined, in.space.count) << nameOf(method);
-        StopAfter stopQuick(0);
+        test::StopAfter stopQuick(0);
         EXPECT_TRUE(quickCheck(in, stopQuick).stopped) << nameOf(method);
-        StopAfter stopReduce(0);
+        test::StopAfter stopReduce(0);
         const ReduceResult reduced = greedyReduce(in, stopReduce);
         EXPECT_TRUE(reduced.stopped) << nameOf(method);
         EXPECT_EQ(reduced.kept.size(), 2u) << "rows not yet tried stay";

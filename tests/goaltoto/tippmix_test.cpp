@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "stop_after.h"
+
 #include "plain_tippmix.h"
 
 namespace goaltoto {
@@ -51,21 +53,11 @@ TEST(Tippmix, OnePassGivesTheRowsOfTheGroupByGroupRule) {
     EXPECT_EQ(rows[0].size(), 4000u * 3 - 1);
 }
 
-// Stops when asked for the n-th time.
-class StopAfter final : public suite::WorkObserver {
-public:
-    explicit StopAfter(int n) : left_(n) {}
-    bool stopRequested() override { return --left_ < 0; }
-
-private:
-    int left_;
-};
-
 TEST(Tippmix, TheObserverStopsTheReadingInsideALongRecord) {
     const std::string line(1u << 20, 'H');
-    StopAfter once(1);
+    test::StopAfter once(1);
     EXPECT_FALSE(tippmixRows(line, once).has_value());
-    StopAfter never(1 << 30);
+    test::StopAfter never(1 << 30);
     EXPECT_TRUE(tippmixRows("1234H\r\n", never).has_value());
 }
 
