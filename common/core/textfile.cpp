@@ -17,6 +17,13 @@ namespace suite {
 namespace fs = std::filesystem;
 
 std::optional<std::string> readTextFile(const fs::path& file) {
+    std::optional<std::string> text = readWholeTextFile(file);
+    if (text)
+        text->resize(withoutTrailingEmptyLines(*text).size());
+    return text;
+}
+
+std::optional<std::string> readWholeTextFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return std::nullopt;
@@ -26,9 +33,7 @@ std::optional<std::string> readTextFile(const fs::path& file) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
-    std::string text = decodeText(bytes);
-    text.resize(withoutTrailingEmptyLines(text).size());
-    return text;
+    return decodeText(bytes);
 }
 
 std::string_view withoutTrailingEmptyLines(std::string_view text) {

@@ -13,6 +13,10 @@ namespace suite {
 // opened or is not a regular file.
 std::optional<std::string> readTextFile(const std::filesystem::path& file);
 
+// The same with every line kept, for the files whose lines of blanks are
+// records the user wrote.
+std::optional<std::string> readWholeTextFile(const std::filesystem::path& file);
+
 // The text without the empty lines at its end: lines holding nothing but
 // blanks and tabs after the last line with anything else, which hand
 // editing leaves behind and no reader takes as a record. The last line
