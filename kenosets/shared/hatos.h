@@ -26,6 +26,9 @@ class TextBox;
 
 namespace kenosets {
 
+struct StoreFiles;
+class StoreLock;
+
 class Hatos : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +67,11 @@ protected:
 private:
     std::filesystem::path storePath() const;
     std::filesystem::path markerPath() const;
+    StoreFiles storeFiles() const;
     bool storeThere();  // with the store-missing message
+    // Whether this copy may change the store now; says why not.
+    bool mayChange(const StoreLock& lock, const StoreFiles& files);
+    void tellStore(Message m);
     void showLifePath(const std::vector<int>& set);
     void prepareLifePath();
     void showScreen(const DrawnTimesListing::Screen& screen);
