@@ -222,16 +222,16 @@ void FullStore(benchmark::State& state) {
         const StoreLock lock(files);
         bool ok = lock.held();
         auto t0 = Clock::now();
-        ok = ok && rebuildStore(files, lock, r.records(), quiet) == RebuildStatus::Written;
+        ok = ok && rebuildStore(files, lock, r.records(), quiet) == StoreStatus::Done;
         auto t1 = Clock::now();
-        ok = ok && addDraws(files, lock, r, firstLines(kDraws), quiet).status == AddStatus::Added;
+        ok = ok && addDraws(files, lock, r, firstLines(kDraws), quiet).status == StoreStatus::Done;
         auto t2 = Clock::now();
         rebuildSeconds += seconds(t0, t1);
         addSeconds += seconds(t1, t2);
         std::size_t lines = kDraws;
         for (int i = 1; i <= kLaterDraws; ++i) {
             const auto a = Clock::now();
-            ok = ok && addDraws(files, lock, r, firstLines(++lines), quiet).status == AddStatus::Added;
+            ok = ok && addDraws(files, lock, r, firstLines(++lines), quiet).status == StoreStatus::Done;
             const double s = seconds(a, Clock::now());
             oneMin = std::min(oneMin, s);
             oneMax = std::max(oneMax, s);
@@ -240,7 +240,7 @@ void FullStore(benchmark::State& state) {
         for (const AddWay way : {AddWay::Patch, AddWay::Rewrite}) {
             lines += limit;
             const auto a = Clock::now();
-            ok = ok && addDraws(files, lock, r, firstLines(lines), quiet, {way}).status == AddStatus::Added;
+            ok = ok && addDraws(files, lock, r, firstLines(lines), quiet, {way}).status == StoreStatus::Done;
             (way == AddWay::Patch ? patchLimit : rewriteLimit) += seconds(a, Clock::now());
         }
         auto t3 = Clock::now();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 #include "common/core/drawline.h"
 #include "common/core/textfile.h"
@@ -24,7 +25,9 @@ constexpr std::int64_t kBlockRecords = std::int64_t{1} << 20;
 // one span: fewer calls for a few more bytes.
 constexpr std::int64_t kSpanGap = 16;
 // An add goes in place while its sets number at most this share of the
-// records; past it nearly every block of the store changes anyway.
+// records: past about that, writing the touched records one span at a
+// time costs more than writing the whole store (see the benchmark's adds
+// at the limit).
 constexpr std::int64_t kPatchShare = 256;
 
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -414,17 +417,115 @@ struct NewDraw {
     std::array<int, 20> numbers{};
 };
 
-// One add on its way: the files, the lock's promise, the hooks.
+bool proceed(StoreFaults* faults, StoreStep s) { return !faults || faults->proceed(s); }
+
+// The new store's file beside the old one, made empty. -1 where it cannot
+// be made; `inPlace` then tells that the folder takes no new file, so that
+// the store itself is to be written.
+int openFresh(const StoreFiles& files, bool& inPlace) {
+    const int fd = createSideFile(files.freshFile());
+    inPlace = fd < 0 && refusedByFolder(errno);
+    return fd;
+}
+
+// Makes the records from index `first` on in `block` (its size over 4 of
+// them); false on a read error.
+using Fill = std::function<bool(std::int64_t first, std::vector<unsigned char>& block)>;
+
+// Writes a whole store of `records` records, block by block, and puts it in
+// place together with its marker (`writeMarker` makes it say `markerAfter`;
+// below 0: no draw counted). Into `fresh` beside the old store, then
+// journalled and renamed over it; where there is no `fresh` (the folder
+// takes no new file), into the store itself, which nothing can undo.
+StoreStatus writeWholeStore(const StoreFiles& files, Fd& fresh, std::int64_t records, int markerAfter,
+                            const MarkerBytes& before, const Fill& fill, const std::function<bool()>& writeMarker,
+                            suite::WorkObserver& observer, StoreFaults* faults) {
+    const bool inPlace = !fresh;
+    const Fd store(inPlace ? ::open(files.target.c_str(), O_WRONLY | O_CLOEXEC) : -1);
+    if (inPlace && !store)
+        return StoreStatus::StoreFailed;
+    const fs::path freshFile = files.freshFile();
+    const auto dropFresh = [&](StoreStatus failure) {
+        fresh.close();
+        ::unlink(freshFile.c_str());
+        return failure;
+    };
+    // Past the first block written in place nothing can be undone.
+    const auto failed = [&](StoreStatus failure) { return inPlace ? StoreStatus::Damaged : dropFresh(failure); };
+    struct stat st {};
+    if (!inPlace && ::stat(files.target.c_str(), &st) == 0)
+        ::fchmod(fresh.get(), st.st_mode & 07777);  // the old store's permissions
+    const int out = inPlace ? store.get() : fresh.get();
+    std::vector<unsigned char> block;
+    bool halfway = false;
+    for (std::int64_t first = 0; first < records;) {
+        const auto n = std::min(kBlockRecords, records - first);
+        block.resize(static_cast<std::size_t>(n) * kRecordSize);
+        const std::int64_t at = first * static_cast<std::int64_t>(kRecordSize);
+        if (!fill(first, block))
+            return inPlace && first == 0 ? StoreStatus::StoreFailed : failed(StoreStatus::StoreFailed);
+        if (!writeAt(out, block.data(), block.size(), at))
+            return failed(StoreStatus::StoreFailed);
+        first += n;
+        observer.progress(first);
+        // In place a half-written store cannot stop; the window still gets its turn.
+        if (observer.stopRequested() && !inPlace)
+            return dropFresh(StoreStatus::Stopped);
+        if (!halfway && 2 * first >= records) {
+            halfway = true;
+            if (!proceed(faults, StoreStep::FreshHalfway))
+                return failed(StoreStatus::StoreFailed);
+        }
+    }
+    if (inPlace) {
+        if (::ftruncate(out, static_cast<off_t>(records * static_cast<std::int64_t>(kRecordSize))) != 0 ||
+            ::fdatasync(out) != 0)
+            return StoreStatus::Damaged;
+        if (!proceed(faults, StoreStep::WriteMarker) || !writeMarker()) {
+            restoreMarker(files.marker, before);
+            return StoreStatus::Damaged;
+        }
+        return StoreStatus::Done;
+    }
+    if (::fsync(out) != 0 || !fresh.close())
+        return dropFresh(StoreStatus::StoreFailed);
+
+    Journal j;
+    j.kind = JournalKind::Replace;
+    j.markerAfter = markerAfter;
+    j.markerBefore = before;
+    bool refused = false;
+    if (!proceed(faults, StoreStep::WriteJournal) || !writeJournal(files.journalFile(), j, refused))
+        return dropFresh(StoreStatus::StoreFailed);
+    // From here a crash is finished at the next start: the journal names
+    // the marker that goes with the new store.
+    const auto undo = [&](StoreStatus failure) {
+        if (!restoreMarker(files.marker, before))
+            return StoreStatus::Unsettled;
+        ::unlink(freshFile.c_str());
+        return removeFile(files.journalFile()) ? failure : StoreStatus::Unsettled;
+    };
+    if (!proceed(faults, StoreStep::WriteMarker) || !writeMarker())
+        return undo(StoreStatus::MarkerFailed);
+    if (!proceed(faults, StoreStep::ReplaceStore) || ::rename(freshFile.c_str(), files.target.c_str()) != 0)
+        return undo(StoreStatus::StoreFailed);
+    syncFolderOf(files.target);
+    if (proceed(faults, StoreStep::DropJournal))
+        removeFile(files.journalFile());  // left behind, the next start drops it
+    return StoreStatus::Done;
+}
+
+// One add on its way.
 class Adder {
 public:
     Adder(const StoreFiles& files, const SubsetRanker& ranker, suite::WorkObserver& observer, StoreFaults* faults)
         : files_(files), ranker_(ranker), observer_(observer), faults_(faults) {}
 
-    AddStatus patch(const std::vector<NewDraw>& draws, int newMarker);
-    AddStatus rewrite(const std::vector<NewDraw>& draws, int newMarker);
+    StoreStatus patch(const std::vector<NewDraw>& draws, int newMarker);
+    StoreStatus rewrite(const std::vector<NewDraw>& draws, int newMarker);
 
 private:
-    bool step(StoreStep s) { return !faults_ || faults_->proceed(s); }
+    bool step(StoreStep s) { return proceed(faults_, s); }
     // The marker's new bytes, on disk beside it before the store changes
     // so that what fails most (the marker's folder or file) fails first.
     bool prepareMarker(int newMarker) {
@@ -438,14 +539,14 @@ private:
     suite::AtomicFileWriter marker_;
 };
 
-AddStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
-    // The touched records in ascending order, each with its added count.
+StoreStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
+    // The touched records in ascending order, each as often as it is added to.
     std::vector<std::uint32_t> touched;
     touched.reserve(draws.size() * static_cast<std::size_t>(ranker_.binomial(suite::kKenoCount, ranker_.k())));
     for (const NewDraw& d : draws) {
         observer_.progress(static_cast<std::int64_t>(d.line));
         if (observer_.stopRequested())
-            return AddStatus::Stopped;
+            return StoreStatus::Stopped;
         forEachSet(ranker_, d.numbers, [&](std::int64_t i) { touched.push_back(static_cast<std::uint32_t>(i)); });
     }
     // Each draw gives its sets in ascending order already.
@@ -467,35 +568,35 @@ AddStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
 
     const Fd store(::open(files_.target.c_str(), O_RDWR | O_CLOEXEC));
     if (!store)
-        return AddStatus::StoreFailed;
+        return StoreStatus::StoreFailed;
     for (const Span& s : j.spans) {
         const std::size_t n = static_cast<std::size_t>(s.count) * kRecordSize;
         const auto got = readAt(store.get(), reinterpret_cast<unsigned char*>(j.old.data()) + s.at, n,
                                 s.first * static_cast<std::int64_t>(kRecordSize));
         if (got != n)
-            return AddStatus::StoreFailed;
+            return StoreStatus::StoreFailed;
     }
     if (!prepareMarker(newMarker))
-        return AddStatus::MarkerFailed;
+        return StoreStatus::MarkerFailed;
     bool refused = false;
     if (!step(StoreStep::WriteJournal) || !writeJournal(files_.journalFile(), j, refused)) {
         // Where the folder takes no journal, the old records stay in memory
         // only: the add is undone on a failure, not after a crash.
         if (!refused)
-            return AddStatus::StoreFailed;
+            return StoreStatus::StoreFailed;
     }
     const bool journalled = !refused;
     // A failure from here on puts the old records back.
     std::size_t written = 0;
-    const auto undo = [&](AddStatus failure) {
+    const auto undo = [&](StoreStatus failure) {
         if (!rollBack(files_.target, j, written) || !restoreMarker(files_.marker, j.markerBefore))
-            return journalled ? AddStatus::Unsettled : AddStatus::Damaged;
+            return journalled ? StoreStatus::Unsettled : StoreStatus::Damaged;
         if (journalled && !removeFile(files_.journalFile()))
-            return AddStatus::Unsettled;
+            return StoreStatus::Unsettled;
         return failure;
     };
     if (!step(StoreStep::PatchStore))
-        return undo(AddStatus::StoreFailed);
+        return undo(StoreStatus::StoreFailed);
     const std::size_t half = j.spans.size() / 2;
     std::string span;   // the new records of a span, made from its old ones
     std::size_t t = 0;  // the first touched record not written yet
@@ -503,9 +604,9 @@ AddStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
         const Span& s = j.spans[written];
         observer_.progress(s.first);
         if (observer_.stopRequested())
-            return undo(AddStatus::Stopped);
+            return undo(StoreStatus::Stopped);
         if (written == half && !step(StoreStep::PatchHalfway))
-            return undo(AddStatus::StoreFailed);
+            return undo(StoreStatus::StoreFailed);
         span.assign(j.old, s.at, static_cast<std::size_t>(s.count) * kRecordSize);
         while (t < touched.size() && touched[t] < s.first + s.count) {
             std::size_t times = 1;
@@ -519,25 +620,25 @@ AddStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
         ++written;
         if (!writeAt(store.get(), reinterpret_cast<const unsigned char*>(span.data()), span.size(),
                      s.first * static_cast<std::int64_t>(kRecordSize)))
-            return undo(AddStatus::StoreFailed);
+            return undo(StoreStatus::StoreFailed);
     }
     if (::fdatasync(store.get()) != 0)
-        return undo(AddStatus::StoreFailed);
+        return undo(StoreStatus::StoreFailed);
     observer_.progress(ranker_.records());
     if (!step(StoreStep::WriteMarker) || !marker_.commit())
-        return undo(AddStatus::MarkerFailed);
+        return undo(StoreStatus::MarkerFailed);
     if (journalled && step(StoreStep::DropJournal))
         removeFile(files_.journalFile());  // left behind, the next start drops it
-    return AddStatus::Added;
+    return StoreStatus::Done;
 }
 
-AddStatus Adder::rewrite(const std::vector<NewDraw>& draws, int newMarker) {
+StoreStatus Adder::rewrite(const std::vector<NewDraw>& draws, int newMarker) {
     const std::int64_t records = ranker_.records();
     std::vector<std::uint8_t> added(static_cast<std::size_t>(records), 0);
     for (const NewDraw& d : draws) {
         observer_.progress(static_cast<std::int64_t>(d.line));
         if (observer_.stopRequested())
-            return AddStatus::Stopped;
+            return StoreStatus::Stopped;
         forEachSet(ranker_, d.numbers, [&](std::int64_t i) {
             std::uint8_t& b = added[static_cast<std::size_t>(i)];
             b = static_cast<std::uint8_t>(b + (b < kMaxCount));
@@ -547,115 +648,29 @@ AddStatus Adder::rewrite(const std::vector<NewDraw>& draws, int newMarker) {
     observer_.stageStarted(2);
     const MarkerBytes before = markerBefore(files_.marker);
     if (!prepareMarker(newMarker))
-        return AddStatus::MarkerFailed;
+        return StoreStatus::MarkerFailed;
     const Fd in(::open(files_.target.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
     if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return AddStatus::StoreFailed;
-
-    const fs::path freshFile = files_.freshFile();
-    Fd fresh(createSideFile(freshFile));
-    const bool inPlace = !fresh && refusedByFolder(errno);
+        return StoreStatus::StoreFailed;
+    bool inPlace = false;
+    Fd fresh(openFresh(files_, inPlace));
     if (!fresh && !inPlace)
-        return AddStatus::StoreFailed;
-    if (inPlace) {
-        // No new file here: the store is rewritten in place, block by
-        // block. Past the first write nothing can be undone.
-        const Fd out(::open(files_.target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (!out)
-            return AddStatus::StoreFailed;
-        std::vector<unsigned char> block;
-        bool changed = false;
-        for (std::int64_t first = 0; first < records;) {
-            const auto n = static_cast<std::size_t>(std::min(kBlockRecords, records - first));
-            const std::int64_t at = first * static_cast<std::int64_t>(kRecordSize);
-            if (anyAdded(added.data() + first, n) || at + static_cast<std::int64_t>(n * kRecordSize) > st.st_size) {
-                block.resize(n * kRecordSize);
-                const auto got = readAt(in.get(), block.data(), block.size(), at);
-                if (!got)
-                    return changed ? AddStatus::Damaged : AddStatus::StoreFailed;
-                const Record zero = countRecord(0);
-                for (std::size_t b = *got - *got % kRecordSize; b < block.size(); b += kRecordSize)
-                    std::memcpy(block.data() + b, zero.data(), kRecordSize);
-                applyAdded(block.data(), added.data() + first, n);
-                changed = true;
-                if (!writeAt(out.get(), block.data(), block.size(), at))
-                    return AddStatus::Damaged;
-            }
-            first += static_cast<std::int64_t>(n);
-            observer_.progress(first);
-            observer_.stopRequested();  // the window stays alive; a half rewrite cannot stop
-        }
-        if (::ftruncate(out.get(), static_cast<off_t>(records * static_cast<std::int64_t>(kRecordSize))) != 0 ||
-            ::fdatasync(out.get()) != 0)
-            return AddStatus::Damaged;
-        if (!step(StoreStep::WriteMarker) || !marker_.commit()) {
-            restoreMarker(files_.marker, before);
-            return AddStatus::Damaged;
-        }
-        return AddStatus::Added;
-    }
-
-    // The new store beside the old one, with the old one's permissions.
-    ::fchmod(fresh.get(), st.st_mode & 07777);
-    const auto dropFresh = [&](AddStatus failure) {
-        fresh.close();
-        ::unlink(freshFile.c_str());
-        return failure;
-    };
-    std::vector<unsigned char> block;
-    bool halfway = false;
-    for (std::int64_t first = 0; first < records;) {
-        const auto n = static_cast<std::size_t>(std::min(kBlockRecords, records - first));
-        block.resize(n * kRecordSize);
-        const std::int64_t at = first * static_cast<std::int64_t>(kRecordSize);
-        const auto got = readAt(in.get(), block.data(), block.size(), at);
+        return StoreStatus::StoreFailed;
+    // Each block: the old records (those a short store lacks count 0),
+    // raised by their added counts.
+    const Fill fill = [&](std::int64_t first, std::vector<unsigned char>& block) {
+        const auto got = readAt(in.get(), block.data(), block.size(), first * static_cast<std::int64_t>(kRecordSize));
         if (!got)
-            return dropFresh(AddStatus::StoreFailed);
-        // Records a short store lacks count 0.
+            return false;
         const Record zero = countRecord(0);
         for (std::size_t b = *got - *got % kRecordSize; b < block.size(); b += kRecordSize)
             std::memcpy(block.data() + b, zero.data(), kRecordSize);
-        applyAdded(block.data(), added.data() + first, n);
-        if (!writeAt(fresh.get(), block.data(), block.size(), at))
-            return dropFresh(AddStatus::StoreFailed);
-        first += static_cast<std::int64_t>(n);
-        observer_.progress(first);
-        if (observer_.stopRequested())
-            return dropFresh(AddStatus::Stopped);
-        if (!halfway && 2 * first >= records) {
-            halfway = true;
-            if (!step(StoreStep::FreshHalfway))
-                return dropFresh(AddStatus::StoreFailed);
-        }
-    }
-    added = {};
-    if (::fsync(fresh.get()) != 0 || !fresh.close())
-        return dropFresh(AddStatus::StoreFailed);
-
-    Journal j;
-    j.kind = JournalKind::Replace;
-    j.markerAfter = newMarker;
-    j.markerBefore = before;
-    bool refused = false;
-    if (!step(StoreStep::WriteJournal) || !writeJournal(files_.journalFile(), j, refused))
-        return dropFresh(AddStatus::StoreFailed);
-    // From here a crash is finished by the next start: the journal names
-    // the marker that goes with the new store.
-    const auto undo = [&](AddStatus failure) {
-        if (!restoreMarker(files_.marker, before))
-            return AddStatus::Unsettled;
-        ::unlink(freshFile.c_str());
-        return removeFile(files_.journalFile()) ? failure : AddStatus::Unsettled;
+        applyAdded(block.data(), added.data() + first, block.size() / kRecordSize);
+        return true;
     };
-    if (!step(StoreStep::WriteMarker) || !marker_.commit())
-        return undo(AddStatus::MarkerFailed);
-    if (!step(StoreStep::ReplaceStore) || ::rename(freshFile.c_str(), files_.target.c_str()) != 0)
-        return undo(AddStatus::StoreFailed);
-    syncFolderOf(files_.target);
-    if (step(StoreStep::DropJournal))
-        removeFile(files_.journalFile());
-    return AddStatus::Added;
+    return writeWholeStore(
+        files_, fresh, records, newMarker, before, fill, [this] { return marker_.commit(); }, observer_, faults_);
 }
 
 }  // namespace
@@ -762,8 +777,8 @@ StoreLock::StoreLock(const StoreFiles& files) {
             ::close(fd);
             return;
         }
-        struct stat held {
-        }, named{};
+        struct stat held {};
+        struct stat named {};
         if (::fstat(fd, &held) == 0 && ::stat(locked.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
             held.st_ino == named.st_ino) {
             fd_ = fd;
@@ -801,99 +816,32 @@ Recovery recoverStore(const StoreFiles& files, const StoreLock& lock) {
     return result;
 }
 
-RebuildStatus rebuildStore(const StoreFiles& files, const StoreLock& lock, std::int64_t records,
-                           suite::WorkObserver& observer, StoreFaults* faults) {
+StoreStatus rebuildStore(const StoreFiles& files, const StoreLock& lock, std::int64_t records,
+                         suite::WorkObserver& observer, StoreFaults* faults) {
     if (!lock.held())
-        return RebuildStatus::StoreFailed;
-    const auto step = [faults](StoreStep s) { return !faults || faults->proceed(s); };
+        return StoreStatus::StoreFailed;
     // What a dead action left is settled first: its journal must never be
     // applied over the new store.
     if (recoverStore(files, lock) == Recovery::Failed)
-        return RebuildStatus::Unsettled;
-
+        return StoreStatus::Unsettled;
     const MarkerBytes before = markerBefore(files.marker);
-    std::string block(static_cast<std::size_t>(std::min(records, kBlockRecords)) * kRecordSize, '\0');
-    const Record zero = countRecord(0);
-    for (std::size_t i = 0; i < block.size(); i += kRecordSize)
-        std::memcpy(block.data() + i, zero.data(), kRecordSize);
-    const auto* zeros = reinterpret_cast<const unsigned char*>(block.data());
-    const auto writeZeros = [&](int fd, bool canStop) {
-        bool halfway = false;
-        for (std::int64_t done = 0; done < records;) {
-            const std::int64_t n = std::min(kBlockRecords, records - done);
-            if (!writeAt(fd, zeros, static_cast<std::size_t>(n) * kRecordSize,
-                         done * static_cast<std::int64_t>(kRecordSize)))
-                return RebuildStatus::StoreFailed;
-            done += n;
-            observer.progress(done);
-            if (observer.stopRequested() && canStop)
-                return RebuildStatus::Stopped;
-            if (!halfway && 2 * done >= records) {
-                halfway = true;
-                if (!step(StoreStep::FreshHalfway))
-                    return RebuildStatus::StoreFailed;
-            }
-        }
-        return RebuildStatus::Written;
+    bool inPlace = false;
+    Fd fresh(openFresh(files, inPlace));
+    if (!fresh && !inPlace)
+        return StoreStatus::StoreFailed;
+    // In place the marker must be able to follow before the store changes.
+    if (inPlace && before && Fd(::open(files.marker.c_str(), O_WRONLY | O_CLOEXEC)).get() < 0 &&
+        readMarker(files.marker).value_or(0) != 0)
+        return StoreStatus::MarkerFailed;
+    std::size_t zeroed = 0;  // the bytes of the block made zero records already
+    const Fill zeros = [&zeroed](std::int64_t, std::vector<unsigned char>& block) {
+        const Record zero = countRecord(0);
+        for (; zeroed < block.size(); zeroed += kRecordSize)
+            std::memcpy(block.data() + zeroed, zero.data(), kRecordSize);
+        return true;
     };
-
-    const fs::path freshFile = files.freshFile();
-    Fd fresh(createSideFile(freshFile));
-    if (!fresh && !refusedByFolder(errno))
-        return RebuildStatus::StoreFailed;
-    if (!fresh) {
-        // No new file here: the store is zeroed in place. The marker must be able to follow before the store changes.
-        if (before && Fd(::open(files.marker.c_str(), O_WRONLY | O_CLOEXEC)).get() < 0 &&
-            readMarker(files.marker).value_or(0) != 0)
-            return RebuildStatus::MarkerFailed;
-        Fd out(::open(files.target.c_str(), O_WRONLY | O_CLOEXEC));
-        if (!out)
-            return RebuildStatus::StoreFailed;
-        const RebuildStatus wrote = writeZeros(out.get(), false);
-        if (wrote != RebuildStatus::Written ||
-            ::ftruncate(out.get(), static_cast<off_t>(records * static_cast<std::int64_t>(kRecordSize))) != 0 ||
-            ::fdatasync(out.get()) != 0 || !out.close())
-            return RebuildStatus::Damaged;
-        if (!step(StoreStep::WriteMarker) || !settleMarker(files.marker, -1))
-            return RebuildStatus::Damaged;
-        return RebuildStatus::Written;
-    }
-
-    struct stat st {};
-    if (::stat(files.target.c_str(), &st) == 0)
-        ::fchmod(fresh.get(), st.st_mode & 07777);
-    const auto dropFresh = [&](RebuildStatus failure) {
-        fresh.close();
-        ::unlink(freshFile.c_str());
-        return failure;
-    };
-    const RebuildStatus wrote = writeZeros(fresh.get(), true);
-    if (wrote != RebuildStatus::Written)
-        return dropFresh(wrote);
-    if (::fsync(fresh.get()) != 0 || !fresh.close())
-        return dropFresh(RebuildStatus::StoreFailed);
-
-    Journal j;
-    j.kind = JournalKind::Replace;
-    j.markerAfter = -1;
-    j.markerBefore = before;
-    bool refused = false;
-    if (!step(StoreStep::WriteJournal) || !writeJournal(files.journalFile(), j, refused))
-        return dropFresh(RebuildStatus::StoreFailed);
-    const auto undo = [&](RebuildStatus failure) {
-        if (!restoreMarker(files.marker, before))
-            return RebuildStatus::Unsettled;
-        ::unlink(freshFile.c_str());
-        return removeFile(files.journalFile()) ? failure : RebuildStatus::Unsettled;
-    };
-    if (!step(StoreStep::WriteMarker) || !settleMarker(files.marker, -1))
-        return undo(RebuildStatus::MarkerFailed);
-    if (!step(StoreStep::ReplaceStore) || ::rename(freshFile.c_str(), files.target.c_str()) != 0)
-        return undo(RebuildStatus::StoreFailed);
-    syncFolderOf(files.target);
-    if (step(StoreStep::DropJournal))
-        removeFile(files.journalFile());
-    return RebuildStatus::Written;
+    return writeWholeStore(
+        files, fresh, records, -1, before, zeros, [&] { return settleMarker(files.marker, -1); }, observer, faults);
 }
 
 std::optional<std::array<int, 20>> drawSet(std::string_view line, int pool) {
@@ -928,7 +876,7 @@ AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const Subset
                     const std::vector<std::string>& lines, suite::WorkObserver& observer, const AddOptions& options) {
     AddOutcome out;
     if (!lock.held() || recoverStore(files, lock) == Recovery::Failed) {
-        out.status = AddStatus::Unsettled;
+        out.status = StoreStatus::Unsettled;
         return out;
     }
     const int marker = readMarker(files.marker).value_or(0);

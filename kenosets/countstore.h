@@ -127,21 +127,25 @@ enum class Recovery {
 // left beside the store and the marker.
 Recovery recoverStore(const StoreFiles& files, const StoreLock& lock);
 
-enum class RebuildStatus {
-    Written,       // every record 0, and no marker (or one that says 0)
-    StoreFailed,   // the new store could not be written: store and marker as they were
-    MarkerFailed,  // the marker could not be removed nor set to 0: both as they were
-    Stopped,       // both as they were
-    Unsettled,     // a change left half done could not be settled (see recoverStore): nothing written
-    Damaged,       // written in place without a journal, and cut off: the counts are no longer sure
+// How a rebuild or an add ended. Whatever failed, store and marker are as
+// they were, except where said.
+enum class StoreStatus {
+    Done,          // store and marker both changed
+    NothingNew,    // an add found no line above the marker: nothing written
+    StoreFailed,   // the store could not be read or written
+    MarkerFailed,  // the marker could not be written (or, for a rebuild, removed)
+    Stopped,
+    Unsettled,  // a change left half done, by this action or one before, could not be
+                // settled; its journal stays for the next try (see recoverStore)
+    Damaged,    // written in place without a journal, and cut off: the counts are no longer sure
 };
 
 // With the lock held: a store of `records` records of 0, and no draw
 // counted (the marker removed, or set to 0 where it cannot be: a link, a
 // folder that takes no change). observer: progress(records written) once
 // a block.
-RebuildStatus rebuildStore(const StoreFiles& files, const StoreLock& lock, std::int64_t records,
-                           suite::WorkObserver& observer, StoreFaults* faults = nullptr);
+StoreStatus rebuildStore(const StoreFiles& files, const StoreLock& lock, std::int64_t records,
+                         suite::WorkObserver& observer, StoreFaults* faults = nullptr);
 
 // A history line as add draws counts it: 20 different numbers of
 // 1..pool, put in ascending order. No value for any other line (a short
@@ -159,19 +163,8 @@ enum class AddWay {
 // `records` records: in place while they touch a small share of it.
 AddWay chooseAddWay(std::size_t draws, std::int64_t setsPerDraw, std::int64_t records);
 
-enum class AddStatus {
-    Added,         // store and marker written
-    NothingNew,    // no line above the marker: nothing written
-    StoreFailed,   // the store could not be read or written: store and marker as they were
-    MarkerFailed,  // the marker could not be written: store and marker as they were
-    Stopped,       // nothing written
-    Unsettled,     // a change left half done, by this add or one before, could not be
-                   // settled; its journal stays for the next try (see recoverStore)
-    Damaged,       // written in place without a journal, and cut off: the counts are no longer sure
-};
-
 struct AddOutcome {
-    AddStatus status = AddStatus::NothingNew;
+    StoreStatus status = StoreStatus::NothingNew;
     std::size_t linesAdded = 0;
     std::size_t linesPassedOver = 0;  // above the marker but no draw line
     int newMarker = 0;                // the highest serial added

@@ -178,6 +178,27 @@ StoreFiles Hatos::storeFiles() const { return StoreFiles(storePath(), markerPath
 
 void Hatos::tellStore(Message m) { tell(this, m, kStoreTitle, MsgIcon::Critical, MsgButtons::Ok, member_.setWord); }
 
+void Hatos::tellFailure(StoreStatus status, const StoreFiles& files) {
+    switch (status) {
+        case StoreStatus::Done:
+        case StoreStatus::NothingNew:
+            break;
+        case StoreStatus::StoreFailed:
+        case StoreStatus::Stopped:
+            showSaveFailure(this, fromPath(files.store), q(kStoreTitle));
+            break;
+        case StoreStatus::MarkerFailed:
+            showSaveFailure(this, fromPath(files.marker), q(kStoreTitle));
+            break;
+        case StoreStatus::Unsettled:
+            tellStore(Message::StoreUnsettled);
+            break;
+        case StoreStatus::Damaged:
+            tellStore(Message::StoreDamaged);
+            break;
+    }
+}
+
 bool Hatos::mayChange(const StoreLock& lock, const StoreFiles& files) {
     switch (lock.state()) {
         case StoreLock::State::Held:
@@ -246,31 +267,14 @@ void Hatos::Command3D1_Click() {
         return;
     // A listing of the old counts ends with them.
     listing_.close();
-    RebuildStatus status;
+    StoreStatus status;
     {
         StoreRun run(busy_, Label1);
         status = rebuildStore(files, lock, ranker_.records(), run);
         run.yieldNow();  // clicks made meanwhile are refused now, not run later
     }
-    Label1->clear();
-    switch (status) {
-        case RebuildStatus::Written:
-            Label1->setText(q(suite::plain(ranker_.records())));
-            break;
-        case RebuildStatus::StoreFailed:
-        case RebuildStatus::Stopped:
-            showSaveFailure(this, fromPath(files.store), q(kStoreTitle));
-            break;
-        case RebuildStatus::MarkerFailed:
-            showSaveFailure(this, fromPath(files.marker), q(kStoreTitle));
-            break;
-        case RebuildStatus::Unsettled:
-            tellStore(Message::StoreUnsettled);
-            break;
-        case RebuildStatus::Damaged:
-            tellStore(Message::StoreDamaged);
-            break;
-    }
+    Label1->setText(status == StoreStatus::Done ? q(suite::plain(ranker_.records())) : QString());
+    tellFailure(status, files);
     afterLongRun();
 }
 
@@ -305,24 +309,7 @@ void Hatos::Command3D2_Click() {
         run.yieldNow();  // clicks made meanwhile are refused now, not run later
     }
     Label1->setText(history->lines.empty() ? QString() : q(suite::drawSerialText(history->lines.back())));
-    switch (outcome.status) {
-        case AddStatus::Added:
-        case AddStatus::NothingNew:
-            break;
-        case AddStatus::StoreFailed:
-        case AddStatus::Stopped:
-            showSaveFailure(this, fromPath(files.store), q(kStoreTitle));
-            break;
-        case AddStatus::MarkerFailed:
-            showSaveFailure(this, fromPath(files.marker), q(kStoreTitle));
-            break;
-        case AddStatus::Unsettled:
-            tellStore(Message::StoreUnsettled);
-            break;
-        case AddStatus::Damaged:
-            tellStore(Message::StoreDamaged);
-            break;
-    }
+    tellFailure(outcome.status, files);
     afterLongRun();
 }
 

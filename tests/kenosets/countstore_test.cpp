@@ -26,7 +26,7 @@ protected:
     void rebuild(const SubsetRanker& r) {
         suite::QuietObserver quiet;
         const StoreLock lock(files());
-        ASSERT_EQ(rebuildStore(files(), lock, r.records(), quiet), RebuildStatus::Written);
+        ASSERT_EQ(rebuildStore(files(), lock, r.records(), quiet), StoreStatus::Done);
     }
     reference::Counts zeros(const SubsetRanker& r) {
         return reference::Counts(static_cast<std::size_t>(r.records()), 0);
@@ -117,7 +117,7 @@ TEST_F(CountStore, OneDrawRaisesExactlyItsSets) {
             rebuild(r);
             const std::vector<int> draw = {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 23, 24};
             const AddOutcome out = add(r, {drawLine(1, draw)}, way);
-            EXPECT_EQ(out.status, AddStatus::Added);
+            EXPECT_EQ(out.status, StoreStatus::Done);
             EXPECT_EQ(out.way, way);
             EXPECT_EQ(out.newMarker, 1);
             const std::string bytes = fileBytes(store);
@@ -152,7 +152,7 @@ TEST_F(CountStore, AddsOnlyNewDrawsAndAgreesWithTheRecordByRecordStore) {
                 const int markerBefore = readMarker(marker).value_or(0);
                 reference::addDraws(expected, history, markerBefore, 24, k);
                 const AddOutcome out = add(r, history, way);
-                ASSERT_EQ(out.status, AddStatus::Added);
+                ASSERT_EQ(out.status, StoreStatus::Done);
                 EXPECT_EQ(out.linesAdded, 3u);
                 EXPECT_EQ(readMarker(marker), serial);
                 ASSERT_EQ(fileBytes(store), reference::bytesOf(expected)) << "k " << k << " portion " << portion;
@@ -189,11 +189,11 @@ TEST_F(CountStore, ASecondAddOverTheSameHistoryChangesNothing) {
     const SubsetRanker r({22, 5});
     rebuild(r);
     const std::vector<std::string> history = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(3))};
-    ASSERT_EQ(add(r, history).status, AddStatus::Added);
+    ASSERT_EQ(add(r, history).status, StoreStatus::Done);
     putBytes(marker, "2\r\n");  // a hand-written marker: left as it is
     const std::string before = fileBytes(store);
     const AddOutcome again = add(r, history);
-    EXPECT_EQ(again.status, AddStatus::NothingNew);
+    EXPECT_EQ(again.status, StoreStatus::NothingNew);
     EXPECT_EQ(fileBytes(store), before);
     EXPECT_EQ(fileBytes(marker), "2\r\n");
 }
@@ -235,7 +235,7 @@ TEST_F(CountStore, AMarkerAboveEverySerialPassesEveryLineOver) {
     putBytes(marker, " 50 \r\n");
     const std::string before = fileBytes(store);
     const AddOutcome out = add(r, {drawLine(48, firstNumbers(1)), drawLine(49, firstNumbers(2))});
-    EXPECT_EQ(out.status, AddStatus::NothingNew);
+    EXPECT_EQ(out.status, StoreStatus::NothingNew);
     EXPECT_EQ(fileBytes(store), before);
     EXPECT_EQ(fileBytes(marker), " 50 \r\n");
 }
@@ -262,7 +262,7 @@ TEST_F(CountStore, MarkerIsTheHighestSerialAddedAndBadLinesArePassedOver) {
         "",
     };
     const AddOutcome out = add(r, history);
-    EXPECT_EQ(out.status, AddStatus::Added);
+    EXPECT_EQ(out.status, StoreStatus::Done);
     EXPECT_EQ(out.linesAdded, 3u);
     EXPECT_EQ(out.linesPassedOver, 4u);
     EXPECT_EQ(fileBytes(marker), " 5 \r\n");
@@ -298,7 +298,7 @@ TEST_F(CountStore, FailedOrStoppedAddsLeaveBothFilesAsTheyWere) {
         test::StopAtOnce stop;
         {
             const StoreLock lock(files());
-            EXPECT_EQ(addDraws(files(), lock, r, history, stop, {way}).status, AddStatus::Stopped);
+            EXPECT_EQ(addDraws(files(), lock, r, history, stop, {way}).status, StoreStatus::Stopped);
         }
         EXPECT_EQ(fileBytes(store), before);
         EXPECT_EQ(fileBytes(marker), " 1 \r\n");
@@ -306,7 +306,7 @@ TEST_F(CountStore, FailedOrStoppedAddsLeaveBothFilesAsTheyWere) {
         // The marker's name taken by a folder.
         std::filesystem::remove(marker);
         std::filesystem::create_directories(marker / "x");
-        EXPECT_EQ(add(r, history, way).status, AddStatus::MarkerFailed);
+        EXPECT_EQ(add(r, history, way).status, StoreStatus::MarkerFailed);
         EXPECT_EQ(fileBytes(store), before);
         std::filesystem::remove_all(marker);
         EXPECT_EQ(test::entries(dir), std::vector<std::string>{"keno5.tx5"});
@@ -318,7 +318,7 @@ TEST_F(CountStore, FailedOrStoppedAddsLeaveBothFilesAsTheyWere) {
     const StoreFiles device(dir / "keno5.dev", marker);
     suite::QuietObserver quiet;
     const StoreLock lock(device);
-    EXPECT_EQ(addDraws(device, lock, r, {drawLine(1, firstNumbers(1))}, quiet).status, AddStatus::StoreFailed);
+    EXPECT_EQ(addDraws(device, lock, r, {drawLine(1, firstNumbers(1))}, quiet).status, StoreStatus::StoreFailed);
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
@@ -329,7 +329,7 @@ TEST_F(CountStore, FailedRebuildsSaySoAndChangeNothing) {
     putBytes(marker, " 5 \r\n");
     {
         const StoreLock lock(files());
-        EXPECT_EQ(rebuildStore(files(), lock, r.records(), quiet), RebuildStatus::StoreFailed);
+        EXPECT_EQ(rebuildStore(files(), lock, r.records(), quiet), StoreStatus::StoreFailed);
     }
     EXPECT_EQ(fileBytes(marker), " 5 \r\n");
     EXPECT_TRUE(std::filesystem::exists(store / "in the way"));
@@ -340,7 +340,7 @@ TEST_F(CountStore, FailedRebuildsSaySoAndChangeNothing) {
     std::filesystem::create_directories(marker / "in the way");
     {
         const StoreLock lock(files());
-        EXPECT_EQ(rebuildStore(files(), lock, r.records(), quiet), RebuildStatus::Written);
+        EXPECT_EQ(rebuildStore(files(), lock, r.records(), quiet), StoreStatus::Done);
     }
     EXPECT_EQ(fileBytes(store), reference::bytesOf(zeros(r)));
     EXPECT_EQ(test::entries(dir), (std::vector<std::string>{"keno5.tx5", "othet.txt"}));

@@ -108,9 +108,9 @@ protected:
         if (!lock.held())
             return "no lock";
         if (a == Action::Rebuild)
-            return rebuildText(rebuildStore(files(), lock, ranker.records(), quiet, faults));
+            return statusText(rebuildStore(files(), lock, ranker.records(), quiet, faults));
         const AddWay way = a == Action::Patch ? AddWay::Patch : AddWay::Rewrite;
-        return addText(addDraws(files(), lock, ranker, history, quiet, {way, faults}).status);
+        return statusText(addDraws(files(), lock, ranker, history, quiet, {way, faults}).status);
     }
     Recovery recover() {
         const StoreLock lock(files());
@@ -122,12 +122,8 @@ protected:
         return s.marker == "<missing>" ? Names{"keno5.tx5"} : Names{"keno5.tx5", "othet.txt"};
     }
 
-    static std::string addText(AddStatus s) {
-        const char* names[] = {"Added", "NothingNew", "StoreFailed", "MarkerFailed", "Stopped", "Unsettled", "Damaged"};
-        return names[static_cast<int>(s)];
-    }
-    static std::string rebuildText(RebuildStatus s) {
-        const char* names[] = {"Written", "StoreFailed", "MarkerFailed", "Stopped", "Unsettled", "Damaged"};
+    static std::string statusText(StoreStatus s) {
+        const char* names[] = {"Done", "NothingNew", "StoreFailed", "MarkerFailed", "Stopped", "Unsettled", "Damaged"};
         return names[static_cast<int>(s)];
     }
 
@@ -152,17 +148,17 @@ TEST_F(StoreSafety, EachFailurePointLeavesStoreAndMarkerTogether) {
         {Action::Patch, StoreStep::PatchStore, "StoreFailed", false},
         {Action::Patch, StoreStep::PatchHalfway, "StoreFailed", false},
         {Action::Patch, StoreStep::WriteMarker, "MarkerFailed", false},
-        {Action::Patch, StoreStep::DropJournal, "Added", true},
+        {Action::Patch, StoreStep::DropJournal, "Done", true},
         {Action::Rewrite, StoreStep::FreshHalfway, "StoreFailed", false},
         {Action::Rewrite, StoreStep::WriteJournal, "StoreFailed", false},
         {Action::Rewrite, StoreStep::WriteMarker, "MarkerFailed", false},
         {Action::Rewrite, StoreStep::ReplaceStore, "StoreFailed", false},
-        {Action::Rewrite, StoreStep::DropJournal, "Added", true},
+        {Action::Rewrite, StoreStep::DropJournal, "Done", true},
         {Action::Rebuild, StoreStep::FreshHalfway, "StoreFailed", false},
         {Action::Rebuild, StoreStep::WriteJournal, "StoreFailed", false},
         {Action::Rebuild, StoreStep::WriteMarker, "MarkerFailed", false},
         {Action::Rebuild, StoreStep::ReplaceStore, "StoreFailed", false},
-        {Action::Rebuild, StoreStep::DropJournal, "Written", true},
+        {Action::Rebuild, StoreStep::DropJournal, "Done", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(name(c.action)) + " step " + std::to_string(static_cast<int>(c.step)));
@@ -348,7 +344,7 @@ TEST_F(StoreSafety, TwoCopiesAddingAtOnceCountEachDrawOnce) {
         Hook pause = pauseAt(StoreStep::PatchHalfway, secondCopy);
         const StoreLock lock(files());
         suite::QuietObserver quiet;
-        EXPECT_EQ(addDraws(files(), lock, ranker, history, quiet, {AddWay::Patch, &pause}).status, AddStatus::Added);
+        EXPECT_EQ(addDraws(files(), lock, ranker, history, quiet, {AddWay::Patch, &pause}).status, StoreStatus::Done);
         EXPECT_EQ(second, "no lock");
         EXPECT_TRUE(now() == all);
     }
@@ -372,7 +368,7 @@ TEST_F(NoNewFiles, ChangesGoInPlaceWithoutSideFiles) {
         prepare(3, 5);
         Names during;
         Hook look = pauseAt(StoreStep::WriteMarker, [&] { during = entries(dir); });
-        EXPECT_EQ(run(a, &look), a == Action::Rebuild ? "Written" : "Added");
+        EXPECT_EQ(run(a, &look), "Done");
         EXPECT_EQ(during, clean(none));
         EXPECT_TRUE(now() == done(a));
         EXPECT_EQ(entries(dir), clean(done(a)));
@@ -404,7 +400,7 @@ TEST_F(NoNewFiles, ARewriteInPlaceHoldsLessThanTheStore) {
         suite::AtomicFileWriter::refuseTemporaryFiles(false);
         suite::QuietObserver quiet;
         const StoreLock lock(files());
-        ASSERT_EQ(rebuildStore(files(), lock, big.records(), quiet), RebuildStatus::Written);
+        ASSERT_EQ(rebuildStore(files(), lock, big.records(), quiet), StoreStatus::Done);
         suite::AtomicFileWriter::refuseTemporaryFiles(true);
     }
     putBytes(marker, " 0 \r\n");
@@ -428,7 +424,7 @@ TEST_F(NoNewFiles, ARewriteInPlaceHoldsLessThanTheStore) {
         const AddOutcome out = addDraws(files(), lock, big, lines, quiet, {AddWay::Rewrite});
         const long long grown = memoryLine("VmHWM:") - base;
         (void)!::write(pipeFds[1], &grown, sizeof grown);
-        ::_exit(out.status == AddStatus::Added ? kExited : 1);
+        ::_exit(out.status == StoreStatus::Done ? kExited : 1);
     });
     long long grown = -1;
     ASSERT_EQ(::read(pipeFds[0], &grown, sizeof grown), static_cast<ssize_t>(sizeof grown));
@@ -475,7 +471,7 @@ TEST_F(StoreSafety, AStoreThatIsALinkStaysALink) {
         std::filesystem::create_symlink("data/keno5.real", store);
         std::filesystem::rename(marker, data / "othet.real");
         std::filesystem::create_symlink(data / "othet.real", marker);
-        EXPECT_EQ(run(a), a == Action::Rebuild ? "Written" : "Added");
+        EXPECT_EQ(run(a), "Done");
         EXPECT_TRUE(std::filesystem::is_symlink(store));
         EXPECT_TRUE(std::filesystem::is_symlink(marker));
         EXPECT_EQ(fileBytes(data / "keno5.real"), done(a).store);
