@@ -9,9 +9,9 @@
 // read to its last write, so that a second running copy never counts the
 // same draws again. Each change is journalled in a side file beside the
 // store before the store is touched:
-// - a few draws are added in place: the journal keeps the old bytes of the
-//   records they touch, and an add that died is undone from it;
-// - a rebuild, or an add that changes most records, writes a whole new
+// - a few draws (a day's) are added in place: the journal keeps the old
+//   bytes of the records they touch, and an add that died is undone from it;
+// - a rebuild, or an add of more draws (chooseAddWay), writes a whole new
 //   store beside the old one ("<store>.new") and the journal names the
 //   marker that goes with it; once the journal is written, a dead action is
 //   finished from it.
