@@ -27,6 +27,10 @@ enum class Message {
     NoFiveSelected,  // life path without a selected line
     NoSixSelected,
     ListExported,  // %1: the numbered list file, its name in capitals
+    // %1 in the three below: "számötös" or "számhatos".
+    StoreInUse,      // another running copy holds the store's lock
+    StoreUnsettled,  // a change left half done could not be finished nor undone
+    StoreDamaged,    // written in place and cut off: only a rebuild helps
 };
 
 struct MessageText {
@@ -34,7 +38,7 @@ struct MessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<MessageText, 12> kMessages{{
+inline constexpr std::array<MessageText, 15> kMessages{{
     {Message::NoRebuildTick, "Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !"},
     {Message::RebuildFivesAsk, "Biztos, hogy törölni akarja a szám-ötösök állományát ?"},
     {Message::RebuildSixesAsk, "Biztos, hogy törölni akarja a szám-hatosok állományát ?"},
@@ -47,6 +51,12 @@ inline constexpr std::array<MessageText, 12> kMessages{{
     {Message::NoFiveSelected, "Nincs számötös kiválasztva !"},
     {Message::NoSixSelected, "Nincs számhatos kiválasztva !"},
     {Message::ListExported, "A mentés az %1 file-ba történt !"},
+    {Message::StoreInUse, "A %1 állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !"},
+    {Message::StoreUnsettled,
+     "A %1 állomány félbemaradt módosítását nem sikerült befejezni vagy visszavonni !\rAmíg ez nem sikerül, az "
+     "állomány nem változik."},
+    {Message::StoreDamaged,
+     "A %1 állomány írása félbeszakadt, a tárolt számok nem megbízhatók !\rIndítsa az *Ujragenerálást* !"},
 }};
 
 // The prompts of the five input boxes of the typed life path query.

@@ -2,8 +2,10 @@
 // The busy state of a window, and handing control back to the event loop
 // during a long action.
 #include <QElapsedTimer>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "common/core/work.h"
 
@@ -48,11 +50,15 @@ private:
 
 // Call poll() at every step of a long loop: once a time slice has passed it
 // lets the event loop run (repaints, "Állj"), never once per step.
-// The clock is read on a coarse counter, not at every poll: reading it costs
-// more than a small step of the work.
+// A poll costs one relaxed load of a flag that a ticking thread raises a few
+// times a slice; only then is the clock read. So a slow step is noticed as
+// soon as a quick one, however the steps' cost changes within a run.
 class TimeSlice {
 public:
     explicit TimeSlice(int milliseconds = 30);
+    ~TimeSlice();
+    TimeSlice(const TimeSlice&) = delete;
+    TimeSlice& operator=(const TimeSlice&) = delete;
     // True when it let the event loop run.
     bool poll();
     // Whether the slice has passed (to update the window before yielding).
@@ -63,10 +69,11 @@ public:
     void restart() { timer_.restart(); }
 
 private:
+    class Ticker;
     QElapsedTimer timer_;
     int ms_;
-    std::uint32_t stride_ = 1;  // polls between two clock readings
-    std::uint32_t countdown_ = 1;
+    std::atomic<bool> tick_{false};
+    std::unique_ptr<Ticker> ticker_;
 };
 
 // The hourglass over a window for a scope, where it only signals work.

@@ -87,22 +87,28 @@ bool confirmed(QWidget* parent, Message m, std::string_view value = {}) {
     return tell(parent, m, kStoreTitle, MsgIcon::Question, MsgButtons::OkCancel, value) == MsgResult::Ok;
 }
 
-// A long store action: busy for its life (the other actions wait), the
-// event loop on a time slice. While draws are counted Label1 follows the
-// serial of the line at hand.
+// A long store action: busy for its life (the other actions are refused),
+// the event loop on a time slice. While draws are counted Label1 follows
+// the serial of the line at hand; while the store is written, the records
+// written or reached.
 class StoreRun : public SlicedRun {
 public:
     StoreRun(BusyState& busy, Label* label, const std::vector<std::string>* lines = nullptr)
         : SlicedRun(busy, {}), label_(label), lines_(lines) {}
-    void stageStarted(int stage) override { stage_ = stage; }
+    void stageStarted(int stage) override {
+        stage_ = stage;
+        done_ = 0;
+    }
     void progress(std::int64_t done) override { done_ = done; }
 
 protected:
     void refresh() override {
-        if (!lines_ || stage_ != 1 || lines_->empty())
-            return;
-        const auto i = static_cast<std::size_t>(std::clamp<std::int64_t>(done_, 0, std::ssize(*lines_) - 1));
-        label_->setText(q(suite::drawSerialText((*lines_)[i])));
+        if (stage_ == 1 && lines_ && !lines_->empty()) {
+            const auto i = static_cast<std::size_t>(std::clamp<std::int64_t>(done_, 0, std::ssize(*lines_) - 1));
+            label_->setText(q(suite::drawSerialText((*lines_)[i])));
+        } else if (stage_ != 1 && done_ > 0) {
+            label_->setText(q(suite::plain(done_)));
+        }
     }
 
 private:
@@ -168,6 +174,48 @@ Hatos::~Hatos() = default;
 
 std::filesystem::path Hatos::storePath() const { return suite::findInFolder(programFolder(), member_.store); }
 std::filesystem::path Hatos::markerPath() const { return suite::findInFolder(programFolder(), member_.marker); }
+StoreFiles Hatos::storeFiles() const { return StoreFiles(storePath(), markerPath()); }
+
+void Hatos::tellStore(Message m) { tell(this, m, kStoreTitle, MsgIcon::Critical, MsgButtons::Ok, member_.setWord); }
+
+void Hatos::tellFailure(StoreStatus status, const StoreFiles& files) {
+    switch (status) {
+        case StoreStatus::Done:
+        case StoreStatus::NothingNew:
+            break;
+        case StoreStatus::StoreFailed:
+        case StoreStatus::Stopped:
+            showSaveFailure(this, fromPath(files.store), q(kStoreTitle));
+            break;
+        case StoreStatus::MarkerFailed:
+            showSaveFailure(this, fromPath(files.marker), q(kStoreTitle));
+            break;
+        case StoreStatus::Unsettled:
+            tellStore(Message::StoreUnsettled);
+            break;
+        case StoreStatus::Damaged:
+            tellStore(Message::StoreDamaged);
+            break;
+    }
+}
+
+bool Hatos::mayChange(const StoreLock& lock, const StoreFiles& files) {
+    switch (lock.state()) {
+        case StoreLock::State::Held:
+            // What a dead action left is settled before anything is read.
+            if (recoverStore(files, lock) != Recovery::Failed)
+                return true;
+            tellStore(Message::StoreUnsettled);
+            return false;
+        case StoreLock::State::Busy:
+            tellStore(Message::StoreInUse);
+            return false;
+        case StoreLock::State::Unavailable:
+            break;
+    }
+    showSaveFailure(this, fromPath(files.store), q(kStoreTitle));
+    return false;
+}
 
 bool Hatos::storeThere() {
     if (storeExists(storePath()))
@@ -178,6 +226,16 @@ bool Hatos::storeThere() {
 
 void Hatos::Form_Load() {
     const Hourglass wait(this);
+    // What a copy that died while changing the store left is settled now;
+    // a copy at work on it holds the lock and is left alone.
+    {
+        const StoreFiles files = storeFiles();
+        const StoreLock lock(files);
+        if (lock.held())
+            recoverStore(files, lock);
+        for (const std::string_view list : {member_.mostDrawnFile, member_.distributionFile})
+            suite::removeStaleTemporaryFiles(suite::findInFolder(programFolder(), list));
+    }
     const auto mostDrawn = suite::readTextFile(suite::findInFolder(programFolder(), member_.mostDrawnFile));
     if (!mostDrawn)
         return;
@@ -203,29 +261,20 @@ void Hatos::Command3D1_Click() {
     }
     if (!confirmed(this, member_.rebuildAsk))
         return;
+    const StoreFiles files = storeFiles();
+    const StoreLock lock(files);
+    if (!mayChange(lock, files))
+        return;
     // A listing of the old counts ends with them.
     listing_.close();
-    const auto store = storePath();
-    const auto marker = markerPath();
-    RebuildStatus status;
+    StoreStatus status;
     {
         StoreRun run(busy_, Label1);
-        status = rebuildStore(store, marker, ranker_.records(), run);
+        status = rebuildStore(files, lock, ranker_.records(), run);
+        run.yieldNow();  // clicks made meanwhile are refused now, not run later
     }
-    switch (status) {
-        case RebuildStatus::Written:
-            Label1->setText(q(suite::plain(ranker_.records())));
-            break;
-        case RebuildStatus::StoreFailed:
-        case RebuildStatus::Stopped:
-            Label1->clear();
-            showSaveFailure(this, fromPath(store), q(kStoreTitle));
-            break;
-        case RebuildStatus::MarkerLeft:
-            Label1->clear();
-            showSaveFailure(this, fromPath(marker), q(kStoreTitle));
-            break;
-    }
+    Label1->setText(status == StoreStatus::Done ? q(suite::plain(ranker_.records())) : QString());
+    tellFailure(status, files);
     afterLongRun();
 }
 
@@ -236,9 +285,13 @@ void Hatos::Command3D2_Click() {
         return;
     if (!confirmed(this, Message::AddDrawsAsk))
         return;
-    const auto store = storePath();
-    const auto marker = markerPath();
-    const std::optional<int> markerValue = readMarker(marker);
+    // Held from the marker read to the last write: a second copy adding at
+    // the same time would count the same draws again.
+    const StoreFiles files = storeFiles();
+    const StoreLock lock(files);
+    if (!mayChange(lock, files))
+        return;
+    const std::optional<int> markerValue = readMarker(files.marker);
     Label1->setText(markerValue ? q(suite::plain(*markerValue)) : QString());
     const auto history = suite::readDrawHistory(programFolder(), suite::kKenoCopyName);
     if (!history) {
@@ -252,13 +305,11 @@ void Hatos::Command3D2_Click() {
     {
         StoreRun run(busy_, Label1, &history->lines);
         run.yieldNow();  // the hourglass and the marker show before the count starts
-        outcome = addDraws(store, marker, ranker_, history->lines, markerValue.value_or(0), run);
+        outcome = addDraws(files, lock, ranker_, history->lines, run);
+        run.yieldNow();  // clicks made meanwhile are refused now, not run later
     }
     Label1->setText(history->lines.empty() ? QString() : q(suite::drawSerialText(history->lines.back())));
-    if (outcome.status == AddStatus::StoreFailed)
-        showSaveFailure(this, fromPath(store), q(kStoreTitle));
-    if (outcome.status == AddStatus::MarkerFailed)
-        showSaveFailure(this, fromPath(marker), q(kStoreTitle));
+    tellFailure(outcome.status, files);
     afterLongRun();
 }
 
@@ -400,13 +451,15 @@ void Hatos::closeEvent(QCloseEvent* e) {
 }
 
 void Hatos::List3_DblClick() {
-    if (List4->count() == 0)
+    if (busy_.isBusy() || List4->count() == 0)
         return;
     List3->hide();
     List4->show();
 }
 
 void Hatos::List4_DblClick() {
+    if (busy_.isBusy())
+        return;
     List4->hide();
     List3->show();
 }
