@@ -173,6 +173,23 @@ void ListBox::setCurrentIndexRow(int row) {
     scrollTo(index);
 }
 
+void ListBox::selectRows(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        const int first = rows[i];
+        int last = first;
+        while (++i < rows.size() && rows[i] <= last + 1)
+            last = rows[i];
+        const int from = std::max(first, 0);
+        const int to = std::min(last, count() - 1);
+        if (from <= to)
+            selection.select(model_->index(from), model_->index(to));
+    }
+    if (!selection.isEmpty())
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
 void ListBox::keyPressEvent(QKeyEvent* e) {
     if (!e->text().isEmpty())
         emit keyPressed(e->text().at(0));

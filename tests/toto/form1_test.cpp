@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -296,6 +299,187 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     press("Command3D5");
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Maximum 32736 soros lehet az eredmény file !")});
     EXPECT_EQ(label("Label5")->text(), QStringLiteral("32736"));
+}
+
+// A row with h hits against all "1" marks: "1" in its first h matches.
+std::string rowWithHits(int h, char plusOne = '1') {
+    std::string row = kTwos;
+    for (int m = 0; m < h; ++m)
+        row[static_cast<std::size_t>(2 * m)] = '1';
+    row[26] = plusOne;
+    return row;
+}
+
+std::string fileOf(const std::vector<std::string>& rows) {
+    std::string bytes;
+    for (const std::string& r : rows)
+        bytes += r + "\r\n";
+    return bytes;
+}
+
+// The entries that carry a star: after trimming, the 34th character.
+std::vector<int> starredEntries(const ListBox* list) {
+    std::vector<int> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString t = list->itemText(i).trimmed();
+        if (t.size() >= 34 && t.at(33) == QLatin1Char('*'))
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+std::vector<int> selectedEntries(const ListBox* list) {
+    std::vector<int> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->selectionModel()->isRowSelected(i))
+            rows.push_back(i);
+    return rows;
+}
+
+// Runs of starred entries, lone ones and gaps: the selection is exactly the
+// starred entries, the count beside the list is final before the list
+// fills, and a second check replaces the lists and the selection.
+TEST_F(Form1Test, TheHitCheckSelectsExactlyTheStarredEntries) {
+    start(Sieve::Marked);
+    const int pattern[] = {13, 13, 12, 11, 10, 9, 12, 0, 13, 10, 12, 12, 12, 11, 3, 13};
+    std::vector<std::string> rows;
+    for (int round = 0; round < 40; ++round)
+        for (int h : pattern)
+            rows.push_back(rowWithHits(h, "1x2"[round % 3]));
+    chooseInput(file("in.txt", fileOf(rows)));
+    markAll(1);
+    std::vector<QString> countWhileFilling;
+    QObject::connect(list("List1")->listModel(), &QAbstractItemModel::rowsInserted, w.get(),
+            [&] { countWhileFilling.push_back(label("Label4")->text()); });
+    press("Command3D3");
+    const ListBox* List1 = list("List1");
+    ASSERT_EQ(List1->count(), 40 * 13);
+    EXPECT_EQ(starredEntries(List1).size(), 40u * 9);
+    EXPECT_EQ(selectedEntries(List1), starredEntries(List1));
+    EXPECT_EQ(countWhileFilling, std::vector<QString>{QStringLiteral("640")});
+    EXPECT_EQ(List1->item(0), " " + rows[0] + "   13 *      1");
+    EXPECT_EQ(List1->item(1), " " + rows[1] + "   13 *      2");
+
+    // With "2" marked too every match is a hit: all rows listed, all starred.
+    markAll(3);
+    press("Command3D3");
+    ASSERT_EQ(List1->count(), 640);
+    EXPECT_EQ(selectedEntries(List1), starredEntries(List1));
+    EXPECT_EQ(selectedEntries(List1).size(), 640u);
+    EXPECT_EQ(list("List3")->item(13), " 13   640");
+}
+
+// Every line of this result file holds a sign no table can hold, so each row
+// is walked against all 32736 lines: long enough for a run to hand control
+// to the event loop many times.
+class Form1SlowRun : public Form1Test {
+protected:
+    void SetUp() override {
+        start(Sieve::File);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        std::vector<std::string> lines(kMaxResultLines, "a " + kOnes.substr(2));
+        slowResult = file("lassu.txt", fileOf(lines));
+        quickResult = file("gyors.txt", kOnes + "\r\n");
+    }
+    void loadResult(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        press("Command3D5");
+    }
+    // Calls `during` at the run's first hand-over to the event loop.
+    void whileRunning(const char* button, std::function<void()> during) {
+        bool called = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            called = true;
+            during();
+        });
+        press(button);
+        EXPECT_TRUE(called) << button << " never handed control over";
+    }
+    void pressEsc() { QTest::keyClick(w.get(), Qt::Key_Escape); }
+
+    QString slowResult, quickResult;
+};
+
+TEST_F(Form1SlowRun, EscStopsACheckAndARunAndNothingChanges) {
+    std::vector<std::string> rows(2000, rowWithHits(12));
+    chooseInput(file("in.txt", fileOf(rows)));
+    loadResult(quickResult);
+    press("Command3D3");
+    const std::vector<std::string> listed = list("List1")->items();
+    ASSERT_EQ(listed.size(), 2000u);
+    const QString elapsed = label("Label12")->text();
+
+    loadResult(slowResult);
+    whileRunning("Command3D3", [&] { pressEsc(); });
+    EXPECT_EQ(list("List1")->items(), listed);
+    EXPECT_EQ(selectedEntries(list("List1")).size(), 2000u);
+    EXPECT_EQ(list("List3")->count(), 14);
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(label("Label12")->text(), elapsed);
+
+    const QString out = folder.file(QStringLiteral("out.txt"));
+    chooseOutput(out);
+    box(12)->setChecked(true);
+    whileRunning("Command3D1", [&] { pressEsc(); });
+    EXPECT_EQ(readBytes(out), "");
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(label("Label6")->text(), QString());
+    for (const char* name : {"szures.txt", "filenev.txt"})
+        EXPECT_FALSE(QFile::exists(folder.file(QString::fromUtf8(name)))) << name;
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Form1SlowRun, WhileARunGoesOnTheOtherActionsWait) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
+    loadResult(slowResult);
+    const std::size_t asked = dialogs.fileRequests.size();
+    Qt::CursorShape overWindow = Qt::ArrowCursor, overExit = Qt::WaitCursor;
+    whileRunning("Command3D3", [&] {
+        overWindow = w->cursor().shape();
+        overExit = c<Button3D>(QStringLiteral("Command3D2"))->cursor().shape();
+        for (const char* button : {"Command3D1", "Command3D3", "Command3D4", "Command3D5", "Command3D6"})
+            press(button);
+        pressEsc();
+    });
+    EXPECT_EQ(overWindow, Qt::WaitCursor);
+    EXPECT_EQ(overExit, Qt::ArrowCursor);
+    EXPECT_EQ(dialogs.fileRequests.size(), asked) << "no dialog opened during the run";
+    EXPECT_TRUE(dialogs.messages.empty()) << "no refusal either";
+    EXPECT_EQ(list("List2")->count(), static_cast<int>(kMaxResultLines));
+    EXPECT_EQ(list("List1")->count(), 0);
+}
+
+TEST_F(Form1SlowRun, KilepStopsARunAndEndsTheProgram) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
+    loadResult(slowResult);
+    const QString out = folder.file(QStringLiteral("out.txt"));
+    chooseOutput(out);
+    box(13)->setChecked(true);
+    QSignalSpy ended(w.get(), &Form1::endProgram);
+    whileRunning("Command3D1", [&] { press("Command3D2"); });
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readBytes(out), "");
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("szures.txt"))));
+}
+
+// The output's folder disappears during the run: the failure is told, and
+// the row count keeps what it showed, not a count the run had reached.
+TEST_F(Form1SlowRun, AFailedWriteLeavesNoPartialCount) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(150, kOnes))));
+    loadResult(slowResult);
+    QDir(folder.path()).mkdir(QStringLiteral("ki"));
+    const QString out = folder.file(QStringLiteral("ki/out.txt"));
+    chooseOutput(out);
+    box(13)->setChecked(true);
+    whileRunning("Command3D1", [&] { QDir(folder.file(QStringLiteral("ki"))).removeRecursively(); });
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("sikertelen ment"))) << messageTexts()[0].toStdString();
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral(" 150"));
+    EXPECT_EQ(label("Label6")->text(), QString());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("szures.txt"))));
 }
 
 }  // namespace
