@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +111,25 @@ TEST_F(Form1Test, ResultsievefileCaptionAndControls) {
                                     QString(30, QLatin1Char(' ')) + QStringLiteral("Velmoro-Soft/2010"));
     EXPECT_EQ(c<Button3D>(QStringLiteral("Command3D5"))->text(), QStringLiteral("Eredmény file betöltése"));
     EXPECT_EQ(box(13)->geometry(), twipsRect(600 + 12 * 615 + 60, 5220, 615, 210));
+}
+
+// The skip boxes stand on the window's grey, none on the style's lighter
+// button colour.
+TEST_F(Form1Test, SkipBoxesShowTheWindowsGrey) {
+    for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+        start(sieve);
+        for (int k = 1; k <= 13; ++k) {
+            const QImage image = box(k)->grab().toImage();
+            int grey = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    EXPECT_NE(p, QColor(239, 239, 239)) << "box " << k << " at " << x << "," << y;
+                    grey += p == QColor(224, 224, 224);
+                }
+            EXPECT_GT(grey, image.width() * image.height() / 3) << "box " << k;
+        }
+    }
 }
 
 TEST_F(Form1Test, FilterRefusalsTouchNoFile) {
