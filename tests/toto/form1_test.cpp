@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -128,6 +129,101 @@ TEST_F(Form1Test, SkipBoxesShowTheWindowsGrey) {
                     grey += p == QColor(224, 224, 224);
                 }
             EXPECT_GT(grey, image.width() * image.height() / 3) << "box " << k;
+        }
+    }
+}
+
+// Whether the last character of `row` is painted in view: the list looks
+// different once that character is a blank.
+bool lastCharacterShows(ListBox* list, int row) {
+    list->scrollTo(list->listModel()->index(row));
+    QApplication::processEvents();
+    const QImage before = list->viewport()->grab().toImage();
+    std::string blanked = list->item(row);
+    blanked.back() = ' ';
+    const std::string whole = list->item(row);
+    list->listModel()->remove(row);
+    list->listModel()->insert(row, blanked);
+    QApplication::processEvents();
+    const QImage after = list->viewport()->grab().toImage();
+    list->listModel()->remove(row);
+    list->listModel()->insert(row, whole);
+    return before != after;
+}
+
+// The lists at the sizes a player reaches (a 98415-row wheel, a full result
+// file): the widest hit check entry with its star and row number, five-digit
+// counts on all 14 distribution lines, and whole result lines, each beside
+// its scroll bar.
+TEST_F(Form1Test, EveryListShowsItsWholeLines) {
+    const std::string row = "1 x 2 1 x 2 1 x 2 1 x 2 1 x";
+    for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+        start(sieve);
+        ListBox* List1 = list("List1");
+        std::vector<std::string> entries;
+        for (int n = 98415 - 99; n <= 98415; ++n)
+            entries.push_back(hitEntry(row, n % 4 + 10, n));
+        List1->addItems(entries);
+        ListBox* List3 = list("List3");
+        std::array<std::int64_t, 14> counts;
+        counts.fill(98415);
+        List3->addItems(distributionLines(counts));
+        ListBox* List2 = sieve == Sieve::File ? list("List2") : nullptr;
+        if (List2)
+            List2->addItems(std::vector<std::string>(100, " " + row));
+        QApplication::processEvents();
+
+        const char* window = sieve == Sieve::File ? "resultsievefile" : "resultsieve";
+        EXPECT_TRUE(List1->verticalScrollBar()->isVisible()) << window;
+        for (ListBox* l : {List1, List3, List2}) {
+            if (!l)
+                continue;
+            EXPECT_FALSE(l->horizontalScrollBar()->isVisible()) << window << " " << l->objectName().toStdString();
+            for (int r : {0, l->count() - 1})
+                EXPECT_TRUE(lastCharacterShows(l, r)) << window << " " << l->objectName().toStdString() << " row " << r;
+        }
+        EXPECT_FALSE(List3->verticalScrollBar()->isVisible()) << window;
+        EXPECT_TRUE(List3->viewport()->rect().contains(List3->visualRect(List3->listModel()->index(13)))) << window;
+        if (auto* grid = sieve == Sieve::Marked ? c<MarkGrid>(QStringLiteral("Grid1")) : nullptr) {
+            // The grid, trimmed to make room, still shows its columns whole.
+            const QRect last = grid->visualItemRect(grid->item(13, 3));
+            EXPECT_TRUE(grid->viewport()->rect().contains(last)) << window;
+        }
+    }
+}
+
+// The leftmost and rightmost columns of `image` with a dark pixel, in the
+// window's coordinates (`origin`); rows from `top` to `bottom` only.
+std::pair<int, int> inkSpan(const QImage& image, QPoint origin, int top, int bottom) {
+    int left = -1, right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+    return {origin.x() + left, origin.x() + right};
+}
+
+// The match digits over and under the hit check list stand over the signs
+// of match 1 to 14 of its entries.
+TEST_F(Form1Test, TheMatchDigitsStandOverTheSigns) {
+    for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+        start(sieve);
+        ListBox* List1 = list("List1");
+        // An entry whose 14 signs are the digits themselves.
+        List1->addItem(std::string(" 1 2 3 4 5 6 7 8 9 0 1 2 3 4"));
+        QApplication::processEvents();
+        const QRect row = List1->visualRect(List1->listModel()->index(0));
+        const auto signs = inkSpan(List1->viewport()->grab().toImage(),
+                                   List1->viewport()->mapTo(w.get(), QPoint(0, 0)), row.top(), row.bottom());
+        for (const char* name : {"Label1(1)", "Label1(0)"}) {
+            Label* digits = label(name);
+            const auto over = inkSpan(digits->grab().toImage(), digits->pos(), 0, digits->height());
+            EXPECT_LE(std::abs(over.first - signs.first), 1) << name;
+            EXPECT_LE(std::abs(over.second - signs.second), 1) << name;
         }
     }
 }

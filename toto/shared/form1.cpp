@@ -68,6 +68,18 @@ constexpr WindowDesign kFileWindow{
 
 constexpr unsigned kPath = flag::Border | flag::AlignRight;
 
+// The hit check list and the distribution, wide enough for whole lines in
+// the fixed face: an entry of 42 characters beside the scroll bar (row
+// numbers up to 99999) and 14 lines with five-digit counts without one. The
+// room comes from the margins and gaps around them. The match digits over
+// and under the list stand over its signs, one character in from its text.
+constexpr int kList1Left = 60;
+constexpr int kList1Width = 4485;
+constexpr int kDigitsLeft = kList1Left + 165;
+constexpr int kList3Left = 4605;
+constexpr int kList3Width = 1215;
+constexpr int kBesideLists = kList3Left + kList3Width + 60;  // the grid, the result lines
+
 // clang-format off
 const Control kMarkedControls[] = {
     {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {420, 195, 1680, 375}},
@@ -84,11 +96,12 @@ const Control kMarkedControls[] = {
     {"Label6", Kind::Label, "", {}, {4290, 1110, 1245, height::Label}},
     {"Label11", Kind::Label, "Kihagy:", {}, {3465, 1470, 780, height::Label}},
     {"Label8", Kind::Label, "", {}, {4290, 1470, 1245, height::Label}},
-    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
-    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
-    {"List3", Kind::List, "", {}, {4365, 1890, 1170, 2790}, nullptr, flag::FixedFont},
-    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4775, 2910, 225}, nullptr, flag::FixedFont},
-    {"Grid1", Kind::Custom, "", {}, {5715, 120, 3375, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
+    {"Label1(1)", Kind::Label, kDigits, {}, {kDigitsLeft, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {kList1Left, 1890, kList1Width, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4775, 2910, 225}, nullptr, flag::FixedFont},
+    // Trimmed to its columns, to make room for the lists.
+    {"Grid1", Kind::Custom, "", {}, {kBesideLists, 120, 3285, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
     {"Label5", Kind::Label, "", {}, {6060, 5100, 330, 285}, nullptr, flag::Border},
     {"Label2", Kind::Label, "", {}, {6720, 5100, 330, 285}, nullptr, flag::Border},
     {"Command3D5", Kind::Button3D, "KijelölésTöröl", colour::Blue, {7245, 5055, 1470, 390}},
@@ -117,11 +130,12 @@ const Control kFileControls[] = {
     {"Picture1", Kind::Custom, "", {}, {5460, 1185, 555, 510}, nullptr, 0, {}, nullptr, createPicture},
     {"Label5", Kind::Label, "", {}, {6870, 1140, 750, 225}},
     {"Label12", Kind::Label, "", {}, {6720, 1500, 1065, 225}},
-    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
-    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
-    {"List3", Kind::List, "", {}, {4320, 1890, 1170, 2790}, nullptr, flag::FixedFont},
-    {"List2", Kind::List, "", {}, {5625, 1890, 3405, 2790}, nullptr, flag::FixedFont},
-    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4765, 2910, 225}, nullptr, flag::FixedFont},
+    {"Label1(1)", Kind::Label, kDigits, {}, {kDigitsLeft, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {kList1Left, 1890, kList1Width, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
+    // Narrowed to make room for the lists; its lines still show whole.
+    {"List2", Kind::List, "", {}, {kBesideLists, 1890, 9030 - kBesideLists, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4765, 2910, 225}, nullptr, flag::FixedFont},
     {"Check1(1)", Kind::CheckBox, " 1", {}, {600, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
     {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Purple, {473, 5675, 2175, 465}},
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5675, 2175, 465}},
