@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringListModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
+
+#include "common/ui/platform.h"
 
 namespace suite::ui {
 namespace {
@@ -270,6 +274,35 @@ TEST(ListBox, SelectingManyRowsAtOnceMatchesOneByOne) {
             EXPECT_EQ(many.selectionModel()->isRowSelected(row), single.selectionModel()->isRowSelected(row))
                 << c.what << ", row " << row;
         EXPECT_EQ(many.selectionModel()->selection().size(), c.ranges) << c.what;
+    }
+}
+
+// The widest row sets the width of every row, measured the way the style
+// measures a row on its own, in a fixed face as in a proportional one.
+TEST(ListBox, RowsAreAsWideAsTheWidestMeasuredAlone) {
+    const std::vector<std::vector<std::string>> cases = {
+        {" 1 x 2 1 x 2 1 x 2 1 x 2 1 x  13 *  98415", " 13   98415", "", "~!{}|"},
+        {"0123456789", "iiiiiiiiiiiiiiiiiiii", "WWWWWWWWWWWWWWWWWWWW"},
+        {"abc", "\xc5\x91\xc5\x91\xc5\x91\xc5\x91\xc5\x91\xc5\x91\xc5\x91", "tab\there"},
+    };
+    for (const QFont& font : {fixedFont(), windowFont()}) {
+        for (const auto& rows : cases) {
+            ListBox list;
+            QListView plain;
+            QStringListModel model;
+            QStringList texts;
+            for (const std::string& r : rows)
+                texts << QString::fromStdString(r);
+            model.setStringList(texts);
+            plain.setModel(&model);
+            for (QListView* v : {static_cast<QListView*>(&list), &plain})
+                v->setFont(font);
+            list.addItems(rows);
+            int widest = 0;
+            for (int row = 0; row < plain.model()->rowCount(); ++row)
+                widest = std::max(widest, plain.sizeHintForIndex(plain.model()->index(row, 0)).width());
+            EXPECT_EQ(list.sizeHintForColumn(0), widest) << QFontInfo(font).family().toStdString() << " " << rows[0];
+        }
     }
 }
 
