@@ -209,8 +209,8 @@ public:
         if (w.sieve() == Sieve::File)
             counter = std::make_unique<FileCounter>(w.resultLines().signs);
         else
-            counter = std::make_unique<MarkedCounter>(
-                *MarkedResult::fromMarks(control<MarkGrid>(&w, "Grid1")->marks()));
+            counter =
+                std::make_unique<MarkedCounter>(*MarkedResult::fromMarks(control<MarkGrid>(&w, "Grid1")->marks()));
         suite::QuietObserver quiet;
         HitCheck check = runHitCheck(suite::ui::toPath(w.inputPath()), *counter, quiet);
         ListBox* List1 = list("List1");

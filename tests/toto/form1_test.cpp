@@ -217,8 +217,8 @@ TEST_F(Form1Test, TheMatchDigitsStandOverTheSigns) {
         List1->addItem(std::string(" 1 2 3 4 5 6 7 8 9 0 1 2 3 4"));
         QApplication::processEvents();
         const QRect row = List1->visualRect(List1->listModel()->index(0));
-        const auto signs = inkSpan(List1->viewport()->grab().toImage(),
-                                   List1->viewport()->mapTo(w.get(), QPoint(0, 0)), row.top(), row.bottom());
+        const auto signs = inkSpan(List1->viewport()->grab().toImage(), List1->viewport()->mapTo(w.get(), QPoint(0, 0)),
+                                   row.top(), row.bottom());
         for (const char* name : {"Label1(1)", "Label1(0)"}) {
             Label* digits = label(name);
             const auto over = inkSpan(digits->grab().toImage(), digits->pos(), 0, digits->height());
@@ -466,7 +466,7 @@ TEST_F(Form1Test, TheHitCheckSelectsExactlyTheStarredEntries) {
     markAll(1);
     std::vector<QString> countWhileFilling;
     QObject::connect(list("List1")->listModel(), &QAbstractItemModel::rowsInserted, w.get(),
-            [&] { countWhileFilling.push_back(label("Label4")->text()); });
+                     [&] { countWhileFilling.push_back(label("Label4")->text()); });
     press("Command3D3");
     const ListBox* List1 = list("List1");
     ASSERT_EQ(List1->count(), 40 * 13);

@@ -425,7 +425,8 @@ void Form1::Command3D1_Click() {
     FilterOutcome outcome;
     {
         stopFlag_ = false;
-        SlicedRun run(busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
+        SlicedRun run(
+            busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
     // A run that wrote nothing leaves no count of its own behind.
@@ -476,7 +477,8 @@ void Form1::Command3D3_Click() {
     const QString countBefore = Label4->text();
     stopFlag_ = false;
     // The hourglass until the lists are filled and selected.
-    SlicedRun run(busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
+    SlicedRun run(
+        busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
     HitCheck check = runHitCheck(toPath(inputPath_), *hits, run);
     if (!check.readable)
         return;

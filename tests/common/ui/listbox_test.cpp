@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringListModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 
 #include "common/ui/platform.h"
