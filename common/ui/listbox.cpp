@@ -1,5 +1,6 @@
 #include "common/ui/listbox.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -42,6 +43,8 @@ public:
         if (widest_ < 0) {
             font_ = option.font;
             metrics_.emplace(font_);
+            fixedPitch_ = QFontInfo(font_).fixedPitch();
+            widthOfLength_.clear();
             widest_ = 0;
             for (int row = 0; row < model_->rowCount(); ++row)
                 widest_ = std::max(widest_, textWidth(row));
@@ -56,12 +59,26 @@ private:
     int textWidth(int row) const {
         if (row < 0 || row >= model_->rowCount())
             return 0;
-        return metrics_->horizontalAdvance(QString::fromStdString(model_->items()[row]));
+        const std::string& text = model_->items()[row];
+        // In a fixed-pitch face every printable ASCII character is as wide
+        // as the next: a row's width follows from its length, measured once
+        // a length, not once a row (tens of thousands of rows).
+        if (fixedPitch_ && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+            if (widthOfLength_.size() <= text.size())
+                widthOfLength_.resize(text.size() + 1, -1);
+            int& width = widthOfLength_[text.size()];
+            if (width < 0)
+                width = metrics_->horizontalAdvance(QString(static_cast<qsizetype>(text.size()), QLatin1Char('0')));
+            return width;
+        }
+        return metrics_->horizontalAdvance(QString::fromStdString(text));
     }
 
     ListModel* model_;
     mutable QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
+    mutable bool fixedPitch_ = false;
+    mutable std::vector<int> widthOfLength_;  // by length, -1 unmeasured
     mutable int widest_ = -1;
 };
 
@@ -171,6 +188,23 @@ void ListBox::setCurrentIndexRow(int row) {
     const QModelIndex index = model_->index(row);
     setCurrentIndex(index);
     scrollTo(index);
+}
+
+void ListBox::selectRows(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        const int first = rows[i];
+        int last = first;
+        while (++i < rows.size() && rows[i] <= last + 1)
+            last = rows[i];
+        const int from = std::max(first, 0);
+        const int to = std::min(last, count() - 1);
+        if (from <= to)
+            selection.select(model_->index(from), model_->index(to));
+    }
+    if (!selection.isEmpty())
+        selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

@@ -56,6 +56,10 @@ public:
     // without selecting it; such a line is not the user's choice.
     int selectedRow() const;
     void setCurrentIndexRow(int row);
+    // Adds the given rows to the selection in one step, each run of
+    // neighbouring rows as one range: row by row, each select would weigh
+    // every range selected before it. Rows outside the list are passed over.
+    void selectRows(std::vector<int> rows);
 
 signals:
     // A typed character (the KeyPress event of the design).

@@ -1,12 +1,13 @@
 #include "toto/shared/form1.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 
 #include "common/core/lastpath.h"
 #include "common/core/numtext.h"
@@ -67,6 +68,18 @@ constexpr WindowDesign kFileWindow{
 
 constexpr unsigned kPath = flag::Border | flag::AlignRight;
 
+// The hit check list and the distribution, wide enough for whole lines in
+// the fixed face: an entry of 42 characters beside the scroll bar (row
+// numbers up to 99999) and 14 lines with five-digit counts without one. The
+// room comes from the margins and gaps around them. The match digits over
+// and under the list stand over its signs, one character in from its text.
+constexpr int kList1Left = 60;
+constexpr int kList1Width = 4485;
+constexpr int kDigitsLeft = kList1Left + 165;
+constexpr int kList3Left = 4605;
+constexpr int kList3Width = 1215;
+constexpr int kBesideLists = kList3Left + kList3Width + 60;  // the grid, the result lines
+
 // clang-format off
 const Control kMarkedControls[] = {
     {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {420, 195, 1680, 375}},
@@ -83,11 +96,12 @@ const Control kMarkedControls[] = {
     {"Label6", Kind::Label, "", {}, {4290, 1110, 1245, height::Label}},
     {"Label11", Kind::Label, "Kihagy:", {}, {3465, 1470, 780, height::Label}},
     {"Label8", Kind::Label, "", {}, {4290, 1470, 1245, height::Label}},
-    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
-    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
-    {"List3", Kind::List, "", {}, {4365, 1890, 1170, 2790}, nullptr, flag::FixedFont},
-    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4775, 2910, 225}, nullptr, flag::FixedFont},
-    {"Grid1", Kind::Custom, "", {}, {5715, 120, 3375, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
+    {"Label1(1)", Kind::Label, kDigits, {}, {kDigitsLeft, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {kList1Left, 1890, kList1Width, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4775, 2910, 225}, nullptr, flag::FixedFont},
+    // Trimmed to its columns, to make room for the lists.
+    {"Grid1", Kind::Custom, "", {}, {kBesideLists, 120, 3285, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
     {"Label5", Kind::Label, "", {}, {6060, 5100, 330, 285}, nullptr, flag::Border},
     {"Label2", Kind::Label, "", {}, {6720, 5100, 330, 285}, nullptr, flag::Border},
     {"Command3D5", Kind::Button3D, "KijelölésTöröl", colour::Blue, {7245, 5055, 1470, 390}},
@@ -116,11 +130,12 @@ const Control kFileControls[] = {
     {"Picture1", Kind::Custom, "", {}, {5460, 1185, 555, 510}, nullptr, 0, {}, nullptr, createPicture},
     {"Label5", Kind::Label, "", {}, {6870, 1140, 750, 225}},
     {"Label12", Kind::Label, "", {}, {6720, 1500, 1065, 225}},
-    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
-    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
-    {"List3", Kind::List, "", {}, {4320, 1890, 1170, 2790}, nullptr, flag::FixedFont},
-    {"List2", Kind::List, "", {}, {5625, 1890, 3405, 2790}, nullptr, flag::FixedFont},
-    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4765, 2910, 225}, nullptr, flag::FixedFont},
+    {"Label1(1)", Kind::Label, kDigits, {}, {kDigitsLeft, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {kList1Left, 1890, kList1Width, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
+    // Narrowed to make room for the lists; its lines still show whole.
+    {"List2", Kind::List, "", {}, {kBesideLists, 1890, 9030 - kBesideLists, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4765, 2910, 225}, nullptr, flag::FixedFont},
     {"Check1(1)", Kind::CheckBox, " 1", {}, {600, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
     {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Purple, {473, 5675, 2175, 465}},
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5675, 2175, 465}},
@@ -140,7 +155,7 @@ QString elapsedText(const QElapsedTimer& timer) { return q(suite::formatHms(time
 
 }  // namespace
 
-Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
+Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve), busy_(this) {
     const bool marked = sieve_ == Sieve::Marked;
     setupWindow(this, marked ? kMarkedWindow : kFileWindow);
     if (marked)
@@ -171,6 +186,14 @@ Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
     QFont big = exit->font();
     big.setPointSizeF(9.75);
     exit->setFont(big);
+    // "Kilép" stops a run: the normal pointer over it.
+    busy_ = BusyState(this, exit);
+    // The design has no stop button: Esc stops a running filter or check.
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] {
+        if (busy_.isBusy())
+            stopFlag_ = true;
+    });
 
     const auto clicked = [this](const char* name, void (Form1::*handler)()) {
         connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
@@ -219,14 +242,24 @@ SkipSet Form1::skipSet() const {
 }
 
 void Form1::Grid1_Click() {
+    // The marks are the result a run is judging by.
+    if (busy_.isBusy())
+        return;
     Grid1->toggleCurrent();
     Label5->setText(q(countLabelText(Grid1->marks().markedCellCount())));
     Label2->setText(q(countLabelText(Grid1->marks().markedMatchCount())));
 }
 
 void Form1::Command3D2_Click() {
+    stopFlag_ = true;
     emit endProgram();
     close();
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // A run stops at its next hand-over and writes nothing.
+    stopFlag_ = true;
+    QWidget::closeEvent(e);
 }
 
 void Form1::fullInputCheck(const QString& path) {
@@ -251,6 +284,8 @@ void Form1::fullInputCheck(const QString& path) {
 }
 
 void Form1::Command3D6_Click() {
+    if (busy_.isBusy())
+        return;
     CMDialog1.presetOpen();
     CMDialog1.recallLastPath();
     CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
@@ -272,6 +307,8 @@ void Form1::handOver(const QString& path) {
 }
 
 void Form1::Command3D8_Click() {
+    if (busy_.isBusy())
+        return;
     PickerRules rules;
     rules.listed = [](std::string_view line) {
         const auto fields = readTotoFields(line);
@@ -293,6 +330,8 @@ void Form1::Command3D8_Click() {
 }
 
 void Form1::Command3D4_Click() {
+    if (busy_.isBusy())
+        return;
     CMDialog1.presetSave(QStringLiteral("otkulcs.txt"));
     CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
@@ -316,6 +355,8 @@ void Form1::Command3D4_Click() {
 }
 
 void Form1::Command3D5_Click() {
+    if (busy_.isBusy())
+        return;
     if (sieve_ == Sieve::Marked) {
         Grid1->clearMarks();
         Label5->clear();
@@ -365,6 +406,8 @@ std::unique_ptr<HitCounter> Form1::counter() {
 }
 
 void Form1::Command3D1_Click() {
+    if (busy_.isBusy())
+        return;
     SieveState state;
     state.hasInput = !inputPath_.isEmpty();
     state.hasOutput = !outputPath_.isEmpty();
@@ -378,15 +421,20 @@ void Form1::Command3D1_Click() {
     QElapsedTimer clock;
     clock.start();
     auto hits = counter();
+    const QString countBefore = Label4->text();
     FilterOutcome outcome;
     {
-        BusyState busy(this);
-        SlicedRun run(busy, {}, 30, showCountIn(Label4));
-        run.setYield(false);  // the window takes no input until the run ends
+        stopFlag_ = false;
+        SlicedRun run(
+            busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
+    // A run that wrote nothing leaves no count of its own behind.
+    if (outcome.status != FilterOutcome::Status::Done)
+        Label4->setText(countBefore);
     switch (outcome.status) {
         case FilterOutcome::Status::InputUnreadable:
+        case FilterOutcome::Status::Stopped:
             return;
         case FilterOutcome::Status::BadOutput:
             messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
@@ -413,6 +461,8 @@ void Form1::Command3D1_Click() {
 }
 
 void Form1::Command3D3_Click() {
+    if (busy_.isBusy())
+        return;
     SieveState state;
     state.hasInput = !Label7->text().isEmpty();
     state.marks = Grid1 ? &Grid1->marks() : nullptr;
@@ -424,24 +474,26 @@ void Form1::Command3D3_Click() {
     QElapsedTimer clock;
     clock.start();
     auto hits = counter();
-    HitCheck check;
-    {
-        BusyState busy(this);
-        SlicedRun run(busy, {}, 30, showCountIn(Label4));
-        run.setYield(false);  // the window takes no input until the run ends
-        check = runHitCheck(toPath(inputPath_), *hits, run);
-    }
+    const QString countBefore = Label4->text();
+    stopFlag_ = false;
+    // The hourglass until the lists are filled and selected.
+    SlicedRun run(
+        busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
+    HitCheck check = runHitCheck(toPath(inputPath_), *hits, run);
     if (!check.readable)
         return;
+    if (check.stopped) {
+        // The lists keep the last whole check.
+        Label4->setText(countBefore);
+        return;
+    }
+    Label4->setText(q(suite::plain(check.read)));
+    Label4->repaint();
     List1->clear();
     List3->clear();
-    List1->addItems(check.entries);
+    List1->addItems(std::move(check.entries));
     List3->addItems(distributionLines(check.distribution));
-    QItemSelectionModel* selection = List1->selectionModel();
-    for (std::size_t i = 0; i < check.selected.size(); ++i)
-        if (check.selected[i])
-            selection->select(List1->listModel()->index(static_cast<int>(i)), QItemSelectionModel::Select);
-    Label4->setText(q(suite::plain(check.read)));
+    List1->selectRows(std::move(check.starred));
     if (Label12)
         Label12->setText(elapsedText(clock));
 }
