@@ -14,9 +14,11 @@
 #include "common/core/textfile.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "goaltoto/columnstats.h"
+#include "goaltoto/messages.h"
 #include "goaltoto/pitchcheck/gyari.h"
 #include "goaltoto/reshape.h"
 #include "goaltoto/tippmix.h"
@@ -27,8 +29,6 @@ namespace goaltoto {
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kOpenFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 const std::string kNoFault = "Nincs hiba !";
@@ -99,27 +99,8 @@ const Control kControls[] = {
     {"Command3D13", Kind::Button3D, "Tippmix", colour::Navy, {2175, 8160, 1335, height::Button}},
     {"Command3D11", Kind::Button3D, "Új kulcs ment", colour::Navy, {3630, 8160, 1935, height::Button}},
     {"Command3D3", Kind::Button3D, "Kilép", colour::Red, {6300, 8160, 1335, height::Button}},
-    // Work lists, never shown.
-    {"List9", Kind::SortedList, "", {}, {120, 480, 600, 600}, nullptr, flag::Hidden | flag::Overlaps},
-    {"List10", Kind::List, "", {}, {120, 480, 600, 600}, nullptr, flag::Hidden | flag::Overlaps},
-    {"List11", Kind::SortedList, "", {}, {120, 480, 600, 600}, nullptr, flag::Hidden | flag::Overlaps},
 };
 // clang-format on
-
-const std::pair<const char*, void (Form1::*)()> kClicks[] = {
-    {"Command3D1", &Form1::Command3D1_Click},   {"Command3D11", &Form1::Command3D11_Click},
-    {"Command3D15", &Form1::Command3D15_Click}, {"Command3D2", &Form1::Command3D2_Click},
-    {"SSCommand2", &Form1::SSCommand2_Click},   {"SSCommand1", &Form1::SSCommand1_Click},
-    {"SSCommand3", &Form1::SSCommand3_Click},   {"Command3D12", &Form1::Command3D12_Click},
-    {"Command3D13", &Form1::Command3D13_Click}, {"Command3D14", &Form1::Command3D14_Click},
-    {"Command3D10", &Form1::Command3D10_Click}, {"Command3D3", &Form1::Command3D3_Click},
-    {"Command3D4", &Form1::Command3D4_Click},   {"Command3D5", &Form1::Command3D5_Click},
-    {"Command3D6", &Form1::Command3D6_Click},   {"Command3D7", &Form1::Command3D7_Click},
-    {"Command3D8", &Form1::Command3D8_Click},   {"Command3D9", &Form1::Command3D9_Click},
-    {"Command3D21", &Form1::Command3D21_Click}, {"Command3D20", &Form1::Command3D20_Click},
-    {"Command3D19", &Form1::Command3D19_Click}, {"Command3D18", &Form1::Command3D18_Click},
-    {"Command3D17", &Form1::Command3D17_Click}, {"Command3D16", &Form1::Command3D16_Click},
-};
 
 // Everything but "Meglévő kulcsok" and "Kilép" waits while a check or a
 // reduction runs: each would change the wheel, the lists the run fills, or
@@ -139,13 +120,7 @@ const char* const kHeldButtons[] = {
 // top line says that Esc stops it, and gets its path back at the end.
 class Form1::Run final : public SlicedRun {
 public:
-    Run(Form1& w, Show show)
-        : SlicedRun(
-              w.busy, [&w] { return w.stopFlag; }, w.timeSliceMs, std::move(show)),
-          w_(w) {
-        w.stopFlag = false;
-        clock_.start();
-    }
+    Run(Form1& w, Show show) : SlicedRun(w.busy, w.timeSliceMs, std::move(show)), w_(w) { clock_.start(); }
     ~Run() override {
         if (hinted_)
             w_.Label5->setText(shownPath_);
@@ -158,7 +133,7 @@ protected:
             return;
         hinted_ = true;
         shownPath_ = w_.Label5->text();
-        w_.Label5->setText(QString::fromUtf8(kStopHint));
+        w_.Label5->setText(q(kStopHint));
         w_.Label5->repaint();
     }
 
@@ -177,9 +152,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent), busy(this) {
     List2 = control<ListBox>(this, "List2");
     for (int k = 0; k < kColumns; ++k)
         valueLists_[k] = control<ListBox>(this, "List" + QString::number(k + 3));
-    List9 = control<ListBox>(this, "List9");
-    List10 = control<ListBox>(this, "List10");
-    List11 = control<ListBox>(this, "List11");
     for (int i = 0; i <= kColumns; ++i)
         Text1[i] = control<TextBox>(this, arrayName("Text1", i));
     Text2 = control<TextBox>(this, "Text2");
@@ -192,8 +164,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent), busy(this) {
     for (const char* name : kHeldButtons)
         heldButtons_.push_back(control<Button3D>(this, name));
 
-    for (const auto& [name, handler] : kClicks)
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
+    connectClicks(this, {{"Command3D1", &Form1::Command3D1_Click},   {"Command3D11", &Form1::Command3D11_Click},
+                         {"Command3D15", &Form1::Command3D15_Click}, {"Command3D2", &Form1::Command3D2_Click},
+                         {"SSCommand2", &Form1::SSCommand2_Click},   {"SSCommand1", &Form1::SSCommand1_Click},
+                         {"SSCommand3", &Form1::SSCommand3_Click},   {"Command3D12", &Form1::Command3D12_Click},
+                         {"Command3D13", &Form1::Command3D13_Click}, {"Command3D14", &Form1::Command3D14_Click},
+                         {"Command3D10", &Form1::Command3D10_Click}, {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D4", &Form1::Command3D4_Click},   {"Command3D5", &Form1::Command3D5_Click},
+                         {"Command3D6", &Form1::Command3D6_Click},   {"Command3D7", &Form1::Command3D7_Click},
+                         {"Command3D8", &Form1::Command3D8_Click},   {"Command3D9", &Form1::Command3D9_Click},
+                         {"Command3D21", &Form1::Command3D21_Click}, {"Command3D20", &Form1::Command3D20_Click},
+                         {"Command3D19", &Form1::Command3D19_Click}, {"Command3D18", &Form1::Command3D18_Click},
+                         {"Command3D17", &Form1::Command3D17_Click}, {"Command3D16", &Form1::Command3D16_Click}});
     for (TextBox* box : Text1)
         box->clearOnDoubleClick([this] { return busy.isBusy(); });
     Text2->clearOnDoubleClick();
@@ -201,15 +183,16 @@ Form1::Form1(QWidget* parent) : QWidget(parent), busy(this) {
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(stop, &QShortcut::activated, this, [this] {
         if (busy.isBusy())
-            stopFlag = true;
+            busy.requestStop();
     });
 }
 
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
-    for (ListBox* l : {List1, List2, List9, List10, List11})
+    for (ListBox* l : {List1, List2})
         l->clear();
+    undoRows_.clear();
     for (ListBox* l : valueLists_)
         l->clear();
     for (TextBox* box : Text1)
@@ -219,7 +202,6 @@ void Form1::Form_Load() {
         l->clear();
     Check3D1->setChecked(false);
     CMDialog1.setFileName({});
-    stopFlag = false;
 }
 
 std::vector<std::string> Form1::wheel() const { return List1->items(); }
@@ -238,11 +220,7 @@ bool Form1::appendRows(std::vector<std::string> rows) {
     return fits;
 }
 
-void Form1::takeUndoSnapshot() {
-    List9->clear();
-    // Sorted first, so that the sorted list takes each row at its end.
-    List9->addItems(sortedRows(wheel()));
-}
+void Form1::takeUndoSnapshot() { undoRows_ = sortedRows(wheel()); }
 
 void Form1::RefreshColumnStats() {
     const ColumnStats stats = columnStats(wheel());
@@ -264,19 +242,6 @@ std::array<std::string, kColumns> Form1::rangeTexts() const {
 
 CheckInput Form1::currentCheckInput() const {
     return checkInput(wheel(), rangeTexts(), Text1[kColumns]->text().toStdString());
-}
-
-void Form1::tell(Message m, const QString& value) {
-    const MessageText& t = messageText(m);
-    const QString title = t.title ? QString::fromUtf8(t.title) : value;
-    messageBox(this, q(messageWith(m, value.toStdString())), title, t.question ? MsgIcon::Question : MsgIcon::Critical,
-               t.question ? MsgButtons::OkCancel : MsgButtons::Ok);
-}
-
-bool Form1::ask(Message m, const QString& value) {
-    const MessageText& t = messageText(m);
-    return messageBox(this, q(messageWith(m, value.toStdString())), QString::fromUtf8(t.title), MsgIcon::Question,
-                      MsgButtons::OkCancel) == MsgResult::Ok;
 }
 
 std::optional<int> Form1::selectedValue(int k) const {
@@ -328,7 +293,7 @@ void Form1::LoadWheelFile(bool tippmix) {
             l->clear();
     RefreshColumnStats();
     if (!fits)
-        tell(Message::WheelFull);
+        say(this, kMessages[Message::WheelFull]);
 }
 
 std::optional<std::vector<std::string>> Form1::importTippmix(const QString& path) {
@@ -355,28 +320,26 @@ void Form1::Command3D11_Click() {
     if (busy.isBusy() || List1->count() == 0)
         return;
     // The wheel stays sorted whatever the dialog answers.
-    List11->clear();
-    List11->addItems(sortedRows(wheel()));
-    setWheel(List11->items());
-    CMDialog1.presetSave(q(std::string(kWheelFileName)));
+    setWheel(sortedRows(wheel()));
+    CMDialog1.presetSave(q(kWheelFileName));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showSave(this);
     if (!path)
         return;
     if (!writeWheelFile(toPath(*path), savedLines(wheel(), saveWidth(rangeTexts()))))
-        showSaveFailure(this, *path, QString::fromUtf8(kEditorTitle));
+        showSaveFailure(this, *path, q(kEditorTitle));
 }
 
 void Form1::Command3D15_Click() {
     if (busy.isBusy() || List2->count() == 0)
         return;
-    CMDialog1.presetSave(q(std::string(kUncoveredFileName)));
+    CMDialog1.presetSave(q(kUncoveredFileName));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const std::optional<QString> path = CMDialog1.showSave(this);
     if (!path)
         return;
     if (!writeWheelFile(toPath(*path), savedLines(List2->items(), saveWidth(rangeTexts()))))
-        showSaveFailure(this, *path, QString::fromUtf8(kEditorTitle));
+        showSaveFailure(this, *path, q(kEditorTitle));
 }
 
 void Form1::Command3D14_Click() {
@@ -387,7 +350,7 @@ void Form1::Command3D14_Click() {
     const std::optional<QString> path = CMDialog1.showOpen(this);
     if (!path)
         return;
-    if (!ask(Message::ConfirmDeleteFile, *path))
+    if (say(this, kMessages[Message::ConfirmDeleteFile], {path->toStdString()}) != MsgResult::Ok)
         return;
     const std::filesystem::path file = toPath(*path);
     std::error_code ec;
@@ -395,7 +358,7 @@ void Form1::Command3D14_Click() {
     const bool removed = !std::filesystem::is_directory(std::filesystem::symlink_status(file, ec)) &&
                          std::filesystem::remove(file, ec) && !ec;
     if (!removed)
-        tell(Message::DeleteFailed, *path);
+        say(this, kMessages[Message::DeleteFailed], {}, *path);
     CMDialog1.setFileName({});
 }
 
@@ -405,7 +368,7 @@ void Form1::SSCommand3_Click() {
     if (busy.isBusy() || Text2->text().isEmpty())
         return;
     if (List1->items().size() >= kMaxRows) {
-        tell(Message::WheelFull);
+        say(this, kMessages[Message::WheelFull]);
         return;
     }
     List1->addItem(std::string(suite::trimBlanks(Text2->text().toStdString())));
@@ -413,9 +376,9 @@ void Form1::SSCommand3_Click() {
 }
 
 void Form1::Command3D12_Click() {
-    if (busy.isBusy() || List9->count() == 0)
+    if (busy.isBusy() || undoRows_.empty())
         return;
-    setWheel(List9->items());
+    setWheel(undoRows_);
     RefreshColumnStats();
 }
 
@@ -427,11 +390,11 @@ void Form1::WidenColumn(int k) {
         return;
     Widening w = widenColumn(wheel(), k, *value, Text1[k - 1]->text().toStdString());
     if (!w.signFits) {
-        tell(Message::SignOutOfRange);
+        say(this, kMessages[Message::SignOutOfRange]);
         return;
     }
     if (List1->items().size() + w.copies.size() > kMaxRows) {
-        tell(Message::WheelFull);
+        say(this, kMessages[Message::WheelFull]);
         return;
     }
     takeUndoSnapshot();
@@ -446,9 +409,7 @@ void Form1::NarrowColumn(int k) {
     if (!value)
         return;
     takeUndoSnapshot();
-    List10->clear();
-    List10->addItems(narrowColumn(wheel(), k, *value));
-    setWheel(List10->items());
+    setWheel(narrowColumn(wheel(), k, *value));
     RefreshColumnStats();
 }
 
@@ -457,7 +418,7 @@ void Form1::NarrowColumn(int k) {
 bool Form1::confirmLongCheck(const CheckInput& in) {
     if (in.space.count <= kIndexedOutcomeLimit)
         return true;
-    return ask(Message::ConfirmLongCheck, q(outcomeCountText(in.space)));
+    return say(this, kMessages[Message::ConfirmLongCheck], {outcomeCountText(in.space)}) == MsgResult::Ok;
 }
 
 // The outcomes examined so far, in whole hundreds.
@@ -544,7 +505,7 @@ void Form1::SSCommand1_Click() {
     // With no outcome to cover every row would look spare: a range box
     // emptied by a double-click must not strip the wheel to one row.
     if (in.space.count == 0) {
-        tell(Message::NoOutcome);
+        say(this, kMessages[Message::NoOutcome]);
         return;
     }
     if (!confirmLongCheck(in))
@@ -649,14 +610,14 @@ void Form1::Command3D10_Click() {
 }
 
 void Form1::Command3D3_Click() {
-    stopFlag = true;
+    busy.requestStop();
     emit endProgram();
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
     // Closing ends the program, the catalogue window with it; a running
     // check stops at its next hand-over.
-    stopFlag = true;
+    busy.requestStop();
     e->accept();
     emit endProgram();
 }

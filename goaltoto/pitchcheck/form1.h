@@ -1,8 +1,8 @@
 #pragma once
 // `Form1`: the goal-toto wheel editor's one main window. Holds the wheel
 // (`List1`), the uncovered outcomes of the last check (`List2`), the value
-// counts of each column (`List3`..`List8`), the undo copy (`List9`) and the
-// range and error boxes; every action on the wheel is one of its buttons.
+// counts of each column (`List3`..`List8`), the undo copy and the range and
+// error boxes; every action on the wheel is one of its buttons.
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
 #include "goaltoto/coverage.h"
-#include "goaltoto/messages.h"
 
 namespace suite::ui {
 class Button3D;
@@ -37,9 +36,8 @@ public:
     // its proposed name.
     suite::ui::FileDialog CMDialog1;
 
+    // Esc and "Kilép" ask a running check, reduction or import to stop.
     suite::ui::BusyState busy;
-    // Set to stop a running check or reduction (Esc, "Kilép").
-    bool stopFlag = false;
     // How often a running check or reduction brings the window up to date
     // and lets its events run; tests set 0 to hand over at every look.
     int timeSliceMs = 30;
@@ -127,8 +125,6 @@ private:
     void showExamined(std::int64_t examined);
     // The value selected in column k's value list; none when no item is.
     std::optional<int> selectedValue(int k) const;
-    void tell(Message m, const QString& value = {});
-    bool ask(Message m, const QString& value = {});
     void LoadWheelFile(bool tippmix);
     // The rows of a Tippmix sign file; no value when it cannot be read or
     // Esc ended the import.
@@ -137,9 +133,6 @@ private:
     suite::ui::ListBox* List1;                                // the wheel
     suite::ui::ListBox* List2;                                // uncovered outcomes or the verdict
     std::array<suite::ui::ListBox*, kColumns> valueLists_{};  // List3..List8
-    suite::ui::ListBox* List9;                                // UndoSnapshot, sorted
-    suite::ui::ListBox* List10;                               // narrowing's work list
-    suite::ui::ListBox* List11;                               // the save's sort list
     std::array<suite::ui::TextBox*, kColumns + 1> Text1{};    // ranges, then the allowed errors
     suite::ui::TextBox* Text2;
     suite::ui::Label* Label3;
@@ -149,6 +142,9 @@ private:
     suite::ui::Label* Label7;
     suite::ui::CheckBox3D* Check3D1;
     std::vector<suite::ui::Button3D*> heldButtons_;
+    // The wheel as "UNDO 1" gives it back, sorted: taken by a load, a
+    // widening and a narrowing.
+    std::vector<std::string> undoRows_;
 
     Gyari* gyari_ = nullptr;
 };

@@ -49,6 +49,7 @@ protected:
 TEST_F(GyariTest, WindowAndItsStartState) {
     open("x\r\n");
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Eddigi beépített kulcsok !"));
+    EXPECT_TRUE(w->isModal());
     EXPECT_EQ(option(0)->text(), "Tipus");
     EXPECT_EQ(option(1)->text(), "Szám db.");
     EXPECT_EQ(button("Command3D3")->text(), "Hozzáad");

@@ -96,8 +96,9 @@ TEST_F(Form1Test, WindowAndItsStartState) {
     for (const char* l : {"Label3", "Label4", "Label5", "Label6", "Label7"})
         EXPECT_TRUE(label(l)->text().isEmpty());
     EXPECT_FALSE(c<CheckBox3D>("Check3D1")->isChecked());
-    for (const char* hidden : {"List9", "List10", "List11"})
-        EXPECT_TRUE(list(hidden)->isHidden()) << hidden;
+    // No list box is kept out of sight to hold data.
+    for (const ListBox* l : w->findChildren<ListBox*>())
+        EXPECT_FALSE(l->isHidden()) << l->objectName().toStdString();
     // Each widening and narrowing button stands under its column's list.
     for (int k = 1; k <= 6; ++k) {
         const QRect l = list(("List" + std::to_string(k + 2)).c_str())->geometry();
@@ -123,13 +124,16 @@ TEST_F(Form1Test, LoadFillsRowsToSixColumnsAndRefreshesTheStatistics) {
     EXPECT_EQ(rows("List3"), (Lines{" 1 1"})) << "value 2 is missing: the list stops after 1";
     EXPECT_EQ(rows("List4"), (Lines{" 1 1", " 2 1"}));
     EXPECT_EQ(rows("List5"), (Lines{" 1 2"}));
-    EXPECT_EQ(rows("List9"), rows()) << "the snapshot is the loaded wheel";
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileRequest& r = dialogs.fileRequests[0];
     EXPECT_FALSE(r.save);
     EXPECT_EQ(r.filter, "Minden(*.*)|*.*|Text(*.txt)|*.txt");
     EXPECT_EQ(r.folder, folder.path());
     EXPECT_EQ(w->CMDialog1.fileName(), folder.file("be.txt")) << "the next dialog proposes the file";
+    const Lines loaded = rows();
+    type("07");
+    w->Command3D12_Click();
+    EXPECT_EQ(rows(), loaded) << "the snapshot is the loaded wheel";
 }
 
 TEST_F(Form1Test, MergeAddsTheFileAfterTheWheelAndUndoGivesTheMergedWheelSorted) {
@@ -144,8 +148,9 @@ TEST_F(Form1Test, MergeAddsTheFileAfterTheWheelAndUndoGivesTheMergedWheelSorted)
     EXPECT_EQ(ranges()[1], "2");
     EXPECT_TRUE(rows("List2").empty());
     EXPECT_TRUE(label("Label3")->text().isEmpty());
-    EXPECT_EQ(rows("List9"),
-              (Lines{"01 01 01 01 01 01", "02 01 01 01 01 01", "03 02 01 01 01 01", "05 01 01 01 01 01"}));
+    w->Command3D12_Click();
+    EXPECT_EQ(rows(), (Lines{"01 01 01 01 01 01", "02 01 01 01 01 01", "03 02 01 01 01 01", "05 01 01 01 01 01"}))
+        << "the snapshot is the merged wheel, sorted";
     load("03 02\r\n01\r\n");
     EXPECT_EQ(rows().size(), 6u) << "merging the same file again adds its rows again";
     type("07");
@@ -174,7 +179,8 @@ TEST_F(Form1Test, AppendRowTrimsAndRefreshesWithoutSnapshot) {
     EXPECT_EQ(ranges(), (std::vector<QString>{"1", "3", "0", "0", "0", "0"}));
     EXPECT_EQ(label("Label7")->text(), "2");
     EXPECT_EQ(c<TextBox>("Text2")->text(), "   ") << "the typed row stays for the next press";
-    EXPECT_TRUE(rows("List9").empty());
+    w->Command3D12_Click();
+    EXPECT_EQ(rows(), (Lines{"01 03", ""})) << "no snapshot to go back to";
 }
 
 TEST_F(Form1Test, ARangeBoxShowsTheLargestSignAsItReads) {
@@ -225,7 +231,6 @@ TEST_F(Form1Test, SaveWheelCancelledLeavesTheWheelSortedAndAFailureIsReported) {
     load("02\r\n01\r\n");
     w->Command3D11_Click();  // cancelled
     EXPECT_EQ(rows(), (Lines{"01 01 01 01 01 01", "02 01 01 01 01 01"}));
-    EXPECT_EQ(rows("List11"), rows());
     EXPECT_TRUE(dialogs.messages.empty());
     const QString bad = folder.file("nincs/ki.txt");
     dialogs.fileAnswers.push_back(bad);
@@ -364,7 +369,7 @@ TEST_F(Form1Test, TheReductionHoldsTheWheelButtonsOffAndCanBeStopped) {
         // A click on a held button does nothing.
         c<TextBox>("Text2")->setText("09");
         button("SSCommand3")->click();
-        w->stopFlag = true;
+        w->busy.requestStop();
     });
     w->SSCommand1_Click();
     EXPECT_TRUE(heldOff);
@@ -488,9 +493,11 @@ TEST_F(Form1Test, EscEndsAnImportWithTheWheelAsItWas) {
     QTimer::singleShot(0, w.get(), [&] { QTest::keyClick(w.get(), Qt::Key_Escape); });
     w->Command3D13_Click();
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(rows("List9"), before);
     EXPECT_EQ(ranges()[0], "5");
     EXPECT_TRUE(button("Command3D13")->isEnabled());
+    type("07");
+    w->Command3D12_Click();
+    EXPECT_EQ(rows(), before) << "the snapshot is still the loaded wheel";
 }
 
 TEST_F(Form1Test, AHugeCheckAsksFirstAndCanBeStopped) {
@@ -506,7 +513,7 @@ TEST_F(Form1Test, AHugeCheckAsksFirstAndCanBeStopped) {
     EXPECT_EQ(rows("List2"), (Lines{"régi"})) << "cancelled: nothing changes";
 
     dialogs.messageAnswer = MsgResult::Ok;
-    QTimer::singleShot(0, w.get(), [&] { w->stopFlag = true; });
+    QTimer::singleShot(0, w.get(), [&] { w->busy.requestStop(); });
     w->Command3D2_Click();
     EXPECT_EQ(label("Label3")->text(), "941480149401");
     EXPECT_TRUE(label("Label6")->text().isEmpty()) << "a stopped walk gives no verdict";
@@ -517,7 +524,16 @@ TEST_F(Form1Test, KilepEndsTheProgramAndStopsARun) {
     QSignalSpy spy(w.get(), &Form1::endProgram);
     w->Command3D3_Click();
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_TRUE(w->stopFlag);
+
+    // During a check too long to finish: the walk stops, with no verdict.
+    type("01 01 01 01 01 01");
+    setRanges({"99", "99", "99", "99", "99", "99"});
+    QTimer::singleShot(0, w.get(), [&] { button("Command3D3")->click(); });
+    w->Command3D2_Click();
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_FALSE(w->busy.isBusy());
+    EXPECT_EQ(label("Label3")->text(), "941480149401");
+    EXPECT_TRUE(label("Label6")->text().isEmpty()) << "a stopped walk gives no verdict";
 }
 
 TEST_F(Form1Test, TheCatalogueOpensOnceBesideTheWindow) {
@@ -571,9 +587,13 @@ TEST_F(Form1Test, WideningCopiesTheSelectedSignsRowsWithTheNextSign) {
                              "02 03 01 01 01 01"}));
     EXPECT_EQ(ranges()[1], "3");
     EXPECT_EQ(rows("List4"), (Lines{" 1 2", " 2 1", " 3 2"}));
-    EXPECT_EQ(rows("List9"), before) << "the snapshot is the wheel before the widening";
     w->Command3D5_Click();
     EXPECT_EQ(rows().size(), 5u) << "no item is selected after the refresh";
+    w->Command3D12_Click();
+    EXPECT_EQ(rows(), before) << "the snapshot is the wheel before the widening";
+    select(2, 0);
+    w->Command3D5_Click();
+    ASSERT_EQ(rows().size(), 5u);
 
     // A second widening with a new selection, then UNDO 1: the wheel after
     // the first one, sorted.
@@ -591,18 +611,18 @@ TEST_F(Form1Test, WideningCopiesTheSelectedSignsRowsWithTheNextSign) {
 
 TEST_F(Form1Test, WideningWithoutSelectionOrPastSign99ChangesNothing) {
     load("01 01\r\n");
-    list("List9")->addItem(std::string("régi"));
-    const Lines snapshot = rows("List9");
+    type("02");  // a row the load's snapshot does not hold
     w->Command3D4_Click();
-    EXPECT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows("List9"), snapshot);
+    EXPECT_EQ(rows().size(), 2u);
     select(1, 0);
     box(0)->setText("99");
     w->Command3D4_Click();
-    EXPECT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows("List9"), snapshot);
+    EXPECT_EQ(rows().size(), 2u);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8("Hibás bővítés: a jel csak 01 és 99 között lehet !"));
+    w->Command3D12_Click();
+    EXPECT_EQ(rows(), (Lines{"01 01 01 01 01 01"})) << "neither took a snapshot";
+    select(1, 0);
     box(0)->setText("");
     w->Command3D4_Click();
     EXPECT_EQ(rows(), (Lines{"01 01 01 01 01 01", "01 01 01 01 01 01"})) << "an empty box counts 0: new sign 01";
@@ -617,7 +637,6 @@ TEST_F(Form1Test, NarrowingWorkedExample) {
     w->Command3D20_Click();
     const Lines after{"01 01 01 01 01 01", "01 02 02 01 01 01", "02 03 01 01 01 01"};
     EXPECT_EQ(rows(), after);
-    EXPECT_EQ(rows("List10"), after);
     EXPECT_EQ(ranges(), (std::vector<QString>{"2", "3", "2", "1", "1", "1"}));
     EXPECT_EQ(label("Label7")->text(), "3");
     w->Command3D12_Click();

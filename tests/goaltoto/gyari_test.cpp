@@ -71,6 +71,19 @@ TEST_F(GyariTest, WindowListsTheCatalogueInCaseInsensitiveOrder) {
     EXPECT_EQ(Label1->text(), "3");
 }
 
+// Esc leaves the window and its unsaved edits alone: "Kilép" and the close
+// box are the ways out.
+TEST_F(GyariTest, EscLeavesTheWindowAndItsEdits) {
+    open("a.txt\r\n");
+    w->show();
+    Text1->setText("b.txt");
+    w->Command3D3_Click();
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QTest::keyClick(Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(List1->items(), (Lines{"a.txt", "b.txt"}));
+}
+
 TEST_F(GyariTest, MissingOrEmptyFileGivesAnEmptyCatalogue) {
     open(std::nullopt);
     EXPECT_EQ(List1->count(), 0);
