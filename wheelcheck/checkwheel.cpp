@@ -14,7 +14,7 @@ LoadResult loadCheckWheel(const std::vector<std::string>& fields) {
     // them behind the message) and no wheel.
     const auto refuse = [&result] {
         result.wheel = CheckWheel{};
-        result.refusal = Refusal::BadWheelFormat;
+        result.refusal = Message::BadWheelFormat;
         return std::move(result);
     };
     if (fields.size() > static_cast<std::size_t>(kMaxRows))

@@ -30,7 +30,7 @@ struct CheckWheel {
 struct LoadResult {
     std::vector<std::string> items;  // the list lines: a blank, then the field as read and trimmed
     CheckWheel wheel;
-    std::optional<Refusal> refusal;  // the wheel is then empty, the items those before the faulty line
+    std::optional<Message> refusal;  // the wheel is then empty, the items those before the faulty line
 };
 
 // Reads the fields of a wheel file. A field whose third character is not a

@@ -81,14 +81,14 @@ TEST(CheckWheelTest, MalformedLineOrOversizedWheelIsRefusedWhole) {
     };
     for (const Case& c : cases) {
         const LoadResult r = load(c.text);
-        ASSERT_EQ(r.refusal, Refusal::BadWheelFormat) << c.text.substr(0, 40);
+        ASSERT_EQ(r.refusal, Message::BadWheelFormat) << c.text.substr(0, 40);
         EXPECT_EQ(r.items, c.before) << c.text.substr(0, 40);
         EXPECT_EQ(r.wheel.rowCount(), 0);
         EXPECT_EQ(r.wheel.numberCount, 0);
         EXPECT_EQ(r.wheel.rowSize, 0);
     }
-    EXPECT_EQ(message(Refusal::BadWheelFormat).text, std::string("Hibás KENO, LOTTÓ kulcsformátum !"));
-    EXPECT_EQ(message(Refusal::BadWheelFormat).title, std::string("Velmoro-soft/2002"));
+    EXPECT_EQ(kMessages[Message::BadWheelFormat].text, std::string("Hibás KENO, LOTTÓ kulcsformátum !"));
+    EXPECT_EQ(kMessages[Message::BadWheelFormat].title, std::string("Velmoro-soft/2002"));
 
     // A full table loads.
     tooMany.resize(tooMany.size() - 10);

@@ -95,8 +95,7 @@ TEST_F(RowauditTest, WindowHasItsCaptionsAndStartState) {
     for (Label* l : {Label1, Label2, Label6})
         EXPECT_TRUE(l->text().isEmpty());
     EXPECT_EQ(List1->count() + List2->count(), 0);
-    EXPECT_EQ(w->stopFlag, 1);
-    EXPECT_FALSE(w->busy.isBusy());
+    EXPECT_FALSE(w->isBusy());
     EXPECT_EQ(w->wheel.numberCount, 0);
 }
 
@@ -189,8 +188,7 @@ TEST_F(RowauditTest, ChecksListTheGuarantee) {
         run(c.k);
         EXPECT_EQ(List2->items(), c.lines) << c.wheel << " k " << c.k;
         EXPECT_EQ(Picture2->text(), "100%");
-        EXPECT_EQ(w->stopFlag, 1);
-        EXPECT_FALSE(w->busy.isBusy());
+        EXPECT_FALSE(w->isBusy());
     }
     // Fewer numbers than k: nothing happens, the list and the bar stay.
     run(7);
@@ -242,8 +240,7 @@ TEST_F(RowauditTest, StopEndsTheCheckWithNothingListed) {
         poll.stop();
         EXPECT_GE(handovers, 3);
         EXPECT_EQ(List2->count(), 0);
-        EXPECT_EQ(w->stopFlag, 1);
-        EXPECT_FALSE(w->busy.isBusy());
+        EXPECT_FALSE(w->isBusy());
         EXPECT_TRUE(Picture2->drawn());
         EXPECT_EQ(w->progressTotal, subsetCount(90, 15));
     }
@@ -258,8 +255,7 @@ TEST_F(RowauditTest, DuringACheckOnlyTheStopActs) {
     dialogs.fileAnswer = folder.file("kulcs.txt");
     bool checked = false;
     duringRun([&] {
-        EXPECT_TRUE(w->busy.isBusy());
-        EXPECT_EQ(w->stopFlag, 0);
+        EXPECT_TRUE(w->isBusy());
         // The hourglass over the window, the normal pointer over "Állj".
         EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
         EXPECT_EQ(button("Command3D12")->cursor().shape(), Qt::ArrowCursor);
@@ -279,7 +275,7 @@ TEST_F(RowauditTest, DuringACheckOnlyTheStopActs) {
     run(15);
     EXPECT_TRUE(checked);
     EXPECT_EQ(List2->count(), 0);
-    EXPECT_FALSE(w->busy.isBusy());
+    EXPECT_FALSE(w->isBusy());
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
     // Idle again: "Kilépés" ends the program.
     button("Command3D3")->click();

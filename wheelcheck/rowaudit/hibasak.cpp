@@ -1,15 +1,12 @@
 #include "wheelcheck/rowaudit/hibasak.h"
 
-#include <QCloseEvent>
-#include <QMouseEvent>
 #include <limits>
 
 #include "common/core/numtext.h"
-#include "common/core/wheelfile.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/progressbar.h"
-#include "common/ui/qtpath.h"
+#include "common/ui/qtext.h"
 #include "common/ui/widgets.h"
 
 namespace wheelcheck {
@@ -17,10 +14,6 @@ namespace wheelcheck {
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
 
 constexpr WindowDesign kWindow{"hibasak", " Tételes ellenőrzés - Kenó, Lottó                 Velmoro-Soft/2010", 7020,
                                4485, colour::FormGrey};
@@ -30,7 +23,7 @@ constexpr const char* kCheckHint = " Ennyi számot találtam el ";
 // clang-format off
 const Control kControls[] = {
     {"List1", Kind::List, "", {}, {150, 120, 3645, 3180}},
-    {"Picture2", Kind::Custom, "", {}, {3900, 120, 3000, 255}, nullptr, 0, {}, nullptr, makeProgressBar},
+    {"Picture2", Kind::Custom, "", {}, {3900, 120, 3000, 255}, nullptr, 0, {}, nullptr, makeControl<ProgressBar>},
     {"Label3", Kind::Label, "találat   db.", {}, {4005, 465, 1050, 165}},
     {"List2", Kind::List, "", {}, {3915, 705, 1170, 2595}},
     {"Command3D18", Kind::Button3D, "2", {}, {5190, 465, 800, 405}},
@@ -59,37 +52,16 @@ const Control kControls[] = {
 };
 // clang-format on
 
-// The buttons and the handlers their clicks run.
-const std::pair<const char*, void (Hibasak::*)()> kClicks[] = {
-    {"Command3D2", &Hibasak::Command3D2_Click},   {"Command3D12", &Hibasak::Command3D12_Click},
-    {"Command3D3", &Hibasak::Command3D3_Click},   {"Command3D18", &Hibasak::Command3D18_Click},
-    {"Command3D10", &Hibasak::Command3D10_Click}, {"Command3D9", &Hibasak::Command3D9_Click},
-    {"Command3D4", &Hibasak::Command3D4_Click},   {"Command3D1", &Hibasak::Command3D1_Click},
-    {"Command3D5", &Hibasak::Command3D5_Click},   {"Command3D6", &Hibasak::Command3D6_Click},
-    {"Command3D7", &Hibasak::Command3D7_Click},   {"Command3D8", &Hibasak::Command3D8_Click},
-    {"Command3D13", &Hibasak::Command3D13_Click}, {"Command3D14", &Hibasak::Command3D14_Click},
-    {"Command3D17", &Hibasak::Command3D17_Click}, {"Command3D16", &Hibasak::Command3D16_Click},
-    {"Command3D19", &Hibasak::Command3D19_Click}};
-
-// The check buttons: the first 14 entries after the three others.
-constexpr std::size_t kFirstCheckButton = 3;
+// The check buttons, k = 2..15.
+const char* const kCheckButtons[] = {"Command3D18", "Command3D10", "Command3D9",  "Command3D4", "Command3D1",
+                                     "Command3D5",  "Command3D6",  "Command3D7",  "Command3D8", "Command3D13",
+                                     "Command3D14", "Command3D17", "Command3D16", "Command3D19"};
 
 }  // namespace
 
-// A check seen from the window: once a time slice has passed, the bar shows
-// the sets done so far and the window's events run.
-class Hibasak::Run final : public SlicedRun {
-public:
-    explicit Run(Hibasak& w)
-        : SlicedRun(
-              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs,
-              [&w](std::int64_t counter) { w.DrawProgress(counter); }) {}
-};
-
-Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
+Hibasak::Hibasak(QWidget* parent) : WorkWindow(parent) {
     setupWindow(this, kWindow);
     buildControls(this, kControls);
-    setMouseTracking(true);
 
     List1 = control<ListBox>(this, "List1");
     List2 = control<ListBox>(this, "List2");
@@ -99,26 +71,35 @@ Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
     Label6 = control<Label>(this, "Label6");
     Command3D12 = control<Button3D>(this, "Command3D12");
 
-    busy = BusyState(this, Command3D12);
+    setStopButton(Command3D12);
 
-    for (const auto& [name, handler] : kClicks)
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    for (std::size_t i = kFirstCheckButton; i < std::size(kClicks); ++i)
-        control<Button3D>(this, kClicks[i].first)->setToolTip(QString::fromUtf8(kCheckHint));
+    connectClicks(this, {{"Command3D2", &Hibasak::Command3D2_Click},
+                         {"Command3D12", &Hibasak::Command3D12_Click},
+                         {"Command3D3", &Hibasak::Command3D3_Click},
+                         {"Command3D18", &Hibasak::Command3D18_Click},
+                         {"Command3D10", &Hibasak::Command3D10_Click},
+                         {"Command3D9", &Hibasak::Command3D9_Click},
+                         {"Command3D4", &Hibasak::Command3D4_Click},
+                         {"Command3D1", &Hibasak::Command3D1_Click},
+                         {"Command3D5", &Hibasak::Command3D5_Click},
+                         {"Command3D6", &Hibasak::Command3D6_Click},
+                         {"Command3D7", &Hibasak::Command3D7_Click},
+                         {"Command3D8", &Hibasak::Command3D8_Click},
+                         {"Command3D13", &Hibasak::Command3D13_Click},
+                         {"Command3D14", &Hibasak::Command3D14_Click},
+                         {"Command3D17", &Hibasak::Command3D17_Click},
+                         {"Command3D16", &Hibasak::Command3D16_Click},
+                         {"Command3D19", &Hibasak::Command3D19_Click}});
+    for (const char* name : kCheckButtons)
+        control<Button3D>(this, name)->setToolTip(q(kCheckHint));
 }
 
 Hibasak::~Hibasak() = default;
 
-void Hibasak::Form_Load() { stopFlag = 1; }
-
 void Hibasak::LoadCheckWheel() {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
-    CMDialog1.presetOpen();
-    const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path)
-        return;
-    const std::optional<std::vector<std::string>> fields = suite::readWheelFile(toPath(*path));
+    const std::optional<std::vector<std::string>> fields = openWheelFile();
     if (!fields)
         return;
     List1->clear();
@@ -132,8 +113,7 @@ void Hibasak::LoadCheckWheel() {
         // runs on a wheel the window no longer shows.
         List1->addItems(std::move(result.items));
         wheel = CheckWheel{};
-        const RefusalMessage& m = message(*result.refusal);
-        messageBox(this, QString::fromUtf8(m.text), QString::fromUtf8(m.title), MsgIcon::Information);
+        say(this, kMessages[*result.refusal]);
         List1->clear();
         List2->clear();
         Label1->clear();
@@ -158,11 +138,10 @@ void Hibasak::setProgressTotal(std::int64_t total) {
 void Hibasak::DrawProgress(std::int64_t counter) { Picture2->DrawProgress(counter / progressScale_); }
 
 void Hibasak::RunGuaranteeCheck(int k) {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
     if (wheel.numberCount < k)
         return;
-    stopFlag = 0;
     Run run(*this);
     setProgressTotal(subsetCount(wheel.numberCount, k));
     Picture2->clear();
@@ -174,31 +153,6 @@ void Hibasak::RunGuaranteeCheck(int k) {
         DrawProgress(result.counter);
         List2->addItems(guaranteeLines(result.worst, wheel.rowSize));
     }
-    // The busy state ends with the run, after this.
-    stopFlag = 1;
-}
-
-void Hibasak::Command3D12_Click() { stopFlag = 1; }
-
-void Hibasak::Command3D3_Click() {
-    if (busy.isBusy())
-        return;
-    emit endProgram();
-}
-
-void Hibasak::mouseMoveEvent(QMouseEvent* e) {
-    // The hourglass over the background for as long as a check runs.
-    if (stopFlag == 0)
-        setCursor(Qt::WaitCursor);
-    QWidget::mouseMoveEvent(e);
-}
-
-void Hibasak::closeEvent(QCloseEvent* e) {
-    // Closing ends the program; a running check stops at its next turn and
-    // its click returns before the program goes.
-    stopFlag = 1;
-    e->accept();
-    emit endProgram();
 }
 
 }  // namespace wheelcheck

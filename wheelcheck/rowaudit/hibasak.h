@@ -3,12 +3,9 @@
 // number wheel; each of the fourteen buttons "2" to "15" walks every set of
 // that many numbers and lists the worst spread of hits over the rows, the
 // wheel's guarantee; "Állj" stops a running check.
-#include <QWidget>
 #include <cstdint>
-#include <vector>
 
-#include "common/ui/busy.h"
-#include "common/ui/dialogs.h"
+#include "common/ui/workwindow.h"
 #include "wheelcheck/checkwheel.h"
 #include "wheelcheck/guarantee.h"
 
@@ -21,29 +18,23 @@ class ProgressBar;
 
 namespace wheelcheck {
 
-class Hibasak : public QWidget {
+class Hibasak : public suite::ui::WorkWindow {
     Q_OBJECT
 public:
     explicit Hibasak(QWidget* parent = nullptr);
     ~Hibasak() override;
 
-    suite::ui::FileDialog CMDialog1;
-    suite::ui::BusyState busy;
     // The wheel of the last successful load.
     CheckWheel wheel;
-    // 0 while a check runs, 1 otherwise or once a stop was asked for.
-    std::int16_t stopFlag = 1;
     // The sets of the running (or last) check: the bar's 100 %.
     std::int64_t progressTotal = 0;
-    // How often a running check lets the window's events run and redraws
-    // the bar; tests set 0 to hand over at every turn.
-    int timeSliceMs = 30;
     CheckOptions checkOptions;
 
-    void Form_Load();
+    // A new window starts with no check running: nothing to set.
+    void Form_Load() {}
     void Command3D2_Click() { LoadCheckWheel(); }
-    void Command3D12_Click();
-    void Command3D3_Click();
+    void Command3D12_Click() { stopWalk(); }
+    void Command3D3_Click() { endProgramUnlessBusy(); }
     // The check buttons, k = 2..15.
     void Command3D18_Click() { RunGuaranteeCheck(2); }
     void Command3D10_Click() { RunGuaranteeCheck(3); }
@@ -66,19 +57,9 @@ public:
     // Sets the bar's total; the bar keeps a 32-bit total, so a larger one
     // is scaled down, and every counter with it.
     void setProgressTotal(std::int64_t total);
-    void DrawProgress(std::int64_t counter);
-
-signals:
-    // "Kilépés" or the close box: the program ends.
-    void endProgram();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void DrawProgress(std::int64_t counter) override;
 
 private:
-    class Run;
-
     suite::ui::ListBox* List1;  // the wheel, one line per row
     suite::ui::ListBox* List2;  // the result
     suite::ui::ProgressBar* Picture2;
