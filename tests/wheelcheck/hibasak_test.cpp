@@ -1,6 +1,8 @@
 #include "wheelcheck/rowaudit/hibasak.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -285,6 +287,39 @@ TEST_F(RowauditTest, DuringACheckOnlyTheStopActs) {
 TEST_F(RowauditTest, CloseEndsTheProgram) {
     w->close();
     EXPECT_EQ(ended, 1);
+}
+
+// Closing during a check stops it: the click returns with nothing listed
+// and the program ends once.
+TEST_F(RowauditTest, CloseDuringACheckStopsItAndEndsTheProgram) {
+    load(endlessWheel());
+    duringRun([&] { w->close(); });
+    run(15);
+    EXPECT_EQ(List2->count(), 0);
+    EXPECT_FALSE(w->isBusy());
+    EXPECT_EQ(ended, 1);
+}
+
+// The pointer over the window turns into the hourglass again as it moves
+// while a check runs, whatever set it back; once idle it does not.
+TEST_F(RowauditTest, MovingThePointerDuringACheckShowsTheHourglass) {
+    const auto move = [&] {
+        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &e);
+    };
+    load(endlessWheel());
+    bool checked = false;
+    duringRun([&] {
+        w->unsetCursor();
+        move();
+        EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
+        checked = true;
+        button("Command3D12")->click();
+    });
+    run(15);
+    EXPECT_TRUE(checked);
+    move();
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace
