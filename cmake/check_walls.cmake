@@ -1,13 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks the walls between the suite's libraries (cmake -P, ROOT and
-# SUBSYSTEMS set by the caller):
-#   common/core           Qt-free; includes only common/core
-#   common/ui             includes only common/
-#   <subsystem>/*.h|cpp   the subsystem's Qt-free logic: common/core and its own logic
-#   <subsystem>/shared/   windows several programs of the subsystem share
-#   <subsystem>/<program> one program: common/, its subsystem's logic and shared
-#                         windows, and its own folder, never another program's
-# The include scopes of the build hold most of this; this check holds what
+# SUBSYSTEMS set by the caller), by the rules walls.cmake states. The
+# include scopes of the build hold most of them; this check holds what
 # they cannot: a file finds its own folder's files by a folder-relative
 # name, so "../x.h" or "topten/decatop.h" from a subsystem's logic would
 # pass the compiler; Qt reached in any spelling by a Qt-free file; an
@@ -15,6 +9,8 @@ cmake_minimum_required(VERSION 3.25)
 # read, and both include spellings. A source folder that is not a listed
 # subsystem is an error too, so a misspelt folder is never skipped in
 # silence.
+include(${CMAKE_CURRENT_LIST_DIR}/walls.cmake)
+
 set(errors "")
 set(sourceExtensions "c|cc|cpp|cxx|c\\+\\+|h|hh|hpp|hxx|h\\+\\+|inl|ipp|tpp|txx|inc")
 # The tree without the build, tests, benchmarks and tools, folder by
@@ -40,36 +36,19 @@ foreach(src ${files})
   if(NOT lower MATCHES "\\.(${sourceExtensions})$")
     continue()
   endif()
-  string(REPLACE "/" ";" parts "${src}")
-  list(LENGTH parts depth)
-  list(GET parts 0 top)
-  cmake_path(GET src PARENT_PATH dir)
-  set(allowed "")
-  set(qtFree FALSE)
-  if(top STREQUAL "common" AND depth GREATER 2)
-    list(GET parts 1 layer)
-    if(layer STREQUAL "core")
-      set(allowed "^common/core/")
-      set(qtFree TRUE)
-    else()
-      set(allowed "^common/")
-    endif()
-  elseif(top IN_LIST SUBSYSTEMS)
-    if(depth EQUAL 2)
-      set(allowed "^(common/core/|${top}/[^/]+$)")
-      set(qtFree TRUE)
-    else()
-      list(GET parts 1 folder)
-      if(folder STREQUAL "shared")
-        set(allowed "^(common/|${top}/[^/]+$|${top}/shared/)")
-      else()
-        set(allowed "^(common/|${top}/[^/]+$|${top}/shared/|${top}/${folder}/)")
-      endif()
-    endif()
-  else()
+  _suite_walls_folder(${src} "${SUBSYSTEMS}" folder)
+  if(folder STREQUAL "?" OR folder STREQUAL "")
+    string(REGEX REPLACE "/.*" "" top "${src}")
     string(APPEND errors "${src}: folder '${top}' is not a listed subsystem\n")
     continue()
   endif()
+  cmake_path(GET src PARENT_PATH dir)
+  _suite_walls_qt_free(${folder} qtFree)
+  # What the folder may use, as a pattern of include names.
+  _suite_walls_uses(${folder} uses)
+  list(TRANSFORM uses REPLACE "^(.*)/\\*$" "\\1/[^/]+$")
+  list(TRANSFORM uses REPLACE "^([^$]+)$" "\\1/")
+  string(REPLACE ";" "|" allowed "^(${uses})")
   file(STRINGS ${ROOT}/${src} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
     if(line MATCHES "#[ \t]*include[_a-z]*[ \t]*\"([^\"]+)\"")

@@ -20,17 +20,11 @@ include_guard(GLOBAL)
 set(SUITE_WALLS_SCOPES ${CMAKE_BINARY_DIR}/walls)
 set(SUITE_WALLS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_walls.cmake)
 
-# The walled folder a source file belongs to; "" for one outside the walls
-# (tests, benchmarks, generated files), "?" for one in a folder that is no
-# listed subsystem.
-function(_suite_walls_folder_of file out)
-  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${file}" NORMALIZE inside)
-  cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${file}" NORMALIZE generated)
-  if(NOT inside OR generated)
-    set(${out} "" PARENT_SCOPE)
-    return()
-  endif()
-  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${file})
+# The walled folder of a file, by its path from the tree root: "common/core",
+# "common/ui", "<subsystem>" (its top-level files) or "<subsystem>/<folder>";
+# "" for one outside the walls (tests, benchmarks), "?" for one in a
+# folder that is no listed subsystem.
+function(_suite_walls_folder rel subsystems out)
   string(REPLACE "/" ";" parts "${rel}")
   list(LENGTH parts depth)
   list(GET parts 0 top)
@@ -40,7 +34,7 @@ function(_suite_walls_folder_of file out)
   elseif(top STREQUAL "common" AND depth GREATER 2)
     list(GET parts 1 layer)
     set(folder "common/${layer}")
-  elseif(top IN_LIST SUITE_SUBSYSTEMS)
+  elseif(top IN_LIST subsystems)
     if(depth EQUAL 2)
       set(folder "${top}")
     else()
@@ -49,6 +43,27 @@ function(_suite_walls_folder_of file out)
     endif()
   endif()
   set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# The same for a file by its full path; generated files are outside.
+function(_suite_walls_folder_of file out)
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${file}" NORMALIZE inside)
+  cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${file}" NORMALIZE generated)
+  set(folder "")
+  if(inside AND NOT generated)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${file})
+    _suite_walls_folder(${rel} "${SUITE_SUBSYSTEMS}" folder)
+  endif()
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# Whether a folder is Qt-free: common/core and each subsystem's logic.
+function(_suite_walls_qt_free folder out)
+  if(folder STREQUAL "common/core" OR NOT folder MATCHES "/")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
 endfunction()
 
 # What a folder may use, as parts of the tree: a folder ("common"), or the
@@ -193,8 +208,11 @@ function(suite_walls_scopes)
         if(NOT ok)
           string(APPEND errors "${t} (${folder}) may not link ${l} (${used})\n")
         endif()
-      elseif(l MATCHES "^Qt[0-9]*::" AND (folder STREQUAL "common/core" OR NOT folder MATCHES "/"))
-        string(APPEND errors "${t} (${folder}) is Qt-free but links ${l}\n")
+      elseif(l MATCHES "^Qt[0-9]*::")
+        _suite_walls_qt_free(${folder} qtFree)
+        if(qtFree)
+          string(APPEND errors "${t} (${folder}) is Qt-free but links ${l}\n")
+        endif()
       endif()
     endforeach()
   endforeach()
