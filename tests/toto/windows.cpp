@@ -7,7 +7,7 @@ namespace {
 
 using suite::ui::test::RegisterWindow;
 
-RegisterWindow r4("resultsieve/ImputBox",
-                  [] { return std::unique_ptr<QWidget>(new suite::ui::ImputBox(suite::ui::PickerRules{})); });
+RegisterWindow imputBox("resultsieve/ImputBox",
+                        [] { return std::unique_ptr<QWidget>(new suite::ui::ImputBox(suite::ui::PickerRules{})); });
 
 }  // namespace
