@@ -471,8 +471,8 @@ std::string hitCheckText(const toto::HitCheck& check) {
     return out;
 }
 
-Outcome readTotoWheel(const fs::path& dir) {
-    const auto rows = toto::readTotoFile(dir / "tkulcsx.txt");
+// Rows as read, each by its head; refused when the file could not be read.
+Outcome rowsRead(const std::optional<std::vector<std::string>>& rows) {
     if (!rows)
         return refused();
     Outcome o{false, rows->size(), {}};
@@ -480,6 +480,8 @@ Outcome readTotoWheel(const fs::path& dir) {
         o.detail += brief(row) + "|";
     return o;
 }
+
+Outcome readTotoWheel(const fs::path& dir) { return rowsRead(toto::readTotoFile(dir / "tkulcsx.txt")); }
 
 Outcome checkTotoInput(const fs::path& dir) {
     const toto::InputCheck check = toto::checkInputFile(dir / "tkulcsx.txt");
@@ -557,11 +559,9 @@ Outcome listPickerFolder(const fs::path& dir) {
 
 Outcome readGoalWheel(const fs::path& dir) {
     const auto rows = goaltoto::readWheelFile(dir / "gkulcs.txt");
-    if (!rows)
-        return refused();
-    Outcome o{false, rows->size(), {}};
-    for (const std::string& row : *rows)
-        o.detail += brief(row) + "|";
+    Outcome o = rowsRead(rows);
+    if (o.refused)
+        return o;
     const goaltoto::ColumnStats stats = goaltoto::columnStats(*rows);
     o.detail += "maxima";
     for (int m : stats.maxima)
@@ -569,15 +569,7 @@ Outcome readGoalWheel(const fs::path& dir) {
     return o;
 }
 
-Outcome readTipFile(const fs::path& dir) {
-    const auto rows = goaltoto::readTippmixFile(dir / "tippmix.txt");
-    if (!rows)
-        return refused();
-    Outcome o{false, rows->size(), {}};
-    for (const std::string& row : *rows)
-        o.detail += brief(row) + "|";
-    return o;
-}
+Outcome readTipFile(const fs::path& dir) { return rowsRead(goaltoto::readTippmixFile(dir / "tippmix.txt")); }
 
 // --- the keno count stores ---------------------------------------------------------
 
