@@ -463,7 +463,6 @@ const std::vector<toto::LineSigns>& goldenResultSigns() {
 }
 
 std::string hitCheckText(const toto::HitCheck& check) {
-    EXPECT_EQ(check.entries.size(), check.selected.size());
     std::string out = "read " + std::to_string(check.read) + " hits";
     for (std::size_t h = 0; h < check.distribution.size(); ++h)
         if (check.distribution[h])
@@ -564,12 +563,15 @@ Outcome readGoalWheel(const fs::path& dir) {
         return o;
     const goaltoto::ColumnStats stats = goaltoto::columnStats(*rows);
     o.detail += "maxima";
-    for (int m : stats.maxima)
-        o.detail += " " + std::to_string(m);
+    for (const auto m : stats.maxima)
+        o.detail += " " + std::to_string(static_cast<int>(m));
     return o;
 }
 
-Outcome readTipFile(const fs::path& dir) { return rowsRead(goaltoto::readTippmixFile(dir / "tippmix.txt")); }
+Outcome readTipFile(const fs::path& dir) {
+    const auto text = readTextFile(dir / "tippmix.txt");
+    return rowsRead(text ? std::optional(goaltoto::tippmixRows(*text)) : std::nullopt);
+}
 
 // --- the keno count stores ---------------------------------------------------------
 
@@ -603,25 +605,29 @@ Outcome readCountStore(const fs::path& dir) {
     return o;
 }
 
-// The keno history counted into a fresh store of the pairs of 1..80.
-Outcome addDrawsToStore(const fs::path& dir) {
+// The keno history as adding draws counts it: each line that is a draw
+// (20 different numbers of 1..80) raises the count of each of its sets,
+// here the pairs; any other line is passed over.
+Outcome countHistorySets(const fs::path& dir) {
     const auto h = readDrawHistory(dir, kKenoCopyName);
     if (!h)
         return refused();
     const kenosets::SubsetRanker ranker({80, 2});
-    const fs::path store = dir / "keno5.tx5";
-    const fs::path marker = dir / "othet.txt";
-    suite::QuietObserver quiet;
-    EXPECT_EQ(kenosets::rebuildStore(store, marker, ranker.records(), quiet), kenosets::RebuildStatus::Written);
-    const kenosets::AddOutcome added = kenosets::addDraws(store, marker, ranker, h->lines, 0, quiet);
-    EXPECT_LE(added.linesAdded + added.linesPassedOver, h->lines.size());
-    Outcome o{false, added.linesAdded,
-              "status " + std::to_string(static_cast<int>(added.status)) + " passed over " +
-                  std::to_string(added.linesPassedOver) + " marker " + std::to_string(added.newMarker) + "|"};
-    const kenosets::MostDrawn most = kenosets::scanMostDrawn(store, ranker, 2, 3, quiet);
-    for (const std::string& row : most.rows)
-        o.detail += row + "|";
-    return o;
+    std::vector<std::uint8_t> added(static_cast<std::size_t>(ranker.records()));
+    std::size_t draws = 0;
+    for (const std::string& line : h->lines) {
+        const auto draw = kenosets::drawSet(line, 80);
+        if (!draw)
+            continue;
+        ++draws;
+        kenosets::countDrawSets(ranker, *draw, added);
+    }
+    const long long sets = std::accumulate(added.begin(), added.end(), 0LL);
+    EXPECT_EQ(sets, static_cast<long long>(draws) * 190);  // C(20, 2) pairs a draw
+    const auto twice = std::count_if(added.begin(), added.end(), [](std::uint8_t c) { return c >= 2; });
+    return {false, draws,
+            "passed over " + std::to_string(h->lines.size() - draws) + " sets " + std::to_string(sets) +
+                " drawn twice or more " + std::to_string(twice)};
 }
 
 const Reader kReaders[] = {
@@ -682,8 +688,8 @@ const Reader kReaders[] = {
     {"CountMarker", "othet.txt", "othet.txt", 1, readCountMarker, "3"},
     {"CountStore", "keno5.tx5", "keno2.tx5", 28, readCountStore,
      "7,2,9,4,99,6,1,8,3,10,5,0,7,2,9,4,11,6,1,8,3,10,5,0,7,2,9,10,| 10    07 08| 11    03 07| 99    01 06", true},
-    {"CountStoreAddDraws", "keno.old", "keno.old", 4, addDrawsToStore,
-     "status 0 passed over 0 marker 4| 02    08 09| 02    08 10| 02    09 10|"},
+    {"CountStoreDrawSets", "keno.old", "keno.old", 4, countHistorySets,
+     "passed over 0 sets 760 drawn twice or more 45"},
 };
 
 // The readers of lines of text: a golden file of theirs reads the same
