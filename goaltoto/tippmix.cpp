@@ -10,19 +10,14 @@ namespace goaltoto {
 std::string tippmixRow(std::string_view record) {
     const std::size_t groups = (suite::charCount(record) + 1) / 6;
     std::string row;
-    // One walk over the record, group by group: the sign of group i is
-    // character 6i - 2 (0-based), so a long record costs its length.
-    std::size_t sign = suite::charOffset(record, 4);
     for (std::size_t i = 1; i <= groups; ++i) {
-        const std::string_view rest = record.substr(sign);
-        const std::string_view c = suite::leftChars(rest, 1);
-        if (c == "H")
+        const std::string_view sign = suite::charSlice(record, 6 * i - 2, 1);
+        if (sign == "H")
             row += "01 ";
-        else if (c == "D")
+        else if (sign == "D")
             row += "02 ";
-        else if (c == "V")
+        else if (sign == "V")
             row += "03 ";
-        sign += suite::charOffset(rest, 6);
     }
     return filledRow(suite::trimBlanks(row));
 }
