@@ -71,11 +71,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     ListModel* model_;
     int pressRow_ = -1;
     bool afterDouble_ = false;
+    bool layoutPosted_ = false;
 };
 
 }  // namespace suite::ui
