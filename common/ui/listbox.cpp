@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -171,6 +172,11 @@ void ListBox::setCurrentIndexRow(int row) {
     const QModelIndex index = model_->index(row);
     setCurrentIndex(index);
     scrollTo(index);
+}
+
+int ListBox::textLeft() const {
+    // The margin the style's item view keeps on each side of a row's text.
+    return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1 - horizontalOffset();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

@@ -56,6 +56,9 @@ public:
     // without selecting it; such a line is not the user's choice.
     int selectedRow() const;
     void setCurrentIndexRow(int row);
+    // Where the rows' text starts, in the viewport: after the item's text
+    // margin, less what the list has scrolled sideways.
+    int textLeft() const;
 
 signals:
     // A typed character (the KeyPress event of the design).

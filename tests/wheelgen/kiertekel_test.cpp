@@ -576,6 +576,10 @@ TEST_F(GenerationTest, RandomTestChecksThenFillsBothLists) {
     EXPECT_FALSE(w->busy.isBusy());
 }
 
+// Counts of one and two digits keep their columns, and the head names
+// them on screen, also with the list scrolled sideways.
+TEST_F(GenerationTest, RandomTestHeadStandsOverItsColumns) { expectRandomTestHeadOverItsColumns(); }
+
 }  // namespace
 }  // namespace wheelgen
 
