@@ -28,6 +28,8 @@ const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
 constexpr WindowDesign kWindow{"Form1", " Melyiket melyikkel ?", 6300, 4080, colour::FormGrey};
 
+constexpr int kListTop = 120;
+constexpr int kListHeight = 2790;
 constexpr int kButtonTop = 3060;
 constexpr int kButtonWidth = 1140;
 constexpr int kButtonLeft = 120;
@@ -42,7 +44,7 @@ const Control kControls[] = {
     {"Text3", Kind::TextBox, "", {}, {120, 840, 900, height::TextBox}, nullptr, flag::AlignRight},
     {"Text4", Kind::TextBox, "", {}, {120, 1200, 900, height::TextBox}, nullptr, flag::AlignRight},
     {"Label1", Kind::Label, "", colour::Navy, {120, 1620, 900, height::Label}, nullptr, flag::AlignRight},
-    {"List1", Kind::List, "", {}, {1140, 120, 5040, 2790}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {1140, kListTop, 5040, kListHeight}, nullptr, flag::FixedFont},
     {"Command3D1", Kind::Button3D, "Végződés", colour::Purple, {kButtonLeft, kButtonTop, kButtonWidth, height::Button}},
     {"Command3D3", Kind::Button3D, "10 interv", colour::Navy, {kButtonLeft + kButtonStep, kButtonTop, kButtonWidth, height::Button}},
     {"Command3D4", Kind::Button3D, "5 interv", colour::Blue, {kButtonLeft + 2 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
@@ -81,13 +83,24 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 Form1::~Form1() = default;
 
 // The list is as high as 14 rows of its face, so that the last 14 items
-// fill it after a run.
+// fill it after a run. The two rows of buttons keep their distance below
+// the list, and the window grows by what the list grew: nothing covers
+// the best items in its last rows.
 void Form1::showFourteenRows() {
     List1->addItem(std::string("0000"));
     const int row = List1->sizeHintForRow(0);
     List1->clear();
-    if (row > 0)
-        List1->setFixedHeight(kRankingRows * row + 2 * List1->frameWidth());
+    if (row <= 0)
+        return;
+    List1->setFixedHeight(kRankingRows * row + 2 * List1->frameWidth());
+    const int designedBottom = twipsToPixels(kListTop + kListHeight);
+    const int grown = List1->geometry().bottom() + 1 - designedBottom;
+    if (grown <= 0)
+        return;
+    for (const Control& c : kControls)
+        if (c.place.top >= kButtonTop)
+            control<QWidget>(this, c.name)->move(twipsToPixels(c.place.left), twipsToPixels(c.place.top) + grown);
+    setFixedHeight(height() + grown);
 }
 
 void Form1::showItems(std::vector<std::string> items) {
