@@ -1,6 +1,5 @@
 #include "kenosets/peakpick/form1.h"
 
-#include <QPushButton>
 #include <array>
 
 #include "common/core/drawline.h"
@@ -12,6 +11,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "kenosets/messages.h"
@@ -56,8 +56,6 @@ const Control kControls[] = {
 };
 // clang-format on
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -70,14 +68,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     List1 = control<ListBox>(this, "List1");
     Label1 = control<Label>(this, "Label1");
     showFourteenRows();
-    const std::pair<const char*, void (Form1::*)()> clicks[] = {
-        {"Command3D1", &Form1::Command3D1_Click}, {"Command3D3", &Form1::Command3D3_Click},
-        {"Command3D4", &Form1::Command3D4_Click}, {"Command1", &Form1::Command1_Click},
-        {"Command2", &Form1::Command2_Click},     {"SSCommand1", &Form1::SSCommand1_Click},
-        {"SSCommand2", &Form1::SSCommand2_Click}, {"Command3D2", &Form1::Command3D2_Click},
-    };
-    for (const auto& [name, handler] : clicks)
-        connect(control<QPushButton>(this, name), &QPushButton::clicked, this, handler);
+    connectClicks(this, {{"Command3D1", &Form1::Command3D1_Click},
+                         {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D4", &Form1::Command3D4_Click},
+                         {"Command1", &Form1::Command1_Click},
+                         {"Command2", &Form1::Command2_Click},
+                         {"SSCommand1", &Form1::SSCommand1_Click},
+                         {"SSCommand2", &Form1::SSCommand2_Click},
+                         {"Command3D2", &Form1::Command3D2_Click}});
 }
 
 Form1::~Form1() = default;
