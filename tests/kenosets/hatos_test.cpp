@@ -18,6 +18,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "kenosets/countstore.h"
@@ -46,8 +47,6 @@ CountMember smallSix() {
     m.pool = 22;
     return m;
 }
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string historyBytes(const Lines& lines) {
     std::string bytes;
