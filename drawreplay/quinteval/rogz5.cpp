@@ -4,9 +4,9 @@
 
 #include "common/core/drawline.h"
 #include "common/ui/busy.h"
+#include "common/ui/dialogs.h"
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
-#include "common/ui/dialogs.h"
 #include "drawreplay/drawentry.h"
 
 namespace drawreplay {
