@@ -3,8 +3,9 @@
 // same input: rank and unrank against the design's double-precision
 // routines, a draw's sets counted in memory against one record read and
 // written per set, and the whole road of the store (rebuild, 10,000 draws
-// added, the most-drawn scan). The stores are made in a folder of their
-// own (SUITE_BENCH_DIR, else the temporary folder) and deleted at the end.
+// added, then one draw at a time as a day's draws come, the most-drawn
+// scan). The stores are made in a folder of their own (SUITE_BENCH_DIR,
+// else the temporary folder) and deleted at the end.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -25,6 +26,10 @@ using namespace kenosets;
 namespace fs = std::filesystem;
 
 constexpr int kDraws = 10000;
+// Draws added one at a time after the first kDraws.
+constexpr int kLaterDraws = 3;
+// Lines of the history past them, for the adds at the limit of in place.
+constexpr int kSpareDraws = 2000;
 
 std::vector<int> randomDraw(std::mt19937& rng) {
     std::vector<int> all(80);
@@ -40,7 +45,7 @@ const std::vector<std::string>& history() {
     static const std::vector<std::string> lines = [] {
         std::mt19937 rng(80);
         std::vector<std::string> out;
-        for (int i = 1; i <= kDraws; ++i) {
+        for (int i = 1; i <= kDraws + kLaterDraws + kSpareDraws; ++i) {
             std::string line = suite::format(i, "0000");
             for (int n : randomDraw(rng))
                 line += ' ' + suite::format(n, "00");
@@ -137,9 +142,13 @@ void CountOneDraw_RecordByRecord(benchmark::State& state) {
         state.SkipWithError("no room for the store");
         return;
     }
-    const fs::path store = dir / (k == 5 ? "keno5.tx5" : "keno6.tx6");
-    suite::QuietObserver quiet;
-    rebuildStore(store, dir / "marker.txt", r.records(), quiet);
+    const StoreFiles files(dir / (k == 5 ? "keno5.tx5" : "keno6.tx6"), dir / "marker.txt");
+    const fs::path& store = files.store;
+    {
+        suite::QuietObserver quiet;
+        const StoreLock lock(files);
+        rebuildStore(files, lock, r.records(), quiet);
+    }
     const int fd = ::open(store.c_str(), O_RDWR);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -178,9 +187,12 @@ void CountOneDraw_RecordByRecord(benchmark::State& state) {
 BENCHMARK(CountOneDraw_Fast)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountOneDraw_RecordByRecord)->Arg(5)->Arg(6)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The road of a full store: rebuild, 10,000 draws added in one go, the
-// most-drawn scan; each stage timed on its own, the files deleted after.
+// The road of a full store: rebuild, 10,000 draws added in one go, then
+// single draws one after the other, the most-drawn scan; each stage timed
+// on its own, the files deleted after. For the choice between the two ways
+// of adding, the most draws that still go in place are added both ways.
 void FullStore(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const int k = static_cast<int>(state.range(0));
     const SubsetRanker r({80, k});
     const fs::path dir = benchFolder();
@@ -190,33 +202,68 @@ void FullStore(benchmark::State& state) {
         state.SkipWithError("no room for two stores");
         return;
     }
-    const fs::path store = dir / (k == 5 ? "keno5.tx5" : "keno6.tx6");
-    const fs::path marker = dir / (k == 5 ? "othet.txt" : "hathet.txt");
-    const auto& lines = history();
+    const StoreFiles files(dir / (k == 5 ? "keno5.tx5" : "keno6.tx6"), dir / (k == 5 ? "othet.txt" : "hathet.txt"));
+    const auto& all = history();
+    const auto firstLines = [&](std::size_t n) {
+        return std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+    };
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    const std::int64_t setsPerDraw = r.binomial(20, k);
+    std::size_t limit = 1;
+    while (chooseAddWay(limit + 1, setsPerDraw, r.records()) == AddWay::Patch)
+        ++limit;
     double rebuildSeconds = 0, addSeconds = 0, scanSeconds = 0;
+    double oneMin = 1e9, oneMax = 0, oneSum = 0;
+    double patchLimit = 0, rewriteLimit = 0;
     for (auto _ : state) {
         suite::QuietObserver quiet;
-        auto t0 = std::chrono::steady_clock::now();
-        const RebuildStatus rebuilt = rebuildStore(store, marker, r.records(), quiet);
-        auto t1 = std::chrono::steady_clock::now();
-        const AddOutcome added = addDraws(store, marker, r, lines, 0, quiet);
-        auto t2 = std::chrono::steady_clock::now();
-        const MostDrawn most = scanMostDrawn(store, r, k == 5 ? 10 : 6, 32736, quiet);
-        auto t3 = std::chrono::steady_clock::now();
-        if (rebuilt != RebuildStatus::Written || added.status != AddStatus::Added || !most.opened)
+        const StoreLock lock(files);
+        bool ok = lock.held();
+        auto t0 = Clock::now();
+        ok = ok && rebuildStore(files, lock, r.records(), quiet) == StoreStatus::Done;
+        auto t1 = Clock::now();
+        ok = ok && addDraws(files, lock, r, firstLines(kDraws), quiet).status == StoreStatus::Done;
+        auto t2 = Clock::now();
+        rebuildSeconds += seconds(t0, t1);
+        addSeconds += seconds(t1, t2);
+        std::size_t lines = kDraws;
+        for (int i = 1; i <= kLaterDraws; ++i) {
+            const auto a = Clock::now();
+            ok = ok && addDraws(files, lock, r, firstLines(++lines), quiet).status == StoreStatus::Done;
+            const double s = seconds(a, Clock::now());
+            oneMin = std::min(oneMin, s);
+            oneMax = std::max(oneMax, s);
+            oneSum += s;
+        }
+        for (const AddWay way : {AddWay::Patch, AddWay::Rewrite}) {
+            lines += limit;
+            const auto a = Clock::now();
+            ok = ok && addDraws(files, lock, r, firstLines(lines), quiet, {way}).status == StoreStatus::Done;
+            (way == AddWay::Patch ? patchLimit : rewriteLimit) += seconds(a, Clock::now());
+        }
+        auto t3 = Clock::now();
+        const MostDrawn most = scanMostDrawn(files.store, r, k == 5 ? 10 : 6, 32736, quiet);
+        auto t4 = Clock::now();
+        if (!ok || !most.opened)
             state.SkipWithError("the store could not be written");
-        rebuildSeconds += std::chrono::duration<double>(t1 - t0).count();
-        addSeconds += std::chrono::duration<double>(t2 - t1).count();
-        scanSeconds += std::chrono::duration<double>(t3 - t2).count();
+        scanSeconds += seconds(t3, t4);
         benchmark::DoNotOptimize(most.rows.size());
     }
-    fs::remove(store);
-    fs::remove(marker);
+    fs::remove(files.store);
+    fs::remove(files.marker);
     std::error_code ec;
     fs::remove(dir, ec);  // when empty
     const double n = static_cast<double>(state.iterations());
     state.counters["rebuild_s"] = rebuildSeconds / n;
     state.counters["add10000_s"] = addSeconds / n;
+    state.counters["add1_mean_s"] = oneSum / (n * kLaterDraws);
+    state.counters["add1_min_s"] = oneMin;
+    state.counters["add1_max_s"] = oneMax;
+    state.counters["inplace_limit"] = static_cast<double>(limit);
+    state.counters["limit_patch_s"] = patchLimit / n;
+    state.counters["limit_rewrite_s"] = rewriteLimit / n;
     state.counters["scan_s"] = scanSeconds / n;
 }
 BENCHMARK(FullStore)->Arg(5)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

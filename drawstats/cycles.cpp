@@ -68,7 +68,6 @@ CycleResult coverageCycles(const HistoryLines& lines, const RerunMember& member,
     std::vector<std::uint32_t> seen(size, 0);
     std::uint32_t cycle = 1;
     const long long threshold = combinations(n, k);
-    const int cap = member.numbers > 0 ? member.numbers : n;
 
     CycleResult result;
     std::vector<long long> histogram(kMaxCycleLength + 1, 0);
@@ -87,7 +86,13 @@ CycleResult coverageCycles(const HistoryLines& lines, const RerunMember& member,
             break;
         ++length;
         serial = std::string(lineSerial(line));
-        nums = drawNumbers(line, member.numbers, cap);
+        // A Luxor line of more numbers than the game has is no draw of it:
+        // it counts as a line read but sets no flag.
+        const int read = member.numbers > 0 ? member.numbers : luxorLineCount(line);
+        if (read <= n)
+            nums = lineNumbers(line, read);
+        else
+            nums.clear();
         // Numbers outside 1..N take part in no combination.
         std::erase_if(nums, [n](int v) { return v < 1 || v > n; });
         const std::size_t count = nums.size();

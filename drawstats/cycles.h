@@ -41,8 +41,9 @@ struct CycleResult {
 };
 
 // Only combinations of numbers in 1..N in ascending order count: a field
-// that reads 0, a number above N or a line out of order never sets a flag,
-// so a cycle closes only when every real combination came out.
+// that reads 0, a number above N, a line out of order or a Luxor line of
+// more than N numbers never sets a flag, so a cycle closes only when every
+// real combination came out.
 // The work stops early when the observer asks; the result is then partial.
 CycleResult coverageCycles(const HistoryLines& lines, const RerunMember& member, int k, suite::WorkObserver& observer);
 

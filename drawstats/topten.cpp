@@ -8,6 +8,8 @@ namespace drawstats {
 
 int proposedStart(int draws) { return draws - 25; }
 
+int fittingStart(int start, int draws, int capacity) { return std::max(start, draws - capacity + 1); }
+
 std::array<int, 10> topTen(const std::vector<int>& frequency) {
     const int n = static_cast<int>(frequency.size()) - 1;
     std::vector<int> order;

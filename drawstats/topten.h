@@ -16,6 +16,11 @@ namespace drawstats {
 // The start draw the load step proposes: the last 26 draws.
 int proposedStart(int drawCount);
 
+// The start that keeps every row of draws start..drawCount in lists of
+// `capacity` rows (one row per analysed draw): the start itself, or a later
+// one that drops the oldest rows, so the newest draws are never cut off.
+int fittingStart(int start, int drawCount, int capacity);
+
 struct ToptenResult {
     std::vector<std::string> tops;         // List2: one top-ten row per analysed draw
     std::vector<std::string> hits;         // List3: the hits rows, then the draw count alone

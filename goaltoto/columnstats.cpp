@@ -13,11 +13,12 @@ ColumnStats columnStats(const std::vector<std::string>& rows) {
         signs.push_back(rowSigns(row));
     for (int c = 0; c < kColumns; ++c) {
         std::array<int, kMaxListedSign + 1> counts{};
-        int max = 0;
-        for (const RowSigns& s : signs) {
-            max = std::max<int>(max, s[c]);
-            if (s[c] >= 0 && s[c] <= kMaxListedSign)
-                ++counts[s[c]];
+        double max = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            max = std::max(max, signValue(rows[i], c + 1));
+            const int v = signs[i][c];
+            if (v >= 0 && v <= kMaxListedSign)
+                ++counts[v];
         }
         stats.maxima[c] = max;
         for (int v = 1; v <= kMaxListedSign && counts[v] != 0; ++v)

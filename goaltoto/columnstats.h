@@ -15,7 +15,9 @@ namespace goaltoto {
 inline constexpr int kMaxListedSign = 20;
 
 struct ColumnStats {
-    std::array<int, kColumns> maxima{};  // 0 for an empty wheel
+    // The largest sign value of each column, read as a real number: a sign
+    // ".5" gives 0.5 though it counts as value 0. 0 for an empty wheel.
+    std::array<double, kColumns> maxima{};
     // One list per column: " v" followed by " count", for v = 1 up to the
     // last value before the first value no row holds (at most 20). The
     // item at position j stands for the value j + 1.

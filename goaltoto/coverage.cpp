@@ -17,7 +17,19 @@ constexpr double kLargestRange = 1e12;
 // Polls between two looks at the observer in the fast loops.
 constexpr std::uint64_t kPollStride = 1024;
 
-bool covers(const RowSigns& row, const Signs& outcome, int need) {
+// An outcome as the rows' own type, for the comparisons of the scan. Row
+// signs lie in -9..99; an outcome sign past what the type holds becomes one
+// that no row has.
+constexpr std::int64_t kNoSign = std::numeric_limits<std::int16_t>::max();
+
+RowSigns compared(const Signs& outcome) {
+    RowSigns c{};
+    for (int k = 0; k < kColumns; ++k)
+        c[k] = static_cast<std::int16_t>(std::min(outcome[k], kNoSign));
+    return c;
+}
+
+inline bool covers(const RowSigns& row, const RowSigns& outcome, int need) {
     int agree = 0;
     for (int c = 0; c < kColumns; ++c)
         agree += row[c] == outcome[c];
@@ -134,33 +146,149 @@ private:
     suite::WorkObserver& outer_;
 };
 
-bool indexed(const CheckInput& in) { return in.space.count <= in.indexLimit; }
+bool countable(const CheckInput& in) { return in.space.count <= kIndexedOutcomeLimit; }
 
-bool coveredByAny(const std::vector<RowSigns>& rows, const Signs& outcome, int need) {
-    for (const RowSigns& row : rows)
-        if (covers(row, outcome, need))
-            return true;
-    return false;
+// The position of the first row that covers an outcome; the number of rows
+// when none does.
+std::size_t firstCover(const std::vector<RowSigns>& rows, const RowSigns& outcome, int need) {
+    const std::size_t n = rows.size();
+    const RowSigns* row = rows.data();
+    for (std::size_t i = 0; i < n; ++i)
+        if (covers(row[i], outcome, need))
+            return i;
+    return n;
 }
 
-// The walk outcome by outcome, for spaces too large to count.
-QuickResult walkQuick(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer) {
+// The rows the walk scans for an outcome whose first cover is at `first`.
+double scanned(std::size_t first, std::size_t rows) { return static_cast<double>(std::min(first + 1, rows)); }
+
+// The number of outcomes a row covers: those that differ from it in at
+// most `errors` columns, a column out of its range differing always.
+double ballVolume(const RowSigns& row, const OutcomeSpace& space, int errors) {
+    if (errors < 0 || space.count == 0)
+        return 0;
+    // ways[e]: the prefixes of the columns so far that differ in e of them.
+    std::array<double, kColumns + 1> ways{};
+    ways[0] = 1;
+    for (int c = 0; c < kColumns; ++c) {
+        const auto range = static_cast<double>(space.signs[c]);
+        const bool inRange = row[c] >= 1 && row[c] <= space.signs[c];
+        const double same = inRange ? 1 : 0;
+        const double other = inRange ? range - 1 : range;
+        for (int e = kColumns; e >= 0; --e)
+            ways[e] = ways[e] * same + (e > 0 ? ways[e - 1] * other : 0);
+    }
+    double total = 0;
+    for (int e = 0; e <= std::min(errors, kColumns); ++e)
+        total += ways[e];
+    return total;
+}
+
+// Work per outcome beyond its row visits: the walk's step to the next
+// outcome, the count's look at its counter.
+constexpr double kWalkStepCost = 1;
+constexpr double kCountReadCost = 0.5;
+// Outcomes measured to estimate the walk.
+constexpr std::uint64_t kSampleSize = 1024;
+
+std::uint64_t mixed(std::uint64_t x) {
+    // splitmix64: spreads the sample evenly without a generator's state.
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+Signs outcomeAt(const OutcomeSpace& space, std::uint64_t index) {
+    Signs s{};
+    for (int c = kColumns - 1; c >= 0; --c) {
+        const auto n = static_cast<std::uint64_t>(space.signs[c]);
+        s[c] = static_cast<std::int64_t>(index % n) + 1;
+        index /= n;
+    }
+    return s;
+}
+
+// Row visits between two looks at the observer in the walk: a look costs
+// more than a short scan.
+constexpr std::uint64_t kWalkPollWork = 1 << 14;
+
+struct WalkOutcome {
     QuickResult result;
+    bool outOfBudget = false;  // the walk gave up after its budget of row visits
+};
+
+// The walk: every outcome in walk order, each scanned against the rows
+// until the first that covers it. `uncovered` hears each outcome no row
+// covers and returns whether the walk goes on. The walk gives up once it
+// has spent `budget` row visits.
+template <class Uncovered>
+WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
+                 Uncovered&& uncovered, double budget = std::numeric_limits<double>::infinity()) {
+    WalkOutcome out;
+    QuickResult& result = out.result;
     Signs outcome{};
     if (!firstOutcome(in.space, outcome))
-        return result;
+        return out;
+    if (in.need <= 0 && !rows.empty()) {
+        // Every row agrees in enough columns with every outcome: the first
+        // row covers each, and the walk would look at nothing else.
+        result.examined = in.space.count;
+        observer.progress(static_cast<std::int64_t>(result.examined));
+        return out;
+    }
+    // Column 6 runs in the inner loop; the others step once per pass of it.
+    const std::int64_t last = in.space.signs[kColumns - 1];
+    const std::size_t n = rows.size();
+    const std::uint64_t allowed = budget < static_cast<double>(std::numeric_limits<std::uint64_t>::max() / 2)
+                                      ? static_cast<std::uint64_t>(budget)
+                                      : std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t spent = 0;
+    std::uint64_t nextLook = 0;
     do {
-        if (observer.stopRequested()) {
-            result.stopped = true;
-            return result;
+        RowSigns scan = compared(outcome);
+        for (std::int64_t v = 1; v <= last; ++v) {
+            if (spent >= nextLook) {
+                observer.progress(static_cast<std::int64_t>(result.examined));
+                if (observer.stopRequested()) {
+                    result.stopped = true;
+                    return out;
+                }
+                if (spent > allowed) {
+                    out.outOfBudget = true;
+                    return out;
+                }
+                nextLook = spent + kWalkPollWork;
+            }
+            outcome[kColumns - 1] = v;
+            scan[kColumns - 1] = static_cast<std::int16_t>(std::min(v, kNoSign));
+            const std::size_t first = firstCover(rows, scan, in.need);
+            if (first == n) {
+                result.covered = false;
+                if (!uncovered(outcome))
+                    return out;
+            }
+            ++result.examined;
+            // The rows scanned and the step to the next outcome.
+            spent += std::min(first + 1, n) + 1;
         }
-        if (!coveredByAny(rows, outcome, in.need)) {
-            result.covered = false;
-            return result;
-        }
-        observer.progress(static_cast<std::int64_t>(++result.examined));
+        outcome[kColumns - 1] = last;
     } while (nextOutcome(in.space, outcome));
-    return result;
+    observer.progress(static_cast<std::int64_t>(result.examined));
+    return out;
+}
+
+// The quick check's walk: stops at the first uncovered outcome, which it
+// does not count.
+WalkOutcome walkQuick(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
+                      double budget = std::numeric_limits<double>::infinity()) {
+    return walk(
+        rows, in, observer, [](const Signs&) { return false; }, budget);
+}
+
+CheckMethod forcedOr(const CheckInput& in, CheckMethod chosen) {
+    const CheckMethod m = in.method == CheckMethod::Choose ? chosen : in.method;
+    return m == CheckMethod::Count && !countable(in) ? CheckMethod::Walk : m;
 }
 
 }  // namespace
@@ -217,6 +345,69 @@ std::string outcomeLine(const std::array<std::int64_t, kColumns>& signs) {
     return line;
 }
 
+CheckCosts checkCosts(const CheckInput& in) {
+    CheckCosts costs;
+    const auto outcomes = static_cast<double>(in.space.count);
+    costs.countable = countable(in);
+    if (costs.countable) {
+        double balls = 0;
+        for (const RowSigns& row : in.rows)
+            balls += ballVolume(row, in.space, kColumns - in.need);
+        costs.count = balls + outcomes * kCountReadCost;
+    } else {
+        costs.count = std::numeric_limits<double>::infinity();
+    }
+    if (in.space.count == 0) {
+        costs.walk = 0;
+        return costs;
+    }
+    // A small space is measured whole, a larger one on outcomes spread over
+    // it; the sample ends early once it has cost a share of the count.
+    const bool whole = in.space.count <= kSampleSize;
+    const std::uint64_t planned = whole ? in.space.count : kSampleSize;
+    double spent = 0;
+    std::uint64_t measured = 0;
+    Signs outcome{};
+    firstOutcome(in.space, outcome);
+    for (; measured < planned; ++measured) {
+        if (!whole)
+            outcome = outcomeAt(in.space, mixed(measured) % in.space.count);
+        spent += scanned(firstCover(in.rows, compared(outcome), in.need), in.rows.size());
+        if (whole)
+            nextOutcome(in.space, outcome);
+        else if (measured >= 16 && spent > costs.count / 8) {
+            ++measured;
+            break;
+        }
+    }
+    costs.walk = (spent / static_cast<double>(measured) + kWalkStepCost) * outcomes;
+    return costs;
+}
+
+CheckMethod checkMethod(const CheckInput& in, const CheckCosts& costs) {
+    return forcedOr(in, costs.countable && costs.count < costs.walk ? CheckMethod::Count : CheckMethod::Walk);
+}
+
+CheckMethod reduceMethod(const CheckInput& in, const CheckCosts& costs) {
+    // The counted reduction fills the counts once and then looks at each
+    // row's ball at most twice. The walked one runs a quick check per row:
+    // a row that may leave costs a whole walk, one that must stay about
+    // half of one on average.
+    const double counted = costs.count + 2 * (costs.count - static_cast<double>(in.space.count) * kCountReadCost);
+    const double walked = costs.walk * static_cast<double>(in.rows.size()) / 2;
+    return forcedOr(in, costs.countable && counted < walked ? CheckMethod::Count : CheckMethod::Walk);
+}
+
+namespace {
+
+CheckMethod methodFor(const CheckInput& in, CheckMethod (*choose)(const CheckInput&, const CheckCosts&)) {
+    if (in.method != CheckMethod::Choose)
+        return forcedOr(in, in.method);
+    return choose(in, checkCosts(in));
+}
+
+}  // namespace
+
 CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite::WorkObserver& observer) {
     CoverageResult result;
     const auto uncovered = [&](const Signs& outcome) {
@@ -224,19 +415,13 @@ CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite:
         if (result.uncovered.size() < listLimit)
             result.uncovered.push_back(outcomeLine(outcome));
     };
-    if (!indexed(in)) {
-        Signs outcome{};
-        if (!firstOutcome(in.space, outcome))
-            return result;
-        do {
-            if (observer.stopRequested()) {
-                result.stopped = true;
-                return result;
-            }
-            if (!coveredByAny(in.rows, outcome, in.need))
-                uncovered(outcome);
-            observer.progress(static_cast<std::int64_t>(++result.examined));
-        } while (nextOutcome(in.space, outcome));
+    if (methodFor(in, checkMethod) == CheckMethod::Walk) {
+        const WalkOutcome walked = walk(in.rows, in, observer, [&](const Signs& outcome) {
+            uncovered(outcome);
+            return true;
+        });
+        result.examined = walked.result.examined;
+        result.stopped = walked.result.stopped;
         return result;
     }
     CoverCounts counts(in);
@@ -261,8 +446,22 @@ CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite:
 }
 
 QuickResult quickCheck(const CheckInput& in, suite::WorkObserver& observer) {
-    if (!indexed(in))
-        return walkQuick(in.rows, in, observer);
+    CheckCosts costs;
+    CheckMethod method = forcedOr(in, in.method);
+    if (in.method == CheckMethod::Choose) {
+        costs = checkCosts(in);
+        method = checkMethod(in, costs);
+    }
+    if (method == CheckMethod::Walk)
+        return walkQuick(in.rows, in, observer).result;
+    if (in.method == CheckMethod::Choose) {
+        // The count must fill everything before it finds a gap; the walk
+        // stops at the first one. The walk goes first, for as long as the
+        // whole count would take.
+        const WalkOutcome walked = walkQuick(in.rows, in, observer, costs.count);
+        if (!walked.outOfBudget)
+            return walked.result;
+    }
     QuickResult result;
     CoverCounts counts(in);
     if (!counts.fill(in.rows, observer)) {
@@ -281,79 +480,163 @@ QuickResult quickCheck(const CheckInput& in, suite::WorkObserver& observer) {
     return result;
 }
 
-ReduceResult greedyReduce(const CheckInput& in, suite::WorkObserver& observer) {
-    ReduceResult result;
-    const std::size_t n = in.rows.size();
-    std::vector<bool> kept(n, true);
-    std::size_t remaining = n;
-    const auto finish = [&] {
-        for (std::size_t i = 0; i < n; ++i)
-            if (kept[i])
-                result.kept.push_back(i);
-        return result;
-    };
+// ---- The reduction
 
-    if (!indexed(in)) {
-        std::vector<RowSigns> others;
-        StopOnly inner(observer);
-        for (std::size_t i = 0; i < n; ++i) {
-            observer.progress(static_cast<std::int64_t>(result.trials));
-            if (observer.stopRequested()) {
-                result.stopped = true;
-                return finish();
-            }
-            ++result.trials;
-            if (remaining == 1)
-                continue;
-            others.clear();
-            for (std::size_t j = 0; j < n; ++j)
-                if (kept[j] && j != i)
-                    others.push_back(in.rows[j]);
-            const QuickResult quick = walkQuick(others, in, inner);
-            if (quick.stopped) {
-                --result.trials;
-                result.stopped = true;
-                return finish();
-            }
-            if (quick.covered) {
-                kept[i] = false;
-                --remaining;
-            }
-        }
-        return finish();
+// The counted reduction: a row may leave when every outcome of its ball is
+// covered at least twice.
+class Reduction::Counted {
+public:
+    explicit Counted(const CheckInput& in) : counts_(in) {}
+
+    bool fill(const std::vector<RowSigns>& rows, suite::WorkObserver& observer) {
+        if (!counts_.fill(rows, observer))
+            return false;
+        allCovered_ = true;
+        for (std::uint64_t i = 0; i < counts_.size() && allCovered_; ++i)
+            allCovered_ = counts_[i] != 0;
+        return true;
     }
 
-    CoverCounts counts(in);
-    if (!counts.fill(in.rows, observer)) {
-        result.stopped = true;
-        return finish();
-    }
-    bool allCovered = true;
-    for (std::uint64_t i = 0; i < counts.size() && allCovered; ++i)
-        allCovered = counts[i] != 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        observer.progress(static_cast<std::int64_t>(result.trials));
-        if (observer.stopRequested()) {
-            result.stopped = true;
-            return finish();
-        }
-        ++result.trials;
+    // Leaves the row out when the others still cover everything.
+    bool leaveOut(const RowSigns& row) {
         // Leaving a row out never covers more: a wheel with a gap keeps
         // every row.
-        if (remaining == 1 || !allCovered)
-            continue;
-        const bool spare = counts.forBall(in.rows[i], [&](std::uint64_t o) { return counts[o] >= 2; });
-        if (!spare)
-            continue;
-        counts.forBall(in.rows[i], [&](std::uint64_t o) {
-            --counts[o];
+        if (!allCovered_)
+            return false;
+        if (!counts_.forBall(row, [&](std::uint64_t o) { return counts_[o] >= 2; }))
+            return false;
+        counts_.forBall(row, [&](std::uint64_t o) {
+            --counts_[o];
             return true;
         });
-        kept[i] = false;
-        --remaining;
+        return true;
     }
-    observer.progress(static_cast<std::int64_t>(result.trials));
-    return finish();
+
+private:
+    CoverCounts counts_;
+    bool allCovered_ = false;
+};
+
+// The walked reduction: a quick check of the rows that stay, the tried one
+// made a row that agrees with nothing. Rows that left stay in the scan the
+// same way until they are half of it, then the scan is packed.
+class Reduction::Walked {
+public:
+    explicit Walked(const CheckInput& in)
+        : in_(in), rows_(in.rows), origin_(in.rows.size()), at_(in.rows.size()), left_(in.rows.size(), false) {
+        for (std::size_t i = 0; i < origin_.size(); ++i)
+            origin_[i] = at_[i] = i;
+    }
+
+    // Whether the rows that stay cover every outcome without row i; no
+    // value when the observer stopped the walk.
+    std::optional<bool> leaveOut(std::size_t i, suite::WorkObserver& observer) {
+        RowSigns& slot = rows_[at_[i]];
+        const RowSigns saved = slot;
+        slot = kNoRow;
+        StopOnly inner(observer);
+        const QuickResult quick = walkQuick(rows_, in_, inner).result;
+        if (quick.stopped || !quick.covered) {
+            slot = saved;
+            if (quick.stopped)
+                return std::nullopt;
+            return false;
+        }
+        left_[i] = true;
+        if (++gone_ * 2 > rows_.size())
+            pack();
+        return true;
+    }
+
+private:
+    // Agrees with no outcome, whose signs are 1 or more. Where no agreement
+    // is needed every row covers, this one too; the reduction checks only
+    // while another row stays, which covers as well.
+    static constexpr RowSigns kNoRow{-1, -1, -1, -1, -1, -1};
+
+    void pack() {
+        std::vector<RowSigns> rows;
+        std::vector<std::size_t> origin;
+        for (std::size_t j = 0; j < rows_.size(); ++j) {
+            if (left_[origin_[j]])
+                continue;
+            at_[origin_[j]] = rows.size();
+            rows.push_back(rows_[j]);
+            origin.push_back(origin_[j]);
+        }
+        rows_ = std::move(rows);
+        origin_ = std::move(origin);
+        gone_ = 0;
+    }
+
+    const CheckInput& in_;
+    std::vector<RowSigns> rows_;       // the scan: rows that stay, and rows that left as kNoRow
+    std::vector<std::size_t> origin_;  // the input position of each scanned row
+    std::vector<std::size_t> at_;      // the scan position of each input row
+    std::vector<bool> left_;           // input rows that left
+    std::size_t gone_ = 0;             // rows that left since the last packing
+};
+
+Reduction::Reduction(const CheckInput& in)
+    : in_(in), method_(methodFor(in, reduceMethod)), kept_(in.rows.size(), true), remaining_(in.rows.size()) {}
+
+Reduction::~Reduction() = default;
+
+bool Reduction::start(suite::WorkObserver& observer) {
+    if (method_ == CheckMethod::Walk) {
+        walked_ = std::make_unique<Walked>(in_);
+        return true;
+    }
+    counted_ = std::make_unique<Counted>(in_);
+    return counted_->fill(in_.rows, observer);
+}
+
+std::optional<Trial> Reduction::step(suite::WorkObserver& observer) {
+    if (finished() || observer.stopRequested())
+        return std::nullopt;
+    Trial trial;
+    trial.row = trials_;
+    if (remaining_ > 1) {
+        trial.checked = true;
+        if (counted_) {
+            trial.leftOut = counted_->leaveOut(in_.rows[trial.row]);
+        } else {
+            const std::optional<bool> out = walked_->leaveOut(trial.row, observer);
+            if (!out)
+                return std::nullopt;
+            trial.leftOut = *out;
+        }
+    }
+    if (trial.leftOut) {
+        kept_[trial.row] = false;
+        --remaining_;
+    }
+    ++trials_;
+    return trial;
+}
+
+std::vector<std::size_t> Reduction::keptPositions() const {
+    std::vector<std::size_t> positions;
+    positions.reserve(remaining_);
+    for (std::size_t i = 0; i < kept_.size(); ++i)
+        if (kept_[i])
+            positions.push_back(i);
+    return positions;
+}
+
+ReduceResult greedyReduce(const CheckInput& in, suite::WorkObserver& observer) {
+    ReduceResult result;
+    Reduction reduction(in);
+    result.stopped = !reduction.start(observer);
+    while (!result.stopped && !reduction.finished()) {
+        observer.progress(static_cast<std::int64_t>(reduction.trials()));
+        result.stopped = !reduction.step(observer);
+    }
+    if (!result.stopped)
+        observer.progress(static_cast<std::int64_t>(reduction.trials()));
+    result.trials = reduction.trials();
+    result.kept = reduction.keptPositions();
+    return result;
 }
 
 }  // namespace goaltoto

@@ -4,15 +4,24 @@
 // walked with column 1 slowest and column 6 fastest. A row covers an
 // outcome when at least `need` of its six signs equal the outcome's.
 //
-// The engine gives each outcome (indexed in walk order, mixed radix) a
-// count of the rows that cover it, filled by enumerating each row's ball
-// of allowed disagreements; the uncovered outcomes are the zero counts in
-// order. The greedy reduction leaves a row out exactly when every outcome
-// of its ball is covered twice, and lowers the counts. Outcome spaces too
-// large to count in memory are walked outcome by outcome instead.
+// Two methods give the same results:
+// - the walk: every outcome in walk order, the rows scanned until the first
+//   one that covers it; cheap when an early row covers most outcomes (many
+//   allowed errors), dear when few rows cover anything;
+// - the count: each outcome (indexed in walk order, mixed radix) gets the
+//   number of rows that cover it, filled by enumerating each row's ball of
+//   allowed disagreements; the uncovered outcomes are the zero counts in
+//   order. The greedy reduction leaves a row out exactly when every outcome
+//   of its ball is covered twice, and lowers the counts. Its cost grows
+//   with the ball, which many allowed errors make as large as the space.
+// Each check chooses the cheaper one from the sizes: the balls of the rows
+// against the outcomes times the rows scanned until the first cover, the
+// latter measured on a sample of outcomes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +51,33 @@ OutcomeSpace outcomeSpace(const std::array<double, kColumns>& ranges);
 // 0 when every row covers every outcome, 7 when none covers any.
 int agreementNeeded(double allowedErrors);
 
+enum class CheckMethod { Choose, Walk, Count };
+
 struct CheckInput {
     std::vector<RowSigns> rows;
     OutcomeSpace space;
     int need = 6;
-    // Spaces larger than this are walked outcome by outcome (tests set it
-    // low to run the walk on small spaces).
-    std::uint64_t indexLimit = kIndexedOutcomeLimit;
+    // Choose: the cheaper method for the sizes; tests and benchmarks force
+    // one. Count falls back to the walk where the space is too large to
+    // count in memory.
+    CheckMethod method = CheckMethod::Choose;
 };
+
+// The expected work of each method, in row visits of the walk and outcome
+// steps of the count (about equally dear).
+struct CheckCosts {
+    double walk = 0;         // the whole walk: outcomes times the mean rows scanned
+    double count = 0;        // filling the counts and reading them once
+    bool countable = false;  // the space fits in memory
+};
+
+// Measures the walk on a sample of outcomes spread over the space (the
+// sample is never larger than the walk it stands for).
+CheckCosts checkCosts(const CheckInput& in);
+
+// The method a check, a quick check and a reduction use.
+CheckMethod checkMethod(const CheckInput& in, const CheckCosts& costs);
+CheckMethod reduceMethod(const CheckInput& in, const CheckCosts& costs);
 
 // Reads the wheel and the seven boxes (six ranges, allowed errors) as the
 // checks do.
@@ -85,9 +113,54 @@ struct ReduceResult {
     bool stopped = false;
 };
 
-// Tries each row in wheel order once and leaves it out when the rows that
-// remain without it still cover every outcome; the last row left always
-// stays. The observer hears the number of trials made.
+// One trial of the reduction.
+struct Trial {
+    std::size_t row = 0;   // position of the tried row in the input
+    bool checked = false;  // rows remained without it, so they were checked
+    bool leftOut = false;  // they still covered every outcome: the row is out
+};
+
+// The greedy reduction trial by trial, so that a window can show the wheel
+// as each trial leaves it. Tries each row in wheel order once and leaves it
+// out when the rows that remain without it still cover every outcome; the
+// last row left always stays.
+class Reduction {
+public:
+    explicit Reduction(const CheckInput& in);
+    ~Reduction();
+    Reduction(const Reduction&) = delete;
+    Reduction& operator=(const Reduction&) = delete;
+
+    // Gets the first trial ready (the counting method counts the wheel
+    // here); false when the observer stopped it.
+    bool start(suite::WorkObserver& observer);
+    bool finished() const { return trials_ >= kept_.size(); }
+    // Runs the next trial; no value when the observer stopped it (the row
+    // then stays and counts as not tried).
+    std::optional<Trial> step(suite::WorkObserver& observer);
+
+    std::size_t trials() const { return trials_; }
+    // Where the next row to try stands in the wheel as it now is: the rows
+    // tried and kept so far.
+    std::size_t position() const { return trials_ - (kept_.size() - remaining_); }
+    std::size_t remaining() const { return remaining_; }
+    const std::vector<bool>& kept() const { return kept_; }
+    std::vector<std::size_t> keptPositions() const;
+    CheckMethod method() const { return method_; }
+
+private:
+    class Counted;
+    class Walked;
+    const CheckInput& in_;
+    CheckMethod method_;
+    std::vector<bool> kept_;
+    std::size_t remaining_;
+    std::size_t trials_ = 0;
+    std::unique_ptr<Counted> counted_;
+    std::unique_ptr<Walked> walked_;
+};
+
+// The whole reduction at once. The observer hears the number of trials made.
 ReduceResult greedyReduce(const CheckInput& in, suite::WorkObserver& observer);
 
 }  // namespace goaltoto

@@ -9,7 +9,9 @@ std::string_view signText(std::string_view row, int k) {
     return suite::charSlice(row, static_cast<std::size_t>(3 * k - 3), 2);
 }
 
-std::int16_t rowSign(std::string_view row, int k) { return suite::toInt16(suite::val(signText(row, k))).value_or(0); }
+double signValue(std::string_view row, int k) { return suite::val(signText(row, k)); }
+
+std::int16_t rowSign(std::string_view row, int k) { return suite::toInt16(signValue(row, k)).value_or(0); }
 
 RowSigns rowSigns(std::string_view row) {
     RowSigns signs{};

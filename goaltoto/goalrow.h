@@ -21,6 +21,10 @@ using RowSigns = std::array<std::int16_t, kColumns>;
 // Characters 3k-2 and 3k-1 of a row (fewer or none past its end).
 std::string_view signText(std::string_view row, int k);
 
+// The sign value of column k: the leading number of its two characters
+// (blanks ignored, 0 when none), as it stands: ".5" gives 0.5.
+double signValue(std::string_view row, int k);
+
 // The sign of column k as a whole number: the leading number of its two
 // characters (blanks ignored, 0 when none), halves to even. Two characters
 // give -9..99, so it always fits.

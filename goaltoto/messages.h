@@ -9,6 +9,10 @@
 
 namespace goaltoto {
 
+// The top line of the wheel window while a check, a reduction or an import
+// has run for a second: the window has no stop button.
+inline constexpr const char* kStopHint = "Fut - az Esc billentyű megállítja.";
+
 // Message titles: the editor's and the catalogue's.
 inline constexpr const char* kEditorTitle = "Velmoro-Soft/2010";
 inline constexpr const char* kCatalogueTitle = "Velmoro-Soft/2004";
@@ -22,7 +26,9 @@ enum class Message {
     NoOutcome,              // "Opt." with a range box that gives no outcome
     ConfirmAddDescription,  // catalogue "Hozzáad"
     ConfirmDeleteDescription,
-    NoLineSelected,  // catalogue "Töröl" with no line selected
+    NoLineSelected,       // catalogue "Töröl" with no line selected
+    CatalogueFull,        // catalogue "Hozzáad" with every line of its list taken
+    CatalogueBeyondList,  // %1: the catalogue's lines, more than its list shows
 };
 
 struct MessageText {
@@ -44,6 +50,11 @@ inline constexpr MessageText kMessages[] = {
     {Message::ConfirmDeleteDescription, "Biztos, hogy törölni akarja a kiválasztott kulcsleírást ?", kCatalogueTitle,
      true},
     {Message::NoLineSelected, "Nincs listasor kiválasztva ", kCatalogueTitle, false},
+    {Message::CatalogueFull, "A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be.",
+     kCatalogueTitle, false},
+    {Message::CatalogueBeyondList,
+     "A katalógus %1 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.", kCatalogueTitle,
+     false},
 };
 
 // The table is looked up by position: one entry per message, in its order.
@@ -52,7 +63,7 @@ static_assert([] {
     for (const MessageText& m : kMessages)
         if (static_cast<std::size_t>(m.message) != i++)
             return false;
-    return i == static_cast<std::size_t>(Message::NoLineSelected) + 1;
+    return i == static_cast<std::size_t>(Message::CatalogueBeyondList) + 1;
 }());
 
 constexpr const MessageText& messageText(Message m) { return kMessages[static_cast<std::size_t>(m)]; }

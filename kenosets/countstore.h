@@ -4,11 +4,22 @@
 // little-endian length, always 2, then two ASCII digits "00".."99". Beside
 // it the last-added marker: the serial of the newest draw counted.
 //
-// A rebuild writes the store front to back in large blocks. Adding draws
-// counts the new draws' sets in memory, one byte per set, then writes the
-// whole store once (a temporary file put in place in one step) and only
-// then the marker, so that a draw is never counted twice and a failed
-// write leaves both files as they were.
+// Store and marker always change together. An action that changes them
+// (rebuild, add draws) holds the store's lock (StoreLock) from the marker
+// read to its last write, so that a second running copy never counts the
+// same draws again. Each change is journalled in a side file beside the
+// store before the store is touched:
+// - a few draws (a day's) are added in place: the journal keeps the old
+//   bytes of the records they touch, and an add that died is undone from it;
+// - a rebuild, or an add of more draws (chooseAddWay), writes a whole new
+//   store beside the old one ("<store>.new") and the journal names the
+//   marker that goes with it; once the journal is written, a dead action is
+//   finished from it.
+// The next action on the store, or the program's start, settles what a dead
+// action left (recoverStore). A folder that takes no new file (no write
+// permission, store and marker writable) gets no side files: there the
+// lock is taken on the store itself and the store is written in place, in
+// blocks, without a journal.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -49,47 +60,132 @@ std::string markerBytes(int serial);
 // record past the end of a short file counts 0.
 std::optional<int> readCount(const std::filesystem::path& store, std::int64_t record, std::int64_t records);
 
-enum class RebuildStatus {
-    Written,      // every record written, no marker left
-    StoreFailed,  // the store could not be written whole; it is gone
-    MarkerLeft,   // the store was written, but the old marker could not be removed
-    Stopped,
+// A store, its marker, and the side files of the actions that change them.
+struct StoreFiles {
+    StoreFiles(std::filesystem::path store, std::filesystem::path marker);
+    std::filesystem::path store;   // as the folder names it: it may be a link
+    std::filesystem::path marker;  // written through a link as well
+    std::filesystem::path target;  // the file the store finally names, which is written
+    // Beside the target, there only while an action runs (or after one died).
+    std::filesystem::path lockFile() const;     // "<store>.lock"
+    std::filesystem::path journalFile() const;  // "<store>.journal"
+    std::filesystem::path freshFile() const;    // "<store>.new": a whole new store
 };
 
-// Deletes the store and the marker, then writes `records` records of 0.
-// observer: progress(records written) once a block.
-RebuildStatus rebuildStore(const std::filesystem::path& store, const std::filesystem::path& marker,
-                           std::int64_t records, suite::WorkObserver& observer);
+// The lock of one store, tried once when made and held while it lives.
+// It is the kernel's lock on the lock file (on the store itself where the
+// folder takes no lock file), so a copy that died holding it never blocks
+// the next one; the lock file is removed on release.
+class StoreLock {
+public:
+    enum class State {
+        Held,
+        Busy,         // another copy (or another action of this one) holds it
+        Unavailable,  // neither the lock file nor the store can be opened
+    };
+    explicit StoreLock(const StoreFiles& files);
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+
+private:
+    State state_ = State::Unavailable;
+    int fd_ = -1;
+    std::filesystem::path lockFile_;  // removed on release; empty when the store itself is locked
+};
+
+// Steps of a store change, for tests that make one fail or end the process
+// there: each is announced just before it is taken.
+enum class StoreStep {
+    FreshHalfway,  // half of the new store written
+    WriteJournal,
+    PatchStore,    // the journal is on disk; the store is still as it was
+    PatchHalfway,  // half of the touched records written
+    WriteMarker,   // the store's new records are on disk
+    ReplaceStore,  // the marker is written; the new store goes in place next
+    DropJournal,   // store and marker both changed
+};
+
+class StoreFaults {
+public:
+    virtual ~StoreFaults() = default;
+    // False makes the step fail as a full disk or a refused write would.
+    virtual bool proceed(StoreStep step) = 0;
+};
+
+enum class Recovery {
+    Clean,       // nothing was left half done
+    RolledBack,  // an add that died was undone: no draw of it counted
+    Completed,   // an action that died past its point of no return was finished
+    Failed,      // the journal could not be applied; it stays for the next try
+};
+
+// With the lock held: settles what an action that died left behind (see
+// the top of this file), and removes the temporary files that dead writers
+// left beside the store and the marker.
+Recovery recoverStore(const StoreFiles& files, const StoreLock& lock);
+
+// How a rebuild or an add ended. Whatever failed, store and marker are as
+// they were, except where said.
+enum class StoreStatus {
+    Done,          // store and marker both changed
+    NothingNew,    // an add found no line above the marker: nothing written
+    StoreFailed,   // the store could not be read or written
+    MarkerFailed,  // the marker could not be written (or, for a rebuild, removed)
+    Stopped,
+    Unsettled,  // a change left half done, by this action or one before, could not be
+                // settled; its journal stays for the next try (see recoverStore)
+    Damaged,    // written in place without a journal, and cut off: the counts are no longer sure
+};
+
+// With the lock held: a store of `records` records of 0, and no draw
+// counted (the marker removed, or set to 0 where it cannot be: a link, a
+// folder that takes no change). observer: progress(records written) once
+// a block.
+StoreStatus rebuildStore(const StoreFiles& files, const StoreLock& lock, std::int64_t records,
+                         suite::WorkObserver& observer, StoreFaults* faults = nullptr);
 
 // A history line as add draws counts it: 20 different numbers of
 // 1..pool, put in ascending order. No value for any other line (a short
 // line, a repeated number, a number out of range): it is passed over.
 std::optional<std::array<int, 20>> drawSet(std::string_view line, int pool);
 
-enum class AddStatus {
-    Added,         // store and marker written
-    NothingNew,    // no line above the marker: nothing written
-    StoreFailed,   // the store could not be read or written whole: both files as they were
-    MarkerFailed,  // the marker could not be written (see storeReplaced)
-    Stopped,       // nothing written
+// How an add changes the store.
+enum class AddWay {
+    Choose,   // by the share of records the draws touch
+    Patch,    // only the touched records, in place
+    Rewrite,  // every record, into a whole new store
 };
 
+// The way for `draws` draws of `setsPerDraw` sets each on a store of
+// `records` records: in place while they touch a small share of it.
+AddWay chooseAddWay(std::size_t draws, std::int64_t setsPerDraw, std::int64_t records);
+
 struct AddOutcome {
-    AddStatus status = AddStatus::NothingNew;
+    StoreStatus status = StoreStatus::NothingNew;
     std::size_t linesAdded = 0;
     std::size_t linesPassedOver = 0;  // above the marker but no draw line
     int newMarker = 0;                // the highest serial added
-    bool storeReplaced = false;       // the new counts are in place
+    AddWay way = AddWay::Choose;      // the way taken, once there was a draw to add
 };
 
-// Adds every line of the history whose serial lies above `marker`.
-// observer: stageStarted(1), progress(lines handled) per line; then
-// stageStarted(2), progress(records written) per block.
-AddOutcome addDraws(const std::filesystem::path& store, const std::filesystem::path& marker, const SubsetRanker& ranker,
-                    const std::vector<std::string>& lines, int markerValue, suite::WorkObserver& observer);
+struct AddOptions {
+    AddWay way = AddWay::Choose;
+    StoreFaults* faults = nullptr;
+};
 
-// The counting half of add draws: each set of a draw line raises its
-// byte (saturating at 99) in `added`, one byte per record.
+// With the lock held: adds every line of the history whose serial lies
+// above the marker, and moves the marker to the highest serial added.
+// observer: stageStarted(1), progress(lines handled) per line counted;
+// then stageStarted(2), progress(records reached) as the store is written.
+AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const SubsetRanker& ranker,
+                    const std::vector<std::string>& lines, suite::WorkObserver& observer,
+                    const AddOptions& options = {});
+
+// The counting half of a whole rewrite: each set of a draw line raises
+// its byte (saturating at 99) in `added`, one byte per record.
 void countDrawSets(const SubsetRanker& ranker, const std::array<int, 20>& draw, std::vector<std::uint8_t>& added);
 
 }  // namespace kenosets

@@ -28,6 +28,7 @@ struct CountMember {
     Message rebuildAsk;
     Message noStore;
     Message noneSelected;
+    std::string_view setWord;  // names the store in its messages
 };
 
 inline constexpr std::string_view kCaptionStamp = "Velmoro-Soft/2012";
@@ -46,7 +47,8 @@ inline constexpr CountMember kQuintfinder{5,
                                           "Életút I",
                                           Message::RebuildFivesAsk,
                                           Message::NoFiveStore,
-                                          Message::NoFiveSelected};
+                                          Message::NoFiveSelected,
+                                          "számötös"};
 
 inline constexpr CountMember kHatos{6,
                                     suite::kKenoPool,
@@ -62,7 +64,8 @@ inline constexpr CountMember kHatos{6,
                                     "Életút",
                                     Message::RebuildSixesAsk,
                                     Message::NoSixStore,
-                                    Message::NoSixSelected};
+                                    Message::NoSixSelected,
+                                    "számhatos"};
 
 constexpr const CountMember& countMember(SetSize size) { return size == SetSize::Five ? kQuintfinder : kHatos; }
 

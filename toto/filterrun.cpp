@@ -94,7 +94,12 @@ FilterOutcome runFilter(const std::filesystem::path& programFolder, const std::f
             writer.write("\r\n");
             ++outcome.written;
         }
-        observer.stopRequested();
+        // Left uncommitted, the writer leaves the output as it was.
+        if (observer.stopRequested()) {
+            outcome.status = FilterOutcome::Status::Stopped;
+            outcome.written = 0;
+            return outcome;
+        }
     }
     if (!writer.commit()) {
         outcome.status = FilterOutcome::Status::CannotWrite;
@@ -140,13 +145,17 @@ HitCheck runHitCheck(const std::filesystem::path& input, HitCounter& counter, su
         ++check.distribution[static_cast<std::size_t>(h)];
         if (h > 9) {
             if (check.entries.size() < static_cast<std::size_t>(suite::kListCapacity)) {
+                if (h > 11)
+                    check.starred.push_back(static_cast<int>(check.entries.size()));
                 check.entries.push_back(hitEntry(row, h, check.read));
-                check.selected.push_back(h > 11);
             } else {
                 check.listFull = true;
             }
         }
-        observer.stopRequested();
+        if (observer.stopRequested()) {
+            check.stopped = true;
+            return check;
+        }
     }
     return check;
 }

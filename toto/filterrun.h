@@ -76,7 +76,9 @@ struct ResultLoad {
 ResultLoad loadResultFile(const std::filesystem::path& file);
 
 struct FilterOutcome {
-    enum class Status { Done, InputUnreadable, BadOutput, CannotWrite };  // BadOutput: the input or a shipped wheel
+    // BadOutput: the input or a shipped wheel. Stopped: the observer asked
+    // for it; nothing was written.
+    enum class Status { Done, InputUnreadable, BadOutput, CannotWrite, Stopped };
     Status status = Status::Done;
     std::int64_t read = 0;
     std::int64_t written = 0;
@@ -86,7 +88,7 @@ struct FilterOutcome {
 // the output, exactly as read; the output is written whole and put in
 // place in one step, and is never the input itself nor a shipped wheel of
 // the program folder. The observer hears
-// the rows read.
+// the rows read and may stop the run.
 FilterOutcome runFilter(const std::filesystem::path& programFolder, const std::filesystem::path& input,
                         const std::filesystem::path& output, HitCounter& counter, const SkipSet& skip,
                         suite::WorkObserver& observer);
@@ -97,9 +99,10 @@ struct HitCheck {
     bool readable = false;
     std::int64_t read = 0;
     std::vector<std::string> entries;
-    std::vector<bool> selected;  // the entries with a star
+    std::vector<int> starred;  // the entries with a star, ascending
     std::array<std::int64_t, 14> distribution{};
     bool listFull = false;  // more rows qualified than the list holds
+    bool stopped = false;   // the observer stopped it; the rest is partial
 };
 HitCheck runHitCheck(const std::filesystem::path& input, HitCounter& counter, suite::WorkObserver& observer);
 

@@ -14,30 +14,30 @@ namespace wheelfilter {
 
 namespace {
 
-std::optional<Refusal> commonChecks(const FilterSettings& s, const BandMarking& m) {
+std::optional<Message> commonChecks(const FilterSettings& s, const BandMarking& m) {
     if (!s.wheelLoaded)
-        return Refusal::NoInputWheel;
+        return Message::NoInputWheel;
     if (!s.outputChosen)
-        return Refusal::NoOutputName;
+        return Message::NoOutputName;
     if (m.groupsMarked == 0)
-        return Refusal::NoGroups;
+        return Message::NoGroups;
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Refusal> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
+std::optional<Message> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
                                        std::string_view maxText) {
     if (auto failed = commonChecks(s, m))
         return failed;
     const double least = suite::val(minText);
     const double most = suite::val(maxText);
     if (most == 0 || least > most)
-        return Refusal::BadMinMax;
+        return Message::BadMinMax;
     return std::nullopt;
 }
 
-std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption) {
+std::optional<Message> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption) {
     if (auto failed = commonChecks(s, m))
         return failed;
     const double rowSize = suite::val(rowSizeCaption);
@@ -48,9 +48,9 @@ std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking&
         maxSum += m.groupMax[g];
     }
     if (static_cast<double>(minSum) > rowSize)
-        return Refusal::MinimumsOverRowSize;
+        return Message::MinimumsOverRowSize;
     if (static_cast<double>(maxSum) < rowSize)
-        return Refusal::MaximumsUnderRowSize;
+        return Message::MaximumsUnderRowSize;
     return std::nullopt;
 }
 

@@ -25,9 +25,9 @@ struct FilterSettings {
 };
 
 // The first failing check, in their order; no value when the run may start.
-std::optional<Refusal> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
+std::optional<Message> checkGroupCount(const FilterSettings& s, const BandMarking& m, std::string_view minText,
                                        std::string_view maxText);
-std::optional<Refusal> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption);
+std::optional<Message> checkPerGroup(const FilterSettings& s, const BandMarking& m, std::string_view rowSizeCaption);
 
 // The groups (bit g-1 for group g) each number 0..90 belongs to.
 using GroupMasks = std::array<std::uint16_t, kMaxNumber + 1>;

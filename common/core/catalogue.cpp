@@ -8,12 +8,14 @@
 
 namespace suite {
 
-std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file) {
-    const auto text = readTextFile(file);
+std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file, TrailingBlankLines blanks) {
+    const auto text = blanks == TrailingBlankLines::Drop ? readTextFile(file) : readWholeTextFile(file);
     if (!text)
         return std::nullopt;
     CatalogueContent content;
     content.lines = splitLines(*text);
+    while (!content.lines.empty() && content.lines.back().empty())
+        content.lines.pop_back();
     content.counted = !content.lines.empty();
     return content;
 }

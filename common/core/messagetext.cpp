@@ -2,7 +2,10 @@
 
 namespace suite {
 
-std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> values) {
+namespace {
+
+template <class Values>
+std::string fill(std::string_view text, const Values& values) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -18,8 +21,6 @@ std::string fillPlaces(std::string_view text, std::initializer_list<std::string_
     return out;
 }
 
-namespace {
-
 // Whether a group of 1..999, read on its own, starts with a vowel.
 bool groupStartsWithVowel(std::int64_t g) {
     if (g < 10)
@@ -30,6 +31,12 @@ bool groupStartsWithVowel(std::int64_t g) {
 }
 
 }  // namespace
+
+std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> values) {
+    return fill(text, values);
+}
+
+std::string fillPlaces(std::string_view text, const std::vector<std::string>& values) { return fill(text, values); }
 
 std::string_view articleFor(std::int64_t number) {
     if (number <= 0)

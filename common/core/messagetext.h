@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace suite {
 
@@ -12,6 +13,7 @@ namespace suite {
 // it is, never scanned again for places; a place without a value is left
 // out.
 std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> values);
+std::string fillPlaces(std::string_view text, const std::vector<std::string>& values);
 
 // "Az" before a number read with a leading vowel (1 egy, 5 öt, 50-59
 // ötven.., 500-599 ötszáz.., 1000-1999 ezer.., 5000-5999 ötezer..), else "A".

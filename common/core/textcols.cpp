@@ -30,6 +30,12 @@ std::size_t charOffset(std::string_view text, std::size_t index) {
     return pos;
 }
 
+std::size_t nextChar(std::string_view text, std::size_t pos) {
+    if (pos < text.size())
+        step(text, pos);
+    return pos;
+}
+
 std::string_view charSlice(std::string_view text, std::size_t first, std::size_t count) {
     const std::size_t from = charOffset(text, first);
     std::size_t to = from;

@@ -19,6 +19,10 @@ std::size_t charCount(std::string_view text);
 // text holds no more characters.
 std::size_t charOffset(std::string_view text, std::size_t index);
 
+// Byte offset of the character after the one that starts at byte `pos`:
+// walks a text once, character by character, by the same rule.
+std::size_t nextChar(std::string_view text, std::size_t pos);
+
 // Characters [first, first + count) (0-based); fewer at the end of the
 // text, none past it.
 std::string_view charSlice(std::string_view text, std::size_t first, std::size_t count);

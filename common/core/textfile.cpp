@@ -1,6 +1,7 @@
 #include "common/core/textfile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,13 @@ namespace suite {
 namespace fs = std::filesystem;
 
 std::optional<std::string> readTextFile(const fs::path& file) {
+    std::optional<std::string> text = readWholeTextFile(file);
+    if (text)
+        text->resize(withoutTrailingEmptyLines(*text).size());
+    return text;
+}
+
+std::optional<std::string> readWholeTextFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return std::nullopt;
@@ -26,9 +34,7 @@ std::optional<std::string> readTextFile(const fs::path& file) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
-    std::string text = decodeText(bytes);
-    text.resize(withoutTrailingEmptyLines(text).size());
-    return text;
+    return decodeText(bytes);
 }
 
 std::string_view withoutTrailingEmptyLines(std::string_view text) {
@@ -75,21 +81,28 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::atomic<bool> temporaryFilesRefused{false};
+std::atomic<bool> refusingTemporaryFiles{false};
+
+// A temporary file's name: a dot, the target's name (cut to leave room for
+// the rest), a dot, the writer's process id, a dot, then a stamp and a
+// counter joined by a dash, and ".tmp".
+std::string temporaryStem(const std::string& base) {
+    std::string stem(1, '.');
+    stem.append(base, 0, 200);
+    stem += '.';
+    return stem;
+}
 
 // Opens a new file beside the target with a name no other writer uses.
 // O_EXCL with mode 0666 lets the umask decide a new file's permissions.
 int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
-    if (temporaryFilesRefused) {
+    if (refusingTemporaryFiles) {
         errno = EACCES;
         return -1;
     }
     static std::atomic<unsigned long> counter{0};
     const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    // Leave room in the name for the suffix.
-    std::string stem(1, '.');
-    stem.append(base, 0, 200);
-    stem += '.';
+    std::string stem = temporaryStem(base);
     stem += std::to_string(::getpid());
     stem += '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -101,10 +114,41 @@ int openTemp(const fs::path& dir, const std::string& base, fs::path& tmp) {
     return -1;
 }
 
-// The file a path finally names: symbolic links followed, a relative link
-// taken from the folder holding it. A dangling link gives the missing
-// target, which a save then creates; a loop gives up where it stands.
+void syncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);  // best effort: the rename itself already happened
+    ::close(fd);
+}
+
+// The process id in a temporary file name of `stem`, or 0 when the name is
+// none of ours.
+pid_t temporaryWriter(const std::string& name, const std::string& stem) {
+    if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0 || !name.ends_with(".tmp"))
+        return 0;
+    const std::string rest = name.substr(stem.size(), name.size() - stem.size() - 4);
+    std::size_t i = 0;
+    long long pid = 0;
+    for (; i < rest.size() && rest[i] >= '0' && rest[i] <= '9' && pid < (1LL << 31); ++i)
+        pid = pid * 10 + (rest[i] - '0');
+    if (i == 0 || pid <= 0 || pid >= (1LL << 31) || i == rest.size() || rest[i] != '.')
+        return 0;
+    const std::string tail = rest.substr(i + 1);
+    const std::size_t dash = tail.find('-');
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digits(std::string_view(tail).substr(0, dash)) ||
+        !digits(std::string_view(tail).substr(dash + 1)))
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
+}  // namespace
+
 fs::path finalTarget(fs::path p) {
+    // A loop gives up where it stands.
     for (int hop = 0; hop < 40; ++hop) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(p, ec)))
@@ -117,19 +161,28 @@ fs::path finalTarget(fs::path p) {
     return p;
 }
 
-void syncFolder(const fs::path& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);  // best effort: the rename itself already happened
-    ::close(fd);
+void removeStaleTemporaryFiles(const fs::path& file) {
+    const fs::path target = finalTarget(file);
+    const std::string stem = temporaryStem(target.filename().string());
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const pid_t writer = temporaryWriter(it->path().filename().string(), stem);
+        // A process we may not signal still runs.
+        if (writer == 0 || ::kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code gone;
+        fs::remove(it->path(), gone);
+    }
 }
-
-}  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
-void AtomicFileWriter::refuseTemporaryFiles(bool refuse) { temporaryFilesRefused = refuse; }
+void AtomicFileWriter::refuseTemporaryFiles(bool refuse) { refusingTemporaryFiles = refuse; }
+
+bool AtomicFileWriter::temporaryFilesRefused() { return refusingTemporaryFiles; }
 
 bool AtomicFileWriter::open(const fs::path& path) {
     discard();

@@ -13,6 +13,10 @@ namespace suite {
 // opened or is not a regular file.
 std::optional<std::string> readTextFile(const std::filesystem::path& file);
 
+// The same with every line kept, for the files whose lines of blanks are
+// records the user wrote.
+std::optional<std::string> readWholeTextFile(const std::filesystem::path& file);
+
 // The text without the empty lines at its end: lines holding nothing but
 // blanks and tabs after the last line with anything else, which hand
 // editing leaves behind and no reader takes as a record. The last line
@@ -72,6 +76,8 @@ public:
     // Tests: every temporary file fails to open as in a folder without
     // write permission (which root, ignoring permissions, cannot set up).
     static void refuseTemporaryFiles(bool refuse);
+    // Whether the tests refuse them now: other writers of side files follow.
+    static bool temporaryFilesRefused();
 
 private:
     bool flush();
@@ -84,6 +90,16 @@ private:
     bool prepared_ = false;  // written and closed, waiting for the rename
     bool direct_ = false;    // fd_ is the target itself, written at commit()
 };
+
+// The file a path finally names: symbolic links followed, a relative link
+// taken from the folder holding it. A dangling link gives the missing
+// target, which a save then creates.
+std::filesystem::path finalTarget(std::filesystem::path p);
+
+// Removes the temporary files that writers of `file` (its final target)
+// left beside it and whose process no longer runs: a writer that died
+// before its commit leaves one behind for good.
+void removeStaleTemporaryFiles(const std::filesystem::path& file);
 
 // Lines in Windows-1250, each ended by CR LF, written atomically.
 bool writeLinesAtomic(const std::filesystem::path& file, const std::vector<std::string>& lines);

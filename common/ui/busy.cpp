@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "common/core/numtext.h"
 
@@ -14,6 +19,7 @@ BusyState::BusyState(QWidget* window, QWidget* stopButton) : window_(window), st
 // would cover the stop button too.
 void BusyState::begin() {
     busy_ = true;
+    stopAsked_ = false;
     if (window_)
         window_->setCursor(Qt::WaitCursor);
     if (stopButton_)
@@ -26,19 +32,46 @@ void BusyState::end() {
         window_->unsetCursor();
 }
 
-TimeSlice::TimeSlice(int milliseconds) : ms_(milliseconds) { timer_.start(); }
+// Raises the flag every quarter slice until the slice ends.
+class TimeSlice::Ticker {
+public:
+    Ticker(std::atomic<bool>& tick, int ms)
+        : thread_([this, &tick, period = std::chrono::milliseconds(std::max(1, ms / 4))] {
+              std::unique_lock lock(mutex_);
+              while (!cv_.wait_for(lock, period, [this] { return stop_; }))
+                  tick.store(true, std::memory_order_relaxed);
+          }) {}
+    ~Ticker() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool stop_ = false;
+    std::thread thread_;  // last: it starts once the rest is there
+};
+
+// A slice of 0 ms passes at every poll and needs no ticker.
+TimeSlice::TimeSlice(int milliseconds)
+    : ms_(milliseconds), ticker_(milliseconds > 0 ? std::make_unique<Ticker>(tick_, milliseconds) : nullptr) {
+    timer_.start();
+}
+
+TimeSlice::~TimeSlice() = default;
 
 bool TimeSlice::due() {
-    if (--countdown_ > 0)
+    if (!ticker_)
+        return true;
+    if (!tick_.load(std::memory_order_relaxed))
         return false;
-    const qint64 elapsed = timer_.elapsed();
-    // Aim at a few clock readings a slice, however long a step takes.
-    if (elapsed * 8 < ms_ && stride_ < (1u << 16))
-        stride_ *= 2;
-    else if (elapsed > ms_ * 2 && stride_ > 1)
-        stride_ /= 2;
-    countdown_ = stride_;
-    return elapsed >= ms_;
+    tick_.store(false, std::memory_order_relaxed);
+    return timer_.elapsed() >= ms_;
 }
 
 bool TimeSlice::poll() {
@@ -57,8 +90,10 @@ Hourglass::Hourglass(QWidget* window) : state_(window) { state_.begin(); }
 
 Hourglass::~Hourglass() { state_.end(); }
 
+SlicedRun::SlicedRun(BusyState& busy, int sliceMs, Show show) : SlicedRun(busy, {}, sliceMs, std::move(show)) {}
+
 SlicedRun::SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs, Show show)
-    : scope_(busy), stopAsked_(std::move(stopAsked)), show_(std::move(show)), slice_(sliceMs) {}
+    : busy_(busy), scope_(busy), stopAsked_(std::move(stopAsked)), show_(std::move(show)), slice_(sliceMs) {}
 
 SlicedRun::~SlicedRun() = default;
 
@@ -70,7 +105,7 @@ bool SlicedRun::stopRequested() {
         else
             slice_.restart();
     }
-    return stopAsked_ && stopAsked_();
+    return busy_.stopAsked() || (stopAsked_ && stopAsked_());
 }
 
 SlicedRun::Show showCountIn(QLabel* label) {

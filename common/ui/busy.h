@@ -2,8 +2,10 @@
 // The busy state of a window, and handing control back to the event loop
 // during a long action.
 #include <QElapsedTimer>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "common/core/work.h"
 
@@ -19,13 +21,19 @@ class BusyState {
 public:
     BusyState(QWidget* window, QWidget* stopButton = nullptr);
     bool isBusy() const { return busy_; }
+    // A new action starts with no stop asked.
     void begin();
     void end();
+    // The stop button (or closing the window) asks the running action to
+    // end at its next poll.
+    void requestStop() { stopAsked_ = true; }
+    bool stopAsked() const { return stopAsked_; }
 
 private:
     QWidget* window_;
     QWidget* stopButton_;
     bool busy_ = false;
+    bool stopAsked_ = false;
 };
 
 // Sets the busy state for a scope.
@@ -42,11 +50,15 @@ private:
 
 // Call poll() at every step of a long loop: once a time slice has passed it
 // lets the event loop run (repaints, "Állj"), never once per step.
-// The clock is read on a coarse counter, not at every poll: reading it costs
-// more than a small step of the work.
+// A poll costs one relaxed load of a flag that a ticking thread raises a few
+// times a slice; only then is the clock read. So a slow step is noticed as
+// soon as a quick one, however the steps' cost changes within a run.
 class TimeSlice {
 public:
     explicit TimeSlice(int milliseconds = 30);
+    ~TimeSlice();
+    TimeSlice(const TimeSlice&) = delete;
+    TimeSlice& operator=(const TimeSlice&) = delete;
     // True when it let the event loop run.
     bool poll();
     // Whether the slice has passed (to update the window before yielding).
@@ -57,10 +69,11 @@ public:
     void restart() { timer_.restart(); }
 
 private:
+    class Ticker;
     QElapsedTimer timer_;
     int ms_;
-    std::uint32_t stride_ = 1;  // polls between two clock readings
-    std::uint32_t countdown_ = 1;
+    std::atomic<bool> tick_{false};
+    std::unique_ptr<Ticker> ticker_;
 };
 
 // The hourglass over a window for a scope, where it only signals work.
@@ -84,8 +97,9 @@ public:
     // Shows the work's last progress count in the window.
     using Show = std::function<void(std::int64_t done)>;
 
-    // `stopAsked` answers whether the window's stop flag is set; `show`,
-    // when given, brings the window up to date once a slice.
+    // The run stops when the busy state's stop is asked; `show`, when
+    // given, brings the window up to date once a slice.
+    explicit SlicedRun(BusyState& busy, int sliceMs = 30, Show show = {});
     SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs = 30, Show show = {});
     ~SlicedRun() override;
     SlicedRun(const SlicedRun&) = delete;
@@ -109,6 +123,7 @@ protected:
     }
 
 private:
+    BusyState& busy_;
     BusyScope scope_;
     std::function<bool()> stopAsked_;
     Show show_;

@@ -139,6 +139,26 @@ MsgResult messageBox(QWidget* parent, const QString& text, const QString& title,
     return realMessageBox(request);
 }
 
+namespace {
+
+MsgResult sayText(QWidget* parent, const suite::MessageText& m, const std::string& text, const QString& title) {
+    const QString shownTitle =
+        m.title.empty() ? title : QString::fromUtf8(m.title.data(), static_cast<qsizetype>(m.title.size()));
+    return messageBox(parent, QString::fromStdString(text), shownTitle, m.icon, m.buttons);
+}
+
+}  // namespace
+
+MsgResult say(QWidget* parent, const suite::MessageText& m, std::initializer_list<std::string_view> values,
+              const QString& title) {
+    return sayText(parent, m, suite::messageText(m, values), title);
+}
+
+MsgResult say(QWidget* parent, const suite::MessageText& m, const std::vector<std::string>& values,
+              const QString& title) {
+    return sayText(parent, m, suite::messageText(m, values), title);
+}
+
 void showSaveFailure(QWidget* parent, const QString& path, const QString& title) {
     messageBox(parent, QString::fromStdString(suite::saveFailureText(path.toStdString())), title, MsgIcon::Critical);
 }

@@ -4,15 +4,21 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/core/messagetable.h"
 
 class QFileDialog;
 class QWidget;
 
 namespace suite::ui {
 
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+using MsgIcon = suite::MessageIcon;
+using MsgButtons = suite::MessageButtons;
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
@@ -45,6 +51,19 @@ void setFileHook(FileHook hook);
 
 MsgResult messageBox(QWidget* parent, const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,
                      MsgButtons buttons = MsgButtons::Ok);
+
+// A message of a subsystem's table, its places filled with `values`;
+// `title` stands in where the table gives none.
+MsgResult say(QWidget* parent, const suite::MessageText& m, std::initializer_list<std::string_view> values = {},
+              const QString& title = {});
+MsgResult say(QWidget* parent, const suite::MessageText& m, const std::vector<std::string>& values,
+              const QString& title = {});
+// A message the logic reported, with its values.
+template <class Id, std::size_t N>
+MsgResult say(QWidget* parent, const suite::MessageTable<Id, N>& table, const suite::Said<Id>& said,
+              const QString& title = {}) {
+    return say(parent, table[said.id], said.values, title);
+}
 
 // The save failure message: "Hiba a " + path + " mentésekor - sikertelen
 // mentés !" with the critical icon.

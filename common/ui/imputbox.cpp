@@ -1,10 +1,10 @@
 #include "common/ui/imputbox.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 
+#include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -29,15 +29,6 @@ const Control kControls[] = {
 };
 // clang-format on
 
-// The overriding hourglass of the whole program for a scope.
-class ProgramHourglass {
-public:
-    ProgramHourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ProgramHourglass() { QApplication::restoreOverrideCursor(); }
-    ProgramHourglass(const ProgramHourglass&) = delete;
-    ProgramHourglass& operator=(const ProgramHourglass&) = delete;
-};
-
 }  // namespace
 
 ImputBox::ImputBox(PickerRules rules, QWidget* parent) : QDialog(parent), rules_(std::move(rules)) {
@@ -54,13 +45,10 @@ ImputBox::ImputBox(PickerRules rules, QWidget* parent) : QDialog(parent), rules_
     List4->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List4->installEventFilter(this);
 
-    const auto clicked = [this](Button3D* b, void (ImputBox::*handler)()) {
-        connect(b, &QPushButton::clicked, this, handler);
-    };
-    clicked(Command3D4, &ImputBox::Command3D4_Click);
-    clicked(Command3D5, &ImputBox::Command3D5_Click);
-    clicked(control<Button3D>(this, "Command3D1"), &ImputBox::Command3D1_Click);
-    clicked(control<Button3D>(this, "Command3D2"), &ImputBox::Command3D2_Click);
+    connectClicks(this, {{"Command3D4", &ImputBox::Command3D4_Click},
+                         {"Command3D5", &ImputBox::Command3D5_Click},
+                         {"Command3D1", &ImputBox::Command3D1_Click},
+                         {"Command3D2", &ImputBox::Command3D2_Click}});
     connect(List4, &ListBox::Click, this, &ImputBox::List4_Click);
     connect(List4, &ListBox::DblClick, this, &ImputBox::List4_DblClick);
 }
@@ -68,7 +56,9 @@ ImputBox::ImputBox(PickerRules rules, QWidget* parent) : QDialog(parent), rules_
 ImputBox::~ImputBox() = default;
 
 void ImputBox::Form_Load() {
-    const ProgramHourglass wait;
+    // The picker is not shown yet: the hourglass goes over the window that
+    // opened it.
+    const Hourglass wait(parentWidget());
     centreOnScreen(this);
     const QFontMetrics metrics(font());
     const TextWidth width = [&metrics](std::string_view text) {

@@ -1,10 +1,14 @@
 #include "common/ui/layout.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 #include <QHash>
 #include <cstdlib>
 
 #include "common/ui/hintline.h"
 #include "common/ui/listbox.h"
+#include "common/ui/listhead.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
 
@@ -40,6 +44,8 @@ QWidget* make(const Control& c, QWidget* parent) {
             p->setText(caption);
             return p;
         }
+        case Kind::ListHead:
+            return new ListHead(caption, parent);
         case Kind::List:
             return new ListBox(false, parent);
         case Kind::SortedList:
@@ -61,7 +67,7 @@ QWidget* make(const Control& c, QWidget* parent) {
 }
 
 void applyColours(const Control& c, QWidget* w) {
-    if (c.colour.set && c.kind == Kind::Label) {
+    if (c.colour.set && (c.kind == Kind::Label || c.kind == Kind::ListHead)) {
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, c.colour.toQColor());
         w->setPalette(p);
@@ -146,6 +152,19 @@ void applyToolTips(const QWidget* window, std::span<const Control> table) {
     for (const Control& c : table)
         if (c.hint)
             findControlWidget(window, QString::fromUtf8(c.name))->setToolTip(QString::fromUtf8(c.hint));
+}
+
+std::vector<std::pair<int, QAbstractButton*>> arrayButtons(const QWidget* window, const char* name) {
+    const QRegularExpression element(
+        QStringLiteral("^%1\\((\\d+)\\)$").arg(QRegularExpression::escape(QString::fromUtf8(name))));
+    std::vector<std::pair<int, QAbstractButton*>> out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QRegularExpressionMatch m = element.match(b->objectName());
+        if (m.hasMatch())
+            out.emplace_back(m.captured(1).toInt(), b);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
 }
 
 QWidget* findControlWidget(const QWidget* window, const QString& name) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/ui/palette.h"
 #include "common/ui/platform.h"
@@ -27,6 +28,7 @@ enum class Kind {
     Panel3D,     // sunken one-line panel (the hint line)
     List,        // list box
     SortedList,  // sorted list box
+    ListHead,    // label naming a list's columns (common/ui/listhead.h)
     Frame3D,     // sunken frame holding other controls
     Shape,       // a drawn box (decoration)
     Custom,      // made by `create`
@@ -97,13 +99,44 @@ T* control(const QWidget* window, const char* name) {
     return control<T>(window, QString::fromUtf8(name));
 }
 
-// Connects the buttons of a window, by designed name, to their Click
-// handlers.
+// A control the table makes with `create`: `makeControl<Grid>`.
+template <class W>
+QWidget* makeControl(QWidget* parent) {
+    return new W(parent);
+}
+
+// One click handler of a window: a button by its designed name, or every
+// element of a designed control array ("Option1" for "Option1(0)",
+// "Option1(1)", ...) with the element's index.
 template <class Window>
-void connectClicks(Window* window, std::initializer_list<std::pair<const char*, void (Window::*)()>> handlers) {
-    for (const auto& [name, handler] : handlers)
-        QObject::connect(control<QAbstractButton>(window, name), &QAbstractButton::clicked, window,
-                         [window, handler] { (window->*handler)(); });
+struct ClickHandler {
+    ClickHandler(const char* n, void (Window::*h)()) : name(n), plain(h) {}
+    ClickHandler(const char* n, void (Window::*h)(int)) : name(n), indexed(h) {}
+    const char* name;
+    void (Window::*plain)() = nullptr;
+    void (Window::*indexed)(int) = nullptr;
+};
+
+// The elements of a designed control array on `window` with their indices,
+// in index order (an array may start at 0 or at 1).
+std::vector<std::pair<int, QAbstractButton*>> arrayButtons(const QWidget* window, const char* name);
+
+// Connects the clickable controls of a window to their Click handlers: the
+// one way a window binds its clicks.
+template <class Window>
+void connectClicks(Window* window, std::initializer_list<ClickHandler<Window>> handlers) {
+    for (const ClickHandler<Window>& h : handlers) {
+        if (h.plain) {
+            QObject::connect(control<QAbstractButton>(window, h.name), &QAbstractButton::clicked, window,
+                             [window, handler = h.plain] { (window->*handler)(); });
+            continue;
+        }
+        const auto elements = arrayButtons(window, h.name);
+        Q_ASSERT_X(!elements.empty(), "connectClicks", "no such control array");
+        for (const auto& [index, button] : elements)
+            QObject::connect(button, &QAbstractButton::clicked, window,
+                             [window, handler = h.indexed, index] { (window->*handler)(index); });
+    }
 }
 
 }  // namespace suite::ui

@@ -1,9 +1,11 @@
 #include "common/ui/listbox.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -42,6 +44,8 @@ public:
         if (widest_ < 0) {
             font_ = option.font;
             metrics_.emplace(font_);
+            fixedPitch_ = QFontInfo(font_).fixedPitch();
+            widthOfLength_.clear();
             widest_ = 0;
             for (int row = 0; row < model_->rowCount(); ++row)
                 widest_ = std::max(widest_, textWidth(row));
@@ -56,12 +60,26 @@ private:
     int textWidth(int row) const {
         if (row < 0 || row >= model_->rowCount())
             return 0;
-        return metrics_->horizontalAdvance(QString::fromStdString(model_->items()[row]));
+        const std::string& text = model_->items()[row];
+        // In a fixed-pitch face every printable ASCII character is as wide
+        // as the next: a row's width follows from its length, measured once
+        // a length, not once a row (tens of thousands of rows).
+        if (fixedPitch_ && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+            if (widthOfLength_.size() <= text.size())
+                widthOfLength_.resize(text.size() + 1, -1);
+            int& width = widthOfLength_[text.size()];
+            if (width < 0)
+                width = metrics_->horizontalAdvance(QString(static_cast<qsizetype>(text.size()), QLatin1Char('0')));
+            return width;
+        }
+        return metrics_->horizontalAdvance(QString::fromStdString(text));
     }
 
     ListModel* model_;
     mutable QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
+    mutable bool fixedPitch_ = false;
+    mutable std::vector<int> widthOfLength_;  // by length, -1 unmeasured
     mutable int widest_ = -1;
 };
 
@@ -173,6 +191,28 @@ void ListBox::setCurrentIndexRow(int row) {
     scrollTo(index);
 }
 
+void ListBox::selectRows(std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        const int first = rows[i];
+        int last = first;
+        while (++i < rows.size() && rows[i] <= last + 1)
+            last = rows[i];
+        const int from = std::max(first, 0);
+        const int to = std::min(last, count() - 1);
+        if (from <= to)
+            selection.select(model_->index(from), model_->index(to));
+    }
+    if (!selection.isEmpty())
+        selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
+int ListBox::textLeft() const {
+    // The margin the style's item view keeps on each side of a row's text.
+    return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1 - horizontalOffset();
+}
+
 void ListBox::keyPressEvent(QKeyEvent* e) {
     if (!e->text().isEmpty())
         emit keyPressed(e->text().at(0));
@@ -211,6 +251,33 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     afterDouble_ = true;
     if (e->button() == Qt::LeftButton)
         emit DblClick();
+}
+
+// The view drops its item layout on every insert and lays the rows out
+// again on a timer, which the event loop runs only after it has painted: a
+// list filled between the slices of a long run would show white. A posted
+// call runs before the paint of the same slice, so the rows are laid out
+// when it comes; once per slice, however many rows came.
+void ListBox::rowsInserted(const QModelIndex& parent, int first, int last) {
+    QListView::rowsInserted(parent, first, last);
+    if (layoutPosted_ || !isVisible())
+        return;
+    layoutPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            layoutPosted_ = false;
+            executeDelayedItemsLayout();
+        },
+        Qt::QueuedConnection);
+    viewport()->update();
+}
+
+// A paint that comes before the posted layout (an expose, a repaint) lays
+// the rows out first rather than showing none.
+void ListBox::paintEvent(QPaintEvent* e) {
+    executeDelayedItemsLayout();
+    QListView::paintEvent(e);
 }
 
 }  // namespace suite::ui

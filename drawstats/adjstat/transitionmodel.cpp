@@ -1,5 +1,7 @@
 #include "drawstats/adjstat/transitionmodel.h"
 
+#include <QBitmap>
+
 namespace drawstats::adjstat {
 
 TransitionModel::TransitionModel(const TransitionGrid& grid, QObject* parent)
@@ -16,6 +18,12 @@ QVariant TransitionModel::picture(Mark m) const {
     return {};
 }
 
+Mark TransitionModel::markOf(const QModelIndex& index) { return static_cast<Mark>(index.data(MarkRole).toInt()); }
+
+QColor TransitionModel::markColour(Mark m) {
+    return m == Mark::Red ? QColor(220, 0, 0) : m == Mark::Green ? QColor(0, 160, 0) : QColor();
+}
+
 QVariant TransitionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -24,6 +32,14 @@ QVariant TransitionModel::data(const QModelIndex& index, int role) const {
         return QString::fromStdString(grid_.text(r, c));
     if (role == Qt::DecorationRole)
         return picture(grid_.mark(r, c));
+    if (role == MarkRole)
+        return static_cast<int>(grid_.mark(r, c));
+    if (role == Qt::BackgroundRole && grid_.mark(r, c) != Mark::None) {
+        // Light enough that the count stays as easy to read as on white.
+        const QColor strong = markColour(grid_.mark(r, c));
+        return QColor(255 - (255 - strong.red()) / 4, 255 - (255 - strong.green()) / 4,
+                      255 - (255 - strong.blue()) / 4);
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -39,9 +55,20 @@ QVariant TransitionModel::headerData(int section, Qt::Orientation orientation, i
     return {};
 }
 
+namespace {
+
+// The pictures' white ground lets the cell's fill show round them.
+QPixmap withoutGround(QPixmap picture) {
+    if (!picture.isNull())
+        picture.setMask(picture.createMaskFromColor(Qt::white));
+    return picture;
+}
+
+}  // namespace
+
 void TransitionModel::refresh(const QPixmap& red, const QPixmap& green) {
-    red_ = red;
-    green_ = green;
+    red_ = withoutGround(red);
+    green_ = withoutGround(green);
     // Changed in place: the user's selection stays.
     const int n = grid_.pool();
     if (n < 1)

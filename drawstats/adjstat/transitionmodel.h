@@ -1,7 +1,7 @@
 #pragma once
 // The transition grid as a table model: cells 1..N x 1..N, the fixed row
 // and column as headers, the mark pictures as cell (and row header)
-// decorations.
+// decorations, and a light fill of the mark's colour behind a marked cell.
 #include <QAbstractTableModel>
 #include <QPixmap>
 
@@ -12,6 +12,9 @@ namespace drawstats::adjstat {
 class TransitionModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The mark of a cell, as a Mark.
+    static constexpr int MarkRole = Qt::UserRole;
+
     explicit TransitionModel(const TransitionGrid& grid, QObject* parent = nullptr);
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -20,6 +23,11 @@ public:
 
     // The grid was filled: show it with these pictures.
     void refresh(const QPixmap& red, const QPixmap& green);
+
+    static Mark markOf(const QModelIndex& index);
+    // Red for the most frequent follower, green for the least, as the
+    // window's caption names them.
+    static QColor markColour(Mark m);
 
 private:
     QVariant picture(Mark m) const;

@@ -11,6 +11,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/widgets.h"
 #include "drawstats/history.h"
 #include "drawstats/messages.h"
@@ -21,8 +22,6 @@ namespace drawstats::topten {
 using namespace suite::ui;
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int kWidth = 9660;
 constexpr int kListTop = 120;
@@ -61,8 +60,7 @@ Decatop::Decatop(suite::Game game, QWidget* parent) : QWidget(parent), member_(t
     hints_ = new HintLine(control<Panel3D>(this, "Panel3D1"), this);
     applyHints(this, kControls, *hints_);
     Text1->clearOnDoubleClick();
-    connect(Command3D1, &QPushButton::clicked, this, &Decatop::Command3D1_Click);
-    connect(control<Button3D>(this, "Command3D2"), &QPushButton::clicked, this, &Decatop::Command3D2_Click);
+    connectClicks(this, {{"Command3D1", &Decatop::Command3D1_Click}, {"Command3D2", &Decatop::Command3D2_Click}});
 }
 
 Decatop::~Decatop() = default;
@@ -70,8 +68,7 @@ Decatop::~Decatop() = default;
 bool Decatop::Form_Load() {
     const auto lines = readHistory(programFolder(), member_.history);
     if (!lines) {
-        const RefusalText& r = refusal(member_.missing);
-        messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
+        say(this, kMessages[member_.missing]);
         return false;
     }
     draws_ = drawstats::drawCount(*lines);
@@ -80,26 +77,41 @@ bool Decatop::Form_Load() {
 }
 
 void Decatop::Command3D1_Click() {
-    const Hourglass wait(this);
-    Command3D1->setEnabled(false);
-    // A start before the first draw starts at the first draw.
-    const double asked = std::nearbyint(suite::val(Text1->text().toStdString()));
-    int start = 1;
-    if (asked >= 1) {
-        start = static_cast<int>(std::min(asked, static_cast<double>(kMaxDraws) + 1));
-    } else {
-        Text1->setText(QStringLiteral("1"));
-    }
     const auto lines = readHistory(programFolder(), member_.history);
-    if (!lines)
+    if (!lines) {
+        // Gone since the start: empty lists would pass for a result. No
+        // analysis ran, so "Kezd" stays for when the file is back.
+        say(this, kMessages[member_.missing]);
         return;
-    suite::QuietObserver quiet;
-    ToptenResult r = rollingTopTen(*lines, member_, start, quiet);
-    if (r.lastDraw > 0)
-        Label1->setText(q(suite::str(r.lastDraw)));
-    List2->addItems(std::move(r.tops));
-    List3->addItems(std::move(r.hits));
-    List4->addItems(std::move(r.table));
+    }
+    int asked = 1;
+    int start = 1;
+    {
+        const Hourglass wait(this);
+        Command3D1->setEnabled(false);
+        // A start before the first draw starts at the first draw.
+        const double value = std::nearbyint(suite::val(Text1->text().toStdString()));
+        if (value >= 1) {
+            asked = static_cast<int>(std::min(value, static_cast<double>(kMaxDraws) + 1));
+        } else {
+            Text1->setText(QStringLiteral("1"));
+        }
+        start = fittingStart(asked, drawstats::drawCount(*lines), kListCapacity);
+        if (start != asked)
+            Text1->setText(q(suite::str(start)));
+        suite::QuietObserver quiet;
+        ToptenResult r = rollingTopTen(*lines, member_, start, quiet);
+        if (r.lastDraw > 0)
+            Label1->setText(q(suite::str(r.lastDraw)));
+        List2->addItems(std::move(r.tops));
+        List3->addItems(std::move(r.hits));
+        List4->addItems(std::move(r.table));
+    }
+    if (start != asked) {
+        const std::string left =
+            start - 1 == asked ? suite::plain(asked) : suite::plain(asked) + " - " + suite::plain(start - 1);
+        say(this, kMessages[Message::ToptenTrimmed], {suite::plain(kListCapacity), suite::plain(start), left});
+    }
 }
 
 void Decatop::Command3D2_Click() { emit endProgram(); }

@@ -1,7 +1,9 @@
 #include "goaltoto/pitchcheck/form1.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QShortcut>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "common/core/numtext.h"
 #include "common/core/textcols.h"
+#include "common/core/textfile.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/qtpath.h"
@@ -130,14 +133,40 @@ const char* const kHeldButtons[] = {
 
 }  // namespace
 
-// A check or reduction seen from the window: once a time slice has passed
-// its progress label shows the count so far and the window's events run
-// (repaints, Esc, "Kilép"); never once per outcome.
+// A check, reduction or import seen from the window: once a time slice has
+// passed its progress shows and the window's events run (repaints, Esc,
+// "Kilép"); never once per outcome. Once it has run for `stopHintMs` the
+// top line says that Esc stops it, and gets its path back at the end.
 class Form1::Run final : public SlicedRun {
 public:
     Run(Form1& w, Show show)
         : SlicedRun(
-              w.busy, [&w] { return w.stopFlag; }, w.timeSliceMs, std::move(show)) {}
+              w.busy, [&w] { return w.stopFlag; }, w.timeSliceMs, std::move(show)),
+          w_(w) {
+        w.stopFlag = false;
+        clock_.start();
+    }
+    ~Run() override {
+        if (hinted_)
+            w_.Label5->setText(shownPath_);
+    }
+
+protected:
+    void refresh() override {
+        SlicedRun::refresh();
+        if (hinted_ || clock_.elapsed() < w_.stopHintMs)
+            return;
+        hinted_ = true;
+        shownPath_ = w_.Label5->text();
+        w_.Label5->setText(QString::fromUtf8(kStopHint));
+        w_.Label5->repaint();
+    }
+
+private:
+    Form1& w_;
+    QElapsedTimer clock_;
+    bool hinted_ = false;
+    QString shownPath_;
 };
 
 Form1::Form1(QWidget* parent) : QWidget(parent), busy(this) {
@@ -218,7 +247,7 @@ void Form1::takeUndoSnapshot() {
 void Form1::RefreshColumnStats() {
     const ColumnStats stats = columnStats(wheel());
     for (int k = 0; k < kColumns; ++k)
-        Text1[k]->setText(q(suite::plain(stats.maxima[k])));
+        Text1[k]->setText(q(numberText(stats.maxima[k])));
     Label7->setText(q(suite::plain(List1->count())));
     for (int k = 0; k < kColumns; ++k) {
         valueLists_[k]->clear();
@@ -281,8 +310,7 @@ void Form1::LoadWheelFile(bool tippmix) {
     if (!path)
         return;
     Label5->setText(*path);
-    const std::optional<std::vector<std::string>> rows =
-        tippmix ? readTippmixFile(toPath(*path)) : readWheelFile(toPath(*path));
+    const std::optional<std::vector<std::string>> rows = tippmix ? importTippmix(*path) : readWheelFile(toPath(*path));
     if (!rows)
         return;
     std::vector<std::string> next;
@@ -301,6 +329,22 @@ void Form1::LoadWheelFile(bool tippmix) {
     RefreshColumnStats();
     if (!fits)
         tell(Message::WheelFull);
+}
+
+std::optional<std::vector<std::string>> Form1::importTippmix(const QString& path) {
+    const std::optional<std::string> text = suite::readTextFile(toPath(path));
+    if (!text)
+        return std::nullopt;
+    // A large sign file takes a while: the window stays live and Esc ends
+    // the import with the wheel as it was.
+    holdOff(true);
+    std::optional<std::vector<std::string>> rows;
+    {
+        Run run(*this, {});
+        rows = tippmixRows(*text, run);
+    }
+    holdOff(false);
+    return rows;
 }
 
 void Form1::Command3D1_Click() { LoadWheelFile(false); }
@@ -453,7 +497,6 @@ void Form1::Command3D2_Click() {
     const CheckInput in = currentCheckInput();
     if (!confirmLongCheck(in))
         return;
-    stopFlag = false;
     holdOff(true);
     runCoverageCheck(in);
     holdOff(false);
@@ -465,7 +508,6 @@ void Form1::SSCommand2_Click() {
     const CheckInput in = currentCheckInput();
     if (!confirmLongCheck(in))
         return;
-    stopFlag = false;
     holdOff(true);
     List2->clear();
     Label3->setText(q(numberText(in.space.product)));
@@ -507,30 +549,88 @@ void Form1::SSCommand1_Click() {
     }
     if (!confirmLongCheck(in))
         return;
-    stopFlag = false;
     holdOff(true);
     Label3->setText(q(numberText(in.space.product)));
-    ReduceResult result;
-    {
-        Run run(*this,
-                [this](std::int64_t trials) { Label7->setText(q(suite::str(static_cast<long long>(trials + 1)))); });
-        result = greedyReduce(in, run);
-    }
+    Label3->repaint();
     const std::vector<std::string> rows = wheel();
-    std::vector<std::string> kept;
-    kept.reserve(result.kept.size());
-    for (const std::size_t i : result.kept)
-        kept.push_back(rows[i]);
-    setWheel(std::move(kept));
+    Reduction reduction(in);
+    // The window follows the trials: each time it is brought up to date,
+    // Label7 shows the position of the row on trial, List1 has lost the
+    // rows left out so far and List2 holds the last trial's verdict.
+    ShownWheel shown(*List1, rows.size());
+    std::optional<bool> verdict;
+    const auto show = [&](std::int64_t) {
+        Label7->setText(q(suite::str(static_cast<long long>(reduction.position() + 1))));
+        shown.follow(reduction, rows);
+        if (verdict) {
+            const std::string& line = *verdict ? kNoFault : kFault;
+            if (List2->items() != std::vector<std::string>{line}) {
+                List2->clear();
+                List2->addItem(line);
+                List2->doItemsLayout();
+            }
+            verdict.reset();
+        }
+    };
+    bool stopped = false;
+    {
+        Run run(*this, show);
+        stopped = !reduction.start(run);
+        while (!stopped && !reduction.finished()) {
+            const std::optional<Trial> trial = reduction.step(run);
+            stopped = !trial;
+            if (trial && trial->checked)
+                verdict = trial->leftOut;
+            if (trial && trial->leftOut)
+                shown.leftOut(reduction.position());
+        }
+    }
+    show(0);
     Label7->setText(q(suite::plain(List1->count())));
-    if (!result.stopped) {
+    if (!stopped) {
         CheckInput reduced = in;
         reduced.rows.clear();
-        for (const std::size_t i : result.kept)
+        for (const std::size_t i : reduction.keptPositions())
             reduced.rows.push_back(in.rows[i]);
         runCoverageCheck(reduced);
     }
     holdOff(false);
+}
+
+Form1::ShownWheel::ShownWheel(ListBox& list, std::size_t rows) : list_(list), rows_(rows) {}
+
+void Form1::ShownWheel::leftOut(std::size_t position) {
+    // The rows that left before it and are still shown stand before it.
+    pending_.push_back(position + pending_.size());
+}
+
+void Form1::ShownWheel::follow(const Reduction& reduction, const std::vector<std::string>& rows) {
+    if (pending_.empty())
+        return;
+    // Taking a row out moves every row below it; rebuilding moves them all
+    // once. Whichever moves fewer.
+    std::size_t moves = 0;
+    std::size_t size = rows_;
+    for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+        moves += size-- - *it;
+    if (moves <= rows_) {
+        for (auto it = pending_.rbegin(); it != pending_.rend(); ++it)
+            list_.removeItem(static_cast<int>(*it));
+    } else {
+        const int scrolled = list_.verticalScrollBar()->value();
+        std::vector<std::string> kept;
+        kept.reserve(reduction.remaining());
+        for (const std::size_t i : reduction.keptPositions())
+            kept.push_back(rows[i]);
+        list_.clear();
+        list_.addItems(std::move(kept));
+        // Laid out now, not on the view's own timer: the next hand-over may
+        // paint before that timer runs, and show an empty list.
+        list_.doItemsLayout();
+        list_.verticalScrollBar()->setValue(scrolled);
+    }
+    rows_ -= pending_.size();
+    pending_.clear();
 }
 
 // ---- The catalogue and the end

@@ -43,6 +43,9 @@ public:
     // How often a running check or reduction brings the window up to date
     // and lets its events run; tests set 0 to hand over at every look.
     int timeSliceMs = 30;
+    // How long a run goes before the window says that Esc stops it; tests
+    // set 0.
+    int stopHintMs = 1000;
 
     void Form_Load();
 
@@ -88,6 +91,25 @@ protected:
 private:
     class Run;
 
+    // The wheel list during a reduction: loses the rows left out, in
+    // batches, each time the window is brought up to date.
+    class ShownWheel {
+    public:
+        ShownWheel(suite::ui::ListBox& list, std::size_t rows);
+        // A trial left out the row at this position of the wheel as it
+        // now stands.
+        void leftOut(std::size_t position);
+        // Shows the wheel as the reduction has left it (`rows`: the wheel
+        // before it).
+        void follow(const Reduction& reduction, const std::vector<std::string>& rows);
+
+    private:
+        suite::ui::ListBox& list_;
+        std::size_t rows_;  // rows the list shows
+        // Positions in the list as shown of the rows left out since.
+        std::vector<std::size_t> pending_;
+    };
+
     std::vector<std::string> wheel() const;
     void setWheel(std::vector<std::string> rows);
     // Appends rows up to the wheel's limit; false when some were left out.
@@ -108,6 +130,9 @@ private:
     void tell(Message m, const QString& value = {});
     bool ask(Message m, const QString& value = {});
     void LoadWheelFile(bool tippmix);
+    // The rows of a Tippmix sign file; no value when it cannot be read or
+    // Esc ended the import.
+    std::optional<std::vector<std::string>> importTippmix(const QString& path);
 
     suite::ui::ListBox* List1;                                // the wheel
     suite::ui::ListBox* List2;                                // uncovered outcomes or the verdict

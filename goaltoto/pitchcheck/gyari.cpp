@@ -1,6 +1,10 @@
 #include "goaltoto/pitchcheck/gyari.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/core/catalogue.h"
+#include "common/core/listorder.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
 #include "common/ui/layout.h"
@@ -21,16 +25,20 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The file name a line hands to the file dialog. Its 12-character column
 // is padded with blanks, which the file system the catalogue was made for
-// drops from a name; here they would name another file.
+// drops from a name; here they would name another file. That file system
+// also finds a name whatever its letter case, as the catalogue file itself
+// is found: a wheel of the program folder is proposed as it is spelt there.
 QString proposedName(const std::string& line) {
     std::string name = suite::catalogueFileName(line);
     name.erase(name.find_last_not_of(' ') + 1);
-    return q(name);
+    if (name.empty() || name.find('/') != std::string::npos)
+        return q(name);
+    return fromPath(suite::findInFolder(programFolder(), name).filename());
 }
 
-MsgResult say(QWidget* parent, Message m) {
+MsgResult say(QWidget* parent, Message m, const std::string& value = {}) {
     const MessageText& t = messageText(m);
-    return messageBox(parent, QString::fromUtf8(t.text), QString::fromUtf8(t.title),
+    return messageBox(parent, q(messageWith(m, value)), QString::fromUtf8(t.title),
                       t.question ? MsgIcon::Question : MsgIcon::Critical,
                       t.question ? MsgButtons::OkCancel : MsgButtons::Ok);
 }
@@ -85,19 +93,35 @@ void Gyari::Form_Load() {
     List2->clear();
     Text1->clear();
     Label1->clear();
+    beyondList_.clear();
     control<Option3D>(this, arrayName("Option1", 0))->setChecked(true);
     Option1_Click(0);
-    const auto content = suite::readCatalogue(catalogueFile());
+    // A line of blanks is a description the player wrote, at the end of the
+    // file too.
+    auto content = suite::readCatalogue(catalogueFile(), suite::TrailingBlankLines::Keep);
     if (!content)
         return;
-    List1->addItems(content->lines);
+    // The list shows the first lines in its order; the rest wait for the save.
+    std::vector<std::string> lines = std::move(content->lines);
+    std::stable_sort(lines.begin(), lines.end(), suite::listTextLess);
+    const auto shown = std::min(lines.size(), static_cast<std::size_t>(kListCapacity));
+    beyondList_.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(shown)),
+                       std::make_move_iterator(lines.end()));
+    lines.resize(shown);
+    List1->addItems(std::move(lines));
     if (content->counted)
         Label1->setText(q(suite::plain(List1->count())));
+    if (!beyondList_.empty())
+        say(this, Message::CatalogueBeyondList, suite::plain(static_cast<long long>(shown + beyondList_.size())));
 }
 
 void Gyari::Command3D3_Click() {
     if (Text1->text().isEmpty())
         return;
+    if (List1->count() >= kListCapacity) {
+        say(this, Message::CatalogueFull);
+        return;
+    }
     if (say(this, Message::ConfirmAddDescription) != MsgResult::Ok)
         return;
     List1->addItem(Text1->text());
@@ -120,7 +144,11 @@ void Gyari::Command3D2_Click() {
 
 void Gyari::kilép_click() {
     const std::filesystem::path file = catalogueFile();
-    if (!suite::writeCatalogue(file, List1->items())) {
+    std::vector<std::string> lines;
+    lines.reserve(List1->items().size() + beyondList_.size());
+    std::merge(List1->items().begin(), List1->items().end(), beyondList_.begin(), beyondList_.end(),
+               std::back_inserter(lines), suite::listTextLess);
+    if (!suite::writeCatalogue(file, lines)) {
         // The window stays open with the edits: nothing typed is lost to a
         // file that could not be written.
         showSaveFailure(this, fromPath(file), QString::fromUtf8(kCatalogueTitle));

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "common/ui/dialogs.h"
 
@@ -38,6 +40,9 @@ public:
 
 private:
     suite::ui::FileDialog& mainDialog_;
+    // The catalogue's lines past what List1 can hold, in list order: never
+    // shown, written back unchanged with the others by "Kilép".
+    std::vector<std::string> beyondList_;
     suite::ui::ListBox* List1;  // the catalogue, sorted: the file-name view
     suite::ui::ListBox* List2;  // the event view, in the same place
     suite::ui::TextBox* Text1;

@@ -26,6 +26,10 @@ class TextBox;
 
 namespace kenosets {
 
+struct StoreFiles;
+class StoreLock;
+enum class StoreStatus;
+
 class Hatos : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +68,12 @@ protected:
 private:
     std::filesystem::path storePath() const;
     std::filesystem::path markerPath() const;
+    StoreFiles storeFiles() const;
     bool storeThere();  // with the store-missing message
+    // Whether this copy may change the store now; says why not.
+    bool mayChange(const StoreLock& lock, const StoreFiles& files);
+    // Says why a rebuild or an add did not change the store, if it did not.
+    void tellFailure(StoreStatus status, const StoreFiles& files);
     void showLifePath(const std::vector<int>& set);
     void prepareLifePath();
     void showScreen(const DrawnTimesListing::Screen& screen);

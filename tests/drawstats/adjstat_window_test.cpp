@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 
@@ -10,6 +11,7 @@
 #include "drawstats/adjstat/chartwidget.h"
 #include "drawstats/adjstat/diagramm.h"
 #include "drawstats/adjstat/form1.h"
+#include "drawstats/adjstat/transitionmodel.h"
 #include "drawstats/chart.h"
 #include "drawstats/markpicture.h"
 #include "drawstats/shared/grid.h"
@@ -32,6 +34,12 @@ protected:
     }
     Grid* grid() const { return c<Grid>("Grid1"); }
     QString cell(int r, int col) const { return grid()->model()->index(r - 1, col - 1).data().toString(); }
+    // A cell as the grid paints it, scrolled into view.
+    QImage painted(const QModelIndex& i) const {
+        QTableView* view = grid();
+        view->scrollTo(i);
+        return view->viewport()->grab(view->visualRect(i)).toImage();
+    }
     bool pictured(int r, int col) const {
         if (col == 0)
             return !grid()->model()->headerData(r - 1, Qt::Vertical, Qt::DecorationRole).isNull();
@@ -42,6 +50,161 @@ protected:
         writeHistory(QStringLiteral("lotto6.txt"), test::history({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}));
     }
 };
+
+// Runs of image columns holding the count's ink: dark pixels without
+// colour, so neither the mark's fill nor its picture counts.
+using Runs = std::vector<std::pair<int, int>>;
+Runs inkRuns(const QImage& image) {
+    Runs runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y) {
+            const QColor p = image.pixelColor(x, y);
+            const int hi = std::max({p.red(), p.green(), p.blue()});
+            const int lo = std::min({p.red(), p.green(), p.blue()});
+            ink = hi - lo < 48 && (p.red() + p.green() + p.blue()) / 3 < 128;
+        }
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// Whether a painted cell shows the text whole and inside it: its ink has
+// the shape of the text painted alone in the view's face, at one of the
+// sub-pixel offsets that a right-aligned text can land on.
+bool showsWhole(const QImage& cell, const QString& text, const QWidget& view) {
+    const Runs painted = inkRuns(cell);
+    if (painted.empty() || painted.front().first == 0 || painted.back().second == cell.width() - 1)
+        return false;
+    const auto width = [](const Runs& r) { return r.back().second - r.front().first; };
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        QImage alone(cell.width() * 3, cell.height(), QImage::Format_RGB32);
+        alone.setDotsPerMeterX(qRound(view.logicalDpiX() / 0.0254));
+        alone.setDotsPerMeterY(qRound(view.logicalDpiY() / 0.0254));
+        alone.fill(cell.pixelColor(cell.width() - 1, 0));  // the cell's own background
+        {
+            QPainter p(&alone);
+            p.setFont(view.font());
+            p.setPen(Qt::black);
+            p.drawText(QRectF(alone.rect()).adjusted(cell.width() + eighth / 8.0, 0, 0, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        const Runs expected = inkRuns(alone);
+        if (expected.size() != painted.size() || std::abs(width(expected) - width(painted)) > 1)
+            continue;
+        bool same = true;
+        for (std::size_t g = 0; g < painted.size(); ++g)
+            same = same &&
+                   std::abs((painted[g].second - painted[g].first) - (expected[g].second - expected[g].first)) <= 1;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// Pixels near a colour.
+int pixelsNear(const QImage& image, const QColor& c) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += std::abs(p.red() - c.red()) < 50 && std::abs(p.green() - c.green()) < 50 &&
+                         std::abs(p.blue() - c.blue()) < 50
+                     ? 1
+                     : 0;
+        }
+    return n;
+}
+
+// Pixels of a strong tint of the colour's one channel (red or green).
+int tinted(const QImage& image, bool red) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            const int mine = red ? p.red() : p.green();
+            const int other = std::max(red ? p.green() : p.red(), p.blue());
+            n += mine > other + 24 ? 1 : 0;
+        }
+    return n;
+}
+
+TEST_F(AdjstatTest, MarkedCellsShowTheirWholeCountAndTheirMark) {
+    const auto repeat = [](int count, const std::vector<int>& numbers) {
+        Lines lines;
+        for (int i = 0; i < count; ++i)
+            lines.push_back(test::drawLine(i % 9999 + 1, numbers));
+        return lines;
+    };
+    std::mt19937 rng(3000);
+    struct Case {
+        suite::Game game;
+        QString file;
+        Lines lines;
+        std::size_t digits;  // of the row maxima
+        bool picture;        // the mark picture still fits beside them
+    };
+    const Case cases[] = {
+        // Every count of 3000 keno draws has three digits.
+        {suite::Game::Keno, QStringLiteral("keno.txt"), test::randomHistory(rng, 3000, 80, 20), 3, true},
+        {suite::Game::Luxor, QStringLiteral("luxor.txt"), repeat(1235, {1, 2}), 4, true},
+        // The draw limit: counts reach 32767.
+        {suite::Game::Lotto7, QStringLiteral("lotto7.txt"), repeat(32768, {1, 2}), 5, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file.toStdString());
+        writeHistory(k.file, k.lines);
+        open(k.game);
+        w->show();
+        button("Command3D1")->click();
+        QApplication::processEvents();
+        const QAbstractItemModel* m = grid()->model();
+        const int n = w->member().pool;
+        int checked = 0;
+        for (int r = 1; r <= n; ++r)
+            for (int col = 1; col <= n; ++col) {
+                const QModelIndex i = m->index(r - 1, col - 1);
+                const Mark mark = TransitionModel::markOf(i);
+                if (mark == Mark::None)
+                    continue;
+                const QString text = i.data().toString();
+                if (mark == Mark::Red && w->grid().rowExtremes(r).maxCount > 0) {
+                    EXPECT_EQ(static_cast<std::size_t>(text.size()), k.digits) << r;
+                }
+                const QImage cell = painted(i);
+
+                EXPECT_TRUE(showsWhole(cell, text, *grid()))
+                    << "cell " << r << "," << col << " \"" << text.toStdString() << '"';
+
+                // The mark: its fill, and its picture where the count leaves room.
+                const bool red = mark == Mark::Red;
+                EXPECT_GT(tinted(cell, red), cell.width() * cell.height() / 3) << r << "," << col;
+                if (k.picture || text.size() < 4) {
+                    EXPECT_GT(pixelsNear(cell, red ? QColor(255, 0, 0) : QColor(0, 192, 0)), 10) << r << "," << col;
+                }
+                ++checked;
+            }
+        EXPECT_GE(checked, n);
+        const RowExtremes e = w->grid().rowExtremes(1);
+        // An unmarked cell has no fill.
+        int plain = 1;
+        while (plain == e.maxColumn || plain == e.minColumn)
+            ++plain;
+        const QImage unmarked = painted(m->index(0, plain - 1));
+        EXPECT_EQ(tinted(unmarked, true) + tinted(unmarked, false), 0);
+        // A selected row keeps its marks visible.
+        grid()->selectRows(1, 1);
+        for (const auto& [column, red] : {std::pair{e.maxColumn, true}, std::pair{e.minColumn, false}}) {
+            EXPECT_GT(tinted(painted(m->index(0, column - 1)), red), 20) << column;
+        }
+        EXPECT_EQ(grid()->columnWidth(0), twipsToPixels(620));
+    }
+}
 
 TEST_F(AdjstatTest, CaptionsAndButtonsOfTheFiveMembers) {
     const std::pair<suite::Game, std::string> captions[] = {
@@ -271,6 +434,11 @@ TEST_F(AdjstatTest, AFailedExportIsReportedNotConfirmed) {
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("Hiba a "))) << m.text.toStdString();
         EXPECT_EQ(m.icon, MsgIcon::Critical);
     }
+    // Each failure under the title its confirmation would have had.
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("miutank.txt")));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2014"));
+    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("adjstat80.txt")));
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Velmoro-Soft/2012"));
 }
 
 TEST_F(AdjstatTest, OnlyKenoHasTheExports) {

@@ -153,6 +153,34 @@ TEST(Cycles, LuxorTakesEveryNumberOfALine) {
     EXPECT_EQ(run(longer, lux, 1).undrawnCount(), 20);
 }
 
+TEST(Cycles, ALuxorLineOfMoreNumbersThanTheGameCoversNothing) {
+    // 80 numbers: its first 75 would close a singles cycle on their own.
+    const std::string tooLong = drawLine(1, upTo(1, 80));
+    const std::string full = drawLine(2, upTo(1, 75));
+    struct Case {
+        Lines lines;
+        int k;
+        std::string firstRow;
+        long long undrawn;
+    };
+    const Case cases[] = {
+        // Nothing covered: not even an open cycle to show.
+        {{tooLong}, 1, "", 75},
+        {{tooLong}, 2, "", 2775},
+        // Still a line read: the next line closes a cycle of two.
+        {{tooLong, full}, 1, "  0002  02", 75},
+        // 75 numbers are the most a line may hold.
+        {{full}, 1, "  0002  01", 75},
+        {{full}, 3, "  0002  01", 67525},
+    };
+    const RerunMember& lux = rerunMember(suite::Game::Luxor);
+    for (const Case& c : cases) {
+        const CycleResult r = run(c.lines, lux, c.k);
+        EXPECT_EQ(r.cycles.front(), c.firstRow) << c.lines.size() << " lines, k " << c.k;
+        EXPECT_EQ(r.undrawnCount(), c.undrawn) << c.lines.size() << " lines, k " << c.k;
+    }
+}
+
 TEST(Cycles, EmptyFieldsBigNumbersAndDisorderCoverNothing) {
     // 1..34 drawn, then lines with an empty field, a number above 35 and a
     // repeated number: 35 stays undrawn, so no cycle closes.
@@ -193,6 +221,7 @@ TEST(Cycles, MatchTheSetCountOnRandomHistories) {
     Lines lines;
     for (int d = 0; d < 60; ++d)
         lines.push_back(test::randomHistory(rng, 1, 12, 1 + d % 11).front());
+    lines[25] = drawLine(26, upTo(1, 13));  // more numbers than the game has
     for (int k : {1, 2, 3})
         EXPECT_EQ(run(lines, lux, k).cycles, test::referenceCycles(lines, lux, k).cycles) << k;
 }

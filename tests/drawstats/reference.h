@@ -32,9 +32,9 @@ inline CycleResult referenceCycles(const Lines& lines, const RerunMember& m, int
     for (const std::string& line : lines) {
         ++length;
         serial = line.substr(0, 4);
-        const int count = m.numbers > 0 ? m.numbers : std::min(luxorLineCount(line), m.pool);
+        const int count = m.numbers > 0 ? m.numbers : luxorLineCount(line);
         std::vector<int> nums;
-        for (int i = 1; i <= count; ++i)
+        for (int i = 1; i <= count && count <= m.pool; ++i)
             nums.push_back(suite::drawLineNumber(line, i));
         const auto ok = [&](std::vector<int> key) {
             for (std::size_t i = 0; i < key.size(); ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "drawstats/shared/grid.h"
 #include "drawstats/spanfreq45/form1.h"
 #include "drawstats/spanfreq45/spanmodel.h"
@@ -76,6 +78,10 @@ TEST_F(SpanfreqTest, OneDrawWindowsAndTheCurrentWindow) {
     lines.push_back(test::drawLine(43, {1, 2, 3, 10, 11, 12}));
     writeHistory(QStringLiteral("lotto6.txt"), lines);
     ASSERT_TRUE(open());
+    // A draw added after the start belongs to no window: the current window
+    // is the last draws counted at start.
+    lines.push_back(test::drawLine(44, {1, 2, 3, 13, 14, 15}));
+    writeHistory(QStringLiteral("lotto6.txt"), lines);
     enter("3", "1", "40");
     EXPECT_EQ(cell(2, 0), "1");
     EXPECT_EQ(cell(2, 1), "240");
@@ -84,6 +90,7 @@ TEST_F(SpanfreqTest, OneDrawWindowsAndTheCurrentWindow) {
     EXPECT_EQ(cell(1, 2), "39");
     EXPECT_EQ(cell(4, 3), "1");  // drawn three times in the last three
     EXPECT_EQ(cell(4, 5), "3");
+    EXPECT_EQ(cell(5, 3), "");
     EXPECT_EQ(cell(2, 3), "4");
     EXPECT_EQ(cell(1, 3), "13");
 
@@ -92,6 +99,26 @@ TEST_F(SpanfreqTest, OneDrawWindowsAndTheCurrentWindow) {
     EXPECT_EQ(cell(4, 3), "");
     EXPECT_EQ(cell(2, 3), "1");
     EXPECT_EQ(cell(2, 9), "");
+}
+
+TEST_F(SpanfreqTest, AHistoryGoneAfterTheStartIsReportedAndKeepsTheTable) {
+    std::mt19937 rng(6);
+    writeHistory(QStringLiteral("lotto6.txt"), test::randomHistory(rng, 100, 45, 6));
+    ASSERT_TRUE(open());
+    enter("10", "10", "5");
+    const std::string darab = cell(1, 1);
+    ASSERT_NE(darab, "");
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("lotto6.txt"))));
+    enter("10", "9", "5");
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Nincs meg a LOTTO6.TXT file!"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2002"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(cell(1, 1), darab);
+    // Parameters that do not fit are still told first.
+    enter("", "", "");
+    ASSERT_EQ(dialogs.messages.size(), 2U);
+    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("Hibás paraméterek!"));
 }
 
 }  // namespace

@@ -91,6 +91,22 @@ TEST(Topten, StartAtOrAfterTheLastDraw) {
     EXPECT_EQ(after.lastDraw, 0);
 }
 
+TEST(Topten, AStartWhoseRowsOverflowTheListsMovesToKeepTheNewest) {
+    struct Case {
+        int start, draws, expected;
+    };
+    const Case cases[] = {
+        {1, 32767, 32},         // the longest history from its first draw
+        {32, 32767, 32},        // exactly fills the lists
+        {20000, 32767, 20000},  // fits as asked
+        {1, suite::kListCapacity, 1},
+        {1, suite::kListCapacity + 1, 2},
+        {40000, 32767, 40000},  // after the last draw: nothing to list
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fittingStart(c.start, c.draws, suite::kListCapacity), c.expected) << c.start << " " << c.draws;
+}
+
 TEST(Topten, AnEmptyHistoryIsOneDraw) {
     const Lines lines = historyLines("");
     EXPECT_EQ(drawCount(lines), 1);

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFile>
+#include <algorithm>
 
+#include "drawstats/topten.h"
 #include "drawstats/topten/decatop.h"
 #include "window_test.h"
 
@@ -63,6 +66,83 @@ TEST_F(ToptenTest, AnEmptyStartBecomesTheFirstDraw) {
     EXPECT_EQ(box("Text1")->text(), QStringLiteral("1"));
     EXPECT_EQ(list("List2")->count(), 4);
     EXPECT_EQ(list("List2")->item(0).substr(0, 4), "0001");
+}
+
+TEST_F(ToptenTest, AHistoryGoneAfterTheStartIsReportedAndKezdStays) {
+    const std::pair<suite::Game, const char*> cases[] = {{suite::Game::Keno, "Nincs meg a KENO.TXT file!"},
+                                                         {suite::Game::Lotto7, "Nincs meg a LOTTO7.TXT file!"}};
+    for (const auto& [game, text] : cases) {
+        const ToptenMember& m = toptenMember(game);
+        const QString file = QString::fromUtf8(m.history.data(), static_cast<qsizetype>(m.history.size()));
+        std::mt19937 rng(12);
+        writeHistory(file, test::randomHistory(rng, 40, m.pool, m.numbers));
+        ASSERT_TRUE(open(game));
+        ASSERT_TRUE(QFile::remove(folder.file(file)));
+        dialogs.messages.clear();
+        button("Command3D1")->click();
+        ASSERT_EQ(dialogs.messages.size(), 1U);
+        EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(text));
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2012"));
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(button("Command3D1")->isEnabled());
+        EXPECT_EQ(list("List2")->count(), 0);
+        EXPECT_EQ(list("List4")->count(), 0);
+
+        // Back in place, the analysis runs.
+        writeHistory(file, test::randomHistory(rng, 40, m.pool, m.numbers));
+        button("Command3D1")->click();
+        EXPECT_EQ(list("List2")->count(), 26);
+        EXPECT_FALSE(button("Command3D1")->isEnabled());
+    }
+}
+
+TEST_F(ToptenTest, AHistoryPastTheListsKeepsItsNewestRowsAndSaysWhatWasLeftOut) {
+    // 40,000 lines: 997 random draws over and over.
+    std::mt19937 rng(40);
+    const std::vector<std::string> draws = test::randomHistory(rng, 997, 80, 20);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40000; ++i)
+        lines.push_back(draws[static_cast<std::size_t>(i % 997)]);
+    writeHistory(QStringLiteral("keno.txt"), lines);
+    ASSERT_TRUE(open(suite::Game::Keno));
+    EXPECT_EQ(w->drawCount(), 32767);
+    box("Text1")->setText(QStringLiteral("5"));
+    button("Command3D1")->click();
+
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A listákba legfeljebb 32736 sor fér, ezért a vizsgálat kezdő sorsolása: 32 "
+                                "(kimaradt sorsolások: 5 - 31)."));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2012"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(box("Text1")->text(), QStringLiteral(" 32"));
+
+    // The newest rows are all there, as a run over every draw gives them.
+    suite::QuietObserver quiet;
+    const ToptenResult all = rollingTopTen(lines, w->member(), 1, quiet);
+    const auto& tops = list("List2")->items();
+    const auto& hits = list("List3")->items();
+    ASSERT_EQ(tops.size(), static_cast<std::size_t>(kListCapacity));
+    ASSERT_EQ(hits.size(), static_cast<std::size_t>(kListCapacity));
+    EXPECT_EQ(tops.front().substr(0, 6), "0032  ");
+    EXPECT_EQ(tops.back().substr(0, 7), "32767  ");
+    EXPECT_EQ(hits.back(), "32767");
+    EXPECT_EQ(hits[hits.size() - 2].substr(0, 8), "32766   ");
+    EXPECT_TRUE(std::equal(tops.begin(), tops.end(), all.tops.end() - kListCapacity));
+    EXPECT_TRUE(std::equal(hits.begin(), hits.end(), all.hits.end() - kListCapacity));
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral(" 32767"));
+
+    // One draw over names that draw alone.
+    dialogs.messages.clear();
+    writeHistory(QStringLiteral("keno.txt"),
+                 std::vector<std::string>(lines.begin(), lines.begin() + kListCapacity + 1));
+    ASSERT_TRUE(open(suite::Game::Keno));
+    box("Text1")->setText(QStringLiteral("1"));
+    button("Command3D1")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("kezdő sorsolása: 2 (kimaradt sorsolások: 1).")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(list("List2")->count(), kListCapacity);
 }
 
 TEST_F(ToptenTest, AnEmptyHistoryIsOneDraw) {

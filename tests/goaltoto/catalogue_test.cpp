@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../common/core/temp_folder.h"
 #include "common/core/catalogue.h"
 
 namespace goaltoto {
@@ -33,6 +34,33 @@ TEST(CatalogueEventView, ShowsSixtyOneCharactersAtMost) {
     const Lines view = eventView({line});
     EXPECT_EQ(view, (Lines{head + "Világbajnokság"}));
     EXPECT_EQ(suite::catalogueFileName(view[0]), "gkulcs.txt  ") << "the 12-character name stays in place";
+}
+
+using CatalogueReading = suite::test::TempFolder;
+
+// Lines of blanks after the last line of text: kept when asked for (the
+// goal-toto catalogue), dropped otherwise (the wheel catalogue reads as it
+// always did); empty lines there are dropped either way.
+TEST_F(CatalogueReading, TrailingLinesOfBlanksAreKeptWhenAskedFor) {
+    struct Case {
+        const char* bytes;
+        Lines kept;
+        Lines dropped;
+    };
+    const Case cases[] = {
+        {"   \r\n", {"   "}, {}},
+        {"a\r\n  \r\n\r\n", {"a", "  "}, {"a"}},
+        {"a\r\n\r\nb\r\n\r\n", {"a", "", "b"}, {"a", "", "b"}},
+        {"\r\n\r\n", {}, {}},
+    };
+    for (const Case& c : cases) {
+        put("gtippek.inf", c.bytes);
+        const auto kept = suite::readCatalogue(path("gtippek.inf"), suite::TrailingBlankLines::Keep);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->lines, c.kept) << c.bytes;
+        EXPECT_EQ(kept->counted, !c.kept.empty()) << c.bytes;
+        EXPECT_EQ(suite::readCatalogue(path("gtippek.inf"))->lines, c.dropped) << c.bytes;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "stop_after.h"
+
 #include "plain_check.h"
 
 namespace goaltoto {
@@ -25,16 +27,6 @@ CoverageResult coverage(const CheckInput& in, std::size_t limit = 1'000'000) {
     suite::QuietObserver quiet;
     return coverageCheck(in, limit, quiet);
 }
-
-// Stops when asked for the n-th time.
-class StopAfter final : public suite::WorkObserver {
-public:
-    explicit StopAfter(int n) : left_(n) {}
-    bool stopRequested() override { return --left_ < 0; }
-
-private:
-    int left_;
-};
 
 TEST(OutcomeSpace, RangesRunFromOneUpToTheTypedNumber) {
     struct Case {
@@ -126,21 +118,64 @@ TEST(CoverageCheck, ListStopsAtItsLimitButTheCountGoesOn) {
     EXPECT_EQ(r.examined, 729u);
 }
 
+const CheckMethod kMethods[] = {CheckMethod::Choose, CheckMethod::Walk, CheckMethod::Count};
+
+std::string nameOf(CheckMethod m) {
+    return m == CheckMethod::Walk ? "walk" : m == CheckMethod::Count ? "count" : "chosen";
+}
+
 TEST(CoverageCheck, ObserverStopsTheCountAndTheWalk) {
-    for (const std::uint64_t limit : {kIndexedOutcomeLimit, std::uint64_t{0}}) {
-        CheckInput in = inputOf({"01 01 01 01 01 01"}, {3, 3, 3, 3, 3, 3}, 1);
-        in.indexLimit = limit;
-        StopAfter stop(1);
+    for (const CheckMethod method : kMethods) {
+        CheckInput in = inputOf({"01 01 01 01 01 01", "02 02 02 02 02 02"}, {8, 8, 8, 8, 8, 8}, 1);
+        in.method = method;
+        test::StopAfter stop(1);
         const CoverageResult r = coverageCheck(in, 1000, stop);
-        EXPECT_TRUE(r.stopped) << limit;
-        EXPECT_LT(r.examined, 729u) << limit;
-        StopAfter stopQuick(0);
-        EXPECT_TRUE(quickCheck(in, stopQuick).stopped) << limit;
-        StopAfter stopReduce(0);
+        EXPECT_TRUE(r.stopped) << nameOf(method);
+        EXPECT_LT(r.examined, in.space.count) << nameOf(method);
+        test::StopAfter stopQuick(0);
+        EXPECT_TRUE(quickCheck(in, stopQuick).stopped) << nameOf(method);
+        test::StopAfter stopReduce(0);
         const ReduceResult reduced = greedyReduce(in, stopReduce);
-        EXPECT_TRUE(reduced.stopped) << limit;
-        EXPECT_EQ(reduced.kept.size(), 1u) << "rows not yet tried stay";
+        EXPECT_TRUE(reduced.stopped) << nameOf(method);
+        EXPECT_EQ(reduced.kept.size(), 2u) << "rows not yet tried stay";
     }
+}
+
+// The choice follows the sizes: few allowed errors make small balls and
+// long scans (the count wins), many make balls as large as the space and
+// short scans (the walk wins). The same space and wheel, errors 0 to 5. A
+// reduction runs a quick check per row, so the count wins it much sooner.
+TEST(CheckMethodChoice, FollowsTheBallsAgainstTheScans) {
+    std::mt19937 rng(27);
+    std::uniform_int_distribution<int> sign(1, 8);
+    std::vector<RowSigns> rows(300);
+    for (RowSigns& row : rows)
+        for (auto& s : row)
+            s = static_cast<std::int16_t>(sign(rng));
+    const std::pair<double, CheckMethod> cases[] = {
+        {0, CheckMethod::Count}, {1, CheckMethod::Count}, {4, CheckMethod::Walk}, {5, CheckMethod::Walk}};
+    for (const auto& [errors, method] : cases) {
+        CheckInput in;
+        in.rows = rows;
+        in.space = outcomeSpace({8, 8, 8, 8, 8, 8});
+        in.need = agreementNeeded(errors);
+        const CheckCosts costs = checkCosts(in);
+        EXPECT_TRUE(costs.countable);
+        EXPECT_EQ(nameOf(checkMethod(in, costs)), nameOf(method)) << errors << " errors";
+        if (errors < 5) {
+            EXPECT_EQ(nameOf(reduceMethod(in, costs)), "count") << errors << " errors";
+        }
+    }
+    // A space too large to count in memory is walked, also when the count
+    // is asked for.
+    CheckInput huge;
+    huge.rows = rows;
+    huge.space = outcomeSpace({99, 99, 99, 99, 99, 99});
+    huge.need = 6;
+    huge.method = CheckMethod::Count;
+    EXPECT_FALSE(checkCosts(huge).countable);
+    Reduction reduction(huge);
+    EXPECT_EQ(nameOf(reduction.method()), "walk");
 }
 
 TEST(QuickCheck, StopsAtTheFirstUncoveredOutcomeWithoutCountingIt) {
@@ -202,9 +237,8 @@ TEST(GreedyReduce, TableOfWheels) {
     }
 }
 
-// Random small wheels: the counting engine and the outcome walk of the
-// engine against the plain walk, for the check, the quick check and the
-// reduction.
+// Random small wheels: every method of the engine against the plain walk,
+// for the check, the quick check and the reduction, trial by trial.
 TEST(CoverageEngine, AgreesWithThePlainWalkOnRandomWheels) {
     std::mt19937 rng(20100);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -227,16 +261,17 @@ TEST(CoverageEngine, AgreesWithThePlainWalkOnRandomWheels) {
             }
         const test::PlainCoverage plain = test::plainWalk(rows, ranges, errors, false);
         const test::PlainCoverage plainQuick = test::plainWalk(rows, ranges, errors, true);
-        const std::vector<std::size_t> plainKept = test::plainReduce(rows, ranges, errors);
+        std::vector<test::PlainTrial> plainTrials;
+        const std::vector<std::size_t> plainKept = test::plainReduce(rows, ranges, errors, &plainTrials);
         if (plainKept.size() < rows.size())
             ++reducedRounds;
-        for (const std::uint64_t limit : {kIndexedOutcomeLimit, std::uint64_t{0}}) {
+        for (const CheckMethod method : kMethods) {
             CheckInput in;
             in.rows = rows;
             in.space = outcomeSpace(ranges);
             in.need = agreementNeeded(errors);
-            in.indexLimit = limit;
-            const std::string where = "round " + std::to_string(round) + (limit ? " counted" : " walked");
+            in.method = method;
+            const std::string where = "round " + std::to_string(round) + " " + nameOf(method);
             const CoverageResult r = coverage(in);
             EXPECT_EQ(r.uncovered, plain.uncovered) << where;
             EXPECT_EQ(r.examined, plain.examined) << where;
@@ -247,6 +282,20 @@ TEST(CoverageEngine, AgreesWithThePlainWalkOnRandomWheels) {
             const ReduceResult reduced = greedyReduce(in, quiet);
             EXPECT_EQ(reduced.kept, plainKept) << where;
             EXPECT_EQ(reduced.trials, rows.size()) << where;
+            // Trial by trial: the row tried, where it stands in the wheel
+            // as it then is, and whether it left.
+            Reduction stepwise(in);
+            ASSERT_TRUE(stepwise.start(quiet));
+            for (const test::PlainTrial& expected : plainTrials) {
+                ASSERT_FALSE(stepwise.finished()) << where;
+                EXPECT_EQ(stepwise.position(), expected.position) << where;
+                const std::optional<Trial> trial = stepwise.step(quiet);
+                ASSERT_TRUE(trial) << where;
+                EXPECT_EQ(trial->row, expected.row) << where;
+                EXPECT_EQ(trial->leftOut, expected.leftOut) << where;
+                EXPECT_EQ(trial->checked, expected.checked) << where;
+            }
+            EXPECT_TRUE(stepwise.finished()) << where;
         }
     }
     // The rounds must reach the reduction's removals, not only wheels with gaps.

@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
+#include <set>
 
 #include "../support/window_support.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
 #include "goaltoto/pitchcheck/gyari.h"
+#include "plain_check.h"
 
 namespace goaltoto {
 namespace {
@@ -69,8 +72,8 @@ protected:
     }
     void select(int k, int row) { list(("List" + std::to_string(k + 2)).c_str())->setCurrentIndexRow(row); }
 
-    test::DialogAnswers dialogs;
-    test::ProgramFolderScope folder;
+    suite::ui::test::DialogAnswers dialogs;
+    suite::ui::test::ProgramFolderScope folder;
     std::unique_ptr<Form1> w;
 };
 
@@ -172,6 +175,14 @@ TEST_F(Form1Test, AppendRowTrimsAndRefreshesWithoutSnapshot) {
     EXPECT_EQ(label("Label7")->text(), "2");
     EXPECT_EQ(c<TextBox>("Text2")->text(), "   ") << "the typed row stays for the next press";
     EXPECT_TRUE(rows("List9").empty());
+}
+
+TEST_F(Form1Test, ARangeBoxShowsTheLargestSignAsItReads) {
+    type(".5 02");
+    type("00 1.");
+    EXPECT_EQ(ranges(), (std::vector<QString>{".5", "2", "0", "0", "0", "0"}));
+    EXPECT_TRUE(rows("List3").empty()) << ".5 counts as 0, never listed";
+    EXPECT_EQ(rows("List4"), (Lines{" 1 1", " 2 1"}));
 }
 
 TEST_F(Form1Test, DoubleClickClearsTheBoxes) {
@@ -362,6 +373,124 @@ TEST_F(Form1Test, TheReductionHoldsTheWheelButtonsOffAndCanBeStopped) {
     EXPECT_GE(rows().size(), 3u);
     EXPECT_TRUE(button("Command3D1")->isEnabled());
     EXPECT_FALSE(box(0)->isReadOnly());
+}
+
+// What the window shows each time the reduction hands over: Label7 the
+// position of the row on trial plus one, List1 the wheel without the rows
+// left out so far, List2 the last trial's verdict. Every state seen is one
+// of the states between two trials, in order, and the trials show one by
+// one.
+TEST_F(Form1Test, TheReductionShowsEachTrialAsItEnds) {
+    std::mt19937 rng(25);
+    std::string bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += "0" + std::to_string(std::uniform_int_distribution<int>(1, 3)(rng)) + " 0" +
+                 std::to_string(std::uniform_int_distribution<int>(1, 3)(rng)) + " 0" +
+                 std::to_string(std::uniform_int_distribution<int>(1, 2)(rng)) + "\r\n";
+    load(bytes);
+    setErrors("1");
+    const Lines before = rows();
+    std::vector<RowSigns> signs;
+    for (const std::string& row : before)
+        signs.push_back(rowSigns(row));
+    std::vector<test::PlainTrial> trials;
+    test::plainReduce(signs, {3, 3, 2, 1, 1, 1}, 1, &trials);
+    struct State {
+        QString label7;
+        Lines wheel;
+        Lines verdict;
+    };
+    std::vector<State> expected;
+    std::vector<bool> gone(before.size(), false);
+    Lines verdict;
+    for (const test::PlainTrial& t : trials) {
+        Lines wheel;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            if (!gone[i])
+                wheel.push_back(before[i]);
+        expected.push_back({" " + QString::number(t.position + 1), wheel, verdict});
+        if (t.leftOut)
+            gone[t.row] = true;
+        if (t.checked)
+            verdict = {t.leftOut ? "Nincs hiba !" : "Hibás !"};
+    }
+    ASSERT_GT(std::count(gone.begin(), gone.end(), true), 5);
+
+    std::vector<std::size_t> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        // The trials, not the closing check.
+        if (!w->busy.isBusy() || !label("Label7")->text().startsWith(' '))
+            return;
+        const State now{label("Label7")->text(), rows(), rows("List2")};
+        const auto at = std::find_if(expected.begin(), expected.end(), [&](const State& e) {
+            return e.label7 == now.label7 && e.wheel == now.wheel && e.verdict == now.verdict;
+        });
+        ASSERT_NE(at, expected.end()) << now.label7.toStdString() << " with " << now.wheel.size() << " rows";
+        seen.push_back(static_cast<std::size_t>(at - expected.begin()));
+    });
+    watch.start(0);
+    w->SSCommand1_Click();
+    watch.stop();
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(std::set<std::size_t>(seen.begin(), seen.end()).size(), trials.size() / 2);
+    // The end: the reduced wheel, its row count, the closing check.
+    Lines kept;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!gone[i])
+            kept.push_back(before[i]);
+    EXPECT_EQ(rows(), kept);
+    EXPECT_EQ(label("Label7")->text(), QString::number(rows().size()));
+    EXPECT_EQ(rows("List2"), (Lines{"Nincs hiba !"}));
+}
+
+// A check, a reduction and an import that run for a while say in the top
+// line that Esc stops them, and give the line its path back at the end.
+TEST_F(Form1Test, ALongRunSaysThatEscStopsIt) {
+    w->stopHintMs = 0;
+    load("01\r\n02\r\n03\r\n");
+    const QString path = label("Label5")->text();
+    setErrors("0");
+    const QString hint = QString::fromUtf8("Fut - az Esc billentyű megállítja.");
+    for (void (Form1::*run)() : {&Form1::Command3D2_Click, &Form1::SSCommand2_Click, &Form1::SSCommand1_Click}) {
+        QString during;
+        QTimer::singleShot(0, w.get(), [&] { during = label("Label5")->text(); });
+        (w.get()->*run)();
+        EXPECT_EQ(during, hint);
+        EXPECT_EQ(label("Label5")->text(), path);
+    }
+    std::string line;
+    for (int i = 0; i < 200000; ++i)
+        line += "1234D ";
+    writeBytes(folder.file("nagy.txt"), line + "\r\n1234V\r\n");
+    dialogs.fileAnswers.push_back(folder.file("nagy.txt"));
+    QString during;
+    QTimer::singleShot(0, w.get(), [&] { during = label("Label5")->text(); });
+    w->Command3D13_Click();
+    EXPECT_EQ(during, hint);
+    EXPECT_EQ(label("Label5")->text(), folder.file("nagy.txt"));
+    ASSERT_EQ(rows().size(), 2u);
+    std::string longRow = "02";
+    for (int i = 1; i < 200000; ++i)
+        longRow += " 02";
+    EXPECT_EQ(rows()[0], longRow);
+    EXPECT_EQ(rows()[1], "03 01 01 01 01 01");
+}
+
+TEST_F(Form1Test, EscEndsAnImportWithTheWheelAsItWas) {
+    load("05\r\n");
+    const Lines before = rows();
+    writeBytes(folder.file("tipp.txt"), "1234H\r\n1234D\r\n1234V\r\n");
+    dialogs.fileAnswers.push_back(folder.file("tipp.txt"));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTimer::singleShot(0, w.get(), [&] { QTest::keyClick(w.get(), Qt::Key_Escape); });
+    w->Command3D13_Click();
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(rows("List9"), before);
+    EXPECT_EQ(ranges()[0], "5");
+    EXPECT_TRUE(button("Command3D13")->isEnabled());
 }
 
 TEST_F(Form1Test, AHugeCheckAsksFirstAndCanBeStopped) {

@@ -62,7 +62,7 @@ TEST(ColumnStats, RangesAndValueListsOfTheWheel) {
     const ColumnStats stats = columnStats({"01 01 01 01 01 01", "02 01 00 01 21 01", "04 02 ab 01 01 01", "01 01"});
     // Column 1 holds 1, 2, 4 (and 1): the list stops at the gap, the range
     // says 4.
-    EXPECT_EQ(stats.maxima, (std::array<int, 6>{4, 2, 1, 1, 21, 1}));
+    EXPECT_EQ(stats.maxima, (std::array<double, 6>{4, 2, 1, 1, 21, 1}));
     EXPECT_EQ(stats.values[0], (Lines{" 1 2", " 2 1"}));
     EXPECT_EQ(stats.values[1], (Lines{" 1 3", " 2 1"}));
     // 00, letters and the missing column of the short row count as 0: never
@@ -73,9 +73,30 @@ TEST(ColumnStats, RangesAndValueListsOfTheWheel) {
     EXPECT_EQ(stats.values[5], (Lines{" 1 3"}));
 }
 
+// The range is the largest sign value as read; the value lists count the
+// value taken to the nearest whole number, halves to even.
+TEST(ColumnStats, RangeIsTheLargestValueAsReadNotAsCounted) {
+    struct Case {
+        Lines rows;
+        double max;
+        Lines listed;
+    };
+    const Case cases[] = {
+        {{".5"}, 0.5, {}},                    // counts as 0: never listed
+        {{"1.", ".5"}, 1, {" 1 1"}},          // "1." reads 1
+        {{"2.", "1 "}, 2, {" 1 1", " 2 1"}},  //
+        {{"-5", "00"}, 0, {}},                // nothing below 0 raises the range
+    };
+    for (const Case& c : cases) {
+        const ColumnStats stats = columnStats(c.rows);
+        EXPECT_DOUBLE_EQ(stats.maxima[0], c.max) << c.rows[0];
+        EXPECT_EQ(stats.values[0], c.listed) << c.rows[0];
+    }
+}
+
 TEST(ColumnStats, EmptyWheelAndTwoDigitItems) {
     const ColumnStats empty = columnStats({});
-    EXPECT_EQ(empty.maxima, (std::array<int, 6>{}));
+    EXPECT_EQ(empty.maxima, (std::array<double, 6>{}));
     for (const Lines& l : empty.values)
         EXPECT_TRUE(l.empty());
 

@@ -8,6 +8,7 @@
 
 #include "../support/window_support.h"
 #include "common/core/encoding.h"
+#include "common/core/listorder.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
@@ -162,6 +163,94 @@ TEST_F(GyariTest, CloseBoxSavesNothingAndAFailedSaveKeepsTheWindow) {
     EXPECT_EQ(dialogs.messages.back().icon, MsgIcon::Critical);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(List1->count(), 2);
+}
+
+// A wheel named in a different letter case from its file is proposed as
+// the file is spelt, as the catalogue file itself is found; a name that no
+// file has stays as written.
+TEST_F(GyariTest, TheProposedNameIsTheFileWhateverItsCase) {
+    writeBytes(folder.file("w21_2000.txt"), "01 01 01 01 01 01\r\n");
+    open("W21_2000.txt 21. fordulo\r\nGK9.TXT      nincs ilyen\r\n");
+    List1->setCurrentIndexRow(1);
+    w->List1_Click();
+    EXPECT_EQ(mainDialog.fileName(), "w21_2000.txt");
+    option(1)->click();
+    List2->setCurrentIndexRow(List2->items()[0].starts_with("W21") ? 0 : 1);
+    w->List2_Click();
+    EXPECT_EQ(mainDialog.fileName(), "w21_2000.txt");
+    option(0)->click();
+    List1->setCurrentIndexRow(0);
+    w->List1_Click();
+    EXPECT_EQ(mainDialog.fileName(), "GK9.TXT");
+}
+
+// More lines than the list holds: the list shows the first ones, a message
+// says so, and "Kilép" writes every line back, in order.
+TEST_F(GyariTest, LinesBeyondTheListAreKeptAndWrittenBack) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 33000; ++i)
+        lines.push_back("gk" + std::to_string((i * 7919) % 33000) + ".txt leírás");
+    std::string bytes;
+    for (const std::string& l : lines)
+        bytes += suite::toCp1250(l) + "\r\n";
+    open(bytes);
+    EXPECT_EQ(List1->count(), 32736);
+    EXPECT_EQ(Label1->text(), "32736");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A katalógus 33000 sorából a lista csak 32736-ot mutat ! A többit a Kilép "
+                                "változatlanul visszaírja."));
+
+    // Full: "Hozzáad" says why and keeps the text; nothing is asked.
+    Text1->setText("zz.txt új");
+    w->Command3D3_Click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              QString::fromUtf8("A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be."));
+    EXPECT_EQ(dialogs.messages[1].icon, MsgIcon::Critical);
+    EXPECT_EQ(Text1->text(), QString::fromUtf8("zz.txt új"));
+
+    // One shown line deleted, one added in its room: the file holds the
+    // lines the list could not show, unchanged, among the others.
+    const std::string deleted = List1->item(5);
+    List1->setCurrentIndexRow(5);
+    w->Command3D2_Click();
+    Text1->setText("zz.txt új");
+    w->Command3D3_Click();
+    w->show();
+    w->kilép_click();
+    std::vector<std::string> expected = lines;
+    expected.erase(std::find(expected.begin(), expected.end(), deleted));
+    expected.push_back("zz.txt új");
+    std::stable_sort(expected.begin(), expected.end(), suite::listTextLess);
+    std::string written;
+    for (const std::string& l : expected)
+        written += suite::toCp1250(l) + "\r\n";
+    EXPECT_EQ(file(), written);
+
+    // Read again, the same file comes back.
+    open(std::nullopt);
+    w->show();
+    w->kilép_click();
+    EXPECT_EQ(file(), written);
+}
+
+// A description of blanks only is a record: it is saved, and read back,
+// also as the only line of the file.
+TEST_F(GyariTest, ALineOfBlanksSurvivesTheRoundTrip) {
+    open(std::nullopt);
+    Text1->setText("   ");
+    w->Command3D3_Click();
+    EXPECT_EQ(List1->items(), (Lines{"   "}));
+    w->show();
+    w->kilép_click();
+    EXPECT_EQ(file(), "   \r\n");
+    open(std::nullopt);
+    EXPECT_EQ(List1->items(), (Lines{"   "}));
+    EXPECT_EQ(Label1->text(), "1");
+    // Truly empty lines at the end are no descriptions.
+    open("a.txt\r\n  \r\n\r\n\r\n");
+    EXPECT_EQ(List1->items(), (Lines{"  ", "a.txt"}));
 }
 
 TEST_F(GyariTest, EventViewOrdersByTheEventText) {

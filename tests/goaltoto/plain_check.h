@@ -56,8 +56,19 @@ inline PlainCoverage plainWalk(const std::vector<RowSigns>& rows, const Ranges& 
     return out;
 }
 
-// The positions of the rows the reduction keeps.
-inline std::vector<std::size_t> plainReduce(const std::vector<RowSigns>& rows, const Ranges& r, double allowedErrors) {
+// One trial of the reduction as the design words it: the row at position p
+// of the wheel as it then stands, taken out and checked.
+struct PlainTrial {
+    std::size_t row;       // its position in the wheel at the start
+    std::size_t position;  // p
+    bool checked;          // rows remained, so the quick check ran
+    bool leftOut;
+};
+
+// The positions of the rows the reduction keeps; `trials`, when given,
+// receives every trial.
+inline std::vector<std::size_t> plainReduce(const std::vector<RowSigns>& rows, const Ranges& r, double allowedErrors,
+                                            std::vector<PlainTrial>* trials = nullptr) {
     std::vector<std::size_t> wheel(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         wheel[i] = i;
@@ -72,6 +83,8 @@ inline std::vector<std::size_t> plainReduce(const std::vector<RowSigns>& rows, c
                 rest.push_back(rows[i]);
             out = plainWalk(rest, r, allowedErrors, true).covered;
         }
+        if (trials)
+            trials->push_back({taken, p, !wheel.empty(), out});
         if (!out) {
             wheel.insert(wheel.begin() + static_cast<std::ptrdiff_t>(p), taken);
             ++p;

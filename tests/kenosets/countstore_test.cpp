@@ -17,18 +17,24 @@ using test::putBytes;
 
 class CountStore : public test::StoreFolder {
 protected:
-    AddOutcome add(const SubsetRanker& r, const std::vector<std::string>& lines) {
+    AddOutcome add(const SubsetRanker& r, const std::vector<std::string>& lines, AddWay way = AddWay::Choose) {
         suite::QuietObserver quiet;
-        return addDraws(store, marker, r, lines, readMarker(marker).value_or(0), quiet);
+        const StoreLock lock(files());
+        EXPECT_TRUE(lock.held());
+        return addDraws(files(), lock, r, lines, quiet, {way});
     }
     void rebuild(const SubsetRanker& r) {
         suite::QuietObserver quiet;
-        ASSERT_EQ(rebuildStore(store, marker, r.records(), quiet), RebuildStatus::Written);
+        const StoreLock lock(files());
+        ASSERT_EQ(rebuildStore(files(), lock, r.records(), quiet), StoreStatus::Done);
     }
     reference::Counts zeros(const SubsetRanker& r) {
         return reference::Counts(static_cast<std::size_t>(r.records()), 0);
     }
 };
+
+// Both ways of adding give the same store: in place, and as a new store.
+constexpr AddWay kWays[] = {AddWay::Patch, AddWay::Rewrite};
 
 TEST(CountRecord, LayoutAndReading) {
     const Record zero = countRecord(0);
@@ -105,61 +111,89 @@ TEST_F(CountStore, RebuildWritesEveryRecordAsZeroAndDropsTheMarker) {
 // One draw after a rebuild: each of its C(20, k) sets reads 01, every
 // other record 00, and the marker holds the serial between two blanks.
 TEST_F(CountStore, OneDrawRaisesExactlyItsSets) {
-    for (const int k : {5, 6}) {
-        const SubsetRanker r({24, k});
-        rebuild(r);
-        const std::vector<int> draw = {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 23, 24};
-        const AddOutcome out = add(r, {drawLine(1, draw)});
-        EXPECT_EQ(out.status, AddStatus::Added);
-        EXPECT_EQ(out.newMarker, 1);
-        const std::string bytes = fileBytes(store);
-        std::size_t ones = 0;
-        for (std::size_t i = 0; i < bytes.size(); i += 4)
-            ones += bytes.compare(i, 4,
-                                  std::string("\x02\x00"
-                                              "01",
-                                              4)) == 0;
-        EXPECT_EQ(ones, k == 5 ? 15'504u : 38'760u);
-        reference::Counts expected = zeros(r);
-        reference::addDraws(expected, {drawLine(1, draw)}, 0, 24, k);
-        EXPECT_EQ(bytes, reference::bytesOf(expected));
-        EXPECT_EQ(fileBytes(marker), " 1 \r\n");
-    }
+    for (const AddWay way : kWays)
+        for (const int k : {5, 6}) {
+            const SubsetRanker r({24, k});
+            rebuild(r);
+            const std::vector<int> draw = {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 18, 19, 20, 21, 23, 24};
+            const AddOutcome out = add(r, {drawLine(1, draw)}, way);
+            EXPECT_EQ(out.status, StoreStatus::Done);
+            EXPECT_EQ(out.way, way);
+            EXPECT_EQ(out.newMarker, 1);
+            const std::string bytes = fileBytes(store);
+            std::size_t ones = 0;
+            for (std::size_t i = 0; i < bytes.size(); i += 4)
+                ones += bytes.compare(i, 4,
+                                      std::string("\x02\x00"
+                                                  "01",
+                                                  4)) == 0;
+            EXPECT_EQ(ones, k == 5 ? 15'504u : 38'760u);
+            reference::Counts expected = zeros(r);
+            reference::addDraws(expected, {drawLine(1, draw)}, 0, 24, k);
+            EXPECT_EQ(bytes, reference::bytesOf(expected));
+            EXPECT_EQ(fileBytes(marker), " 1 \r\n");
+        }
 }
 
 // Random histories added in three portions, each above the marker the
 // one before left, against the record-by-record store.
 TEST_F(CountStore, AddsOnlyNewDrawsAndAgreesWithTheRecordByRecordStore) {
     std::mt19937 rng(16);
-    for (const int k : {5, 6}) {
-        const SubsetRanker r({24, k});
-        rebuild(r);
-        std::vector<std::string> history;
-        reference::Counts expected = zeros(r);
-        int serial = 0;
-        for (int portion = 0; portion < 3; ++portion) {
-            for (int i = 0; i < 3; ++i)
-                history.push_back(drawLine(++serial, test::randomDraw(rng, 24)));
-            const int markerBefore = readMarker(marker).value_or(0);
-            reference::addDraws(expected, history, markerBefore, 24, k);
-            const AddOutcome out = add(r, history);
-            ASSERT_EQ(out.status, AddStatus::Added);
-            EXPECT_EQ(out.linesAdded, 3u);
-            EXPECT_EQ(readMarker(marker), serial);
-            ASSERT_EQ(fileBytes(store), reference::bytesOf(expected)) << "k " << k << " portion " << portion;
+    for (const AddWay way : kWays)
+        for (const int k : {5, 6}) {
+            const SubsetRanker r({24, k});
+            rebuild(r);
+            std::vector<std::string> history;
+            reference::Counts expected = zeros(r);
+            int serial = 0;
+            for (int portion = 0; portion < 3; ++portion) {
+                for (int i = 0; i < 3; ++i)
+                    history.push_back(drawLine(++serial, test::randomDraw(rng, 24)));
+                const int markerBefore = readMarker(marker).value_or(0);
+                reference::addDraws(expected, history, markerBefore, 24, k);
+                const AddOutcome out = add(r, history, way);
+                ASSERT_EQ(out.status, StoreStatus::Done);
+                EXPECT_EQ(out.linesAdded, 3u);
+                EXPECT_EQ(readMarker(marker), serial);
+                ASSERT_EQ(fileBytes(store), reference::bytesOf(expected)) << "k " << k << " portion " << portion;
+            }
+            EXPECT_EQ(test::entries(dir), (std::vector<std::string>{"keno5.tx5", "othet.txt"}));
         }
-    }
+}
+
+// A day's draw touches few records: it goes in place. The full history
+// touches most of them: a whole new store.
+TEST(AddWay, InPlaceWhileTheDrawsTouchASmallShareOfTheStore) {
+    struct Case {
+        std::size_t draws;
+        std::int64_t setsPerDraw;
+        std::int64_t records;
+        AddWay way;
+    };
+    const Case cases[] = {
+        {1, 38'760, 300'500'200, AddWay::Patch},  // a day on the 6-set store
+        {30, 38'760, 300'500'200, AddWay::Patch},
+        {31, 38'760, 300'500'200, AddWay::Rewrite},
+        {9'792, 38'760, 300'500'200, AddWay::Rewrite},  // the whole history
+        {1, 15'504, 24'040'016, AddWay::Patch},         // a day on the 5-set store
+        {6, 15'504, 24'040'016, AddWay::Patch},
+        {7, 15'504, 24'040'016, AddWay::Rewrite},
+        {1, 15'504, 26'334, AddWay::Rewrite},                 // a small pool: one draw holds most sets
+        {1, 38'760, std::int64_t{1} << 33, AddWay::Rewrite},  // past 32-bit record numbers
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chooseAddWay(c.draws, c.setsPerDraw, c.records), c.way) << c.draws << " " << c.records;
 }
 
 TEST_F(CountStore, ASecondAddOverTheSameHistoryChangesNothing) {
     const SubsetRanker r({22, 5});
     rebuild(r);
     const std::vector<std::string> history = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(3))};
-    ASSERT_EQ(add(r, history).status, AddStatus::Added);
+    ASSERT_EQ(add(r, history).status, StoreStatus::Done);
     putBytes(marker, "2\r\n");  // a hand-written marker: left as it is
     const std::string before = fileBytes(store);
     const AddOutcome again = add(r, history);
-    EXPECT_EQ(again.status, AddStatus::NothingNew);
+    EXPECT_EQ(again.status, StoreStatus::NothingNew);
     EXPECT_EQ(fileBytes(store), before);
     EXPECT_EQ(fileBytes(marker), "2\r\n");
 }
@@ -177,20 +211,22 @@ TEST_F(CountStore, TwoDrawsOfTheSameNumbersReadTwo) {
 
 // Over a pool of 20 every draw holds every set: 101 draws leave 99.
 TEST_F(CountStore, CountsStayAtNinetyNine) {
-    const SubsetRanker r({20, 5});
-    rebuild(r);
-    std::vector<std::string> history;
-    for (int i = 1; i <= 101; ++i)
-        history.push_back(drawLine(i, firstNumbers(1)));
-    add(r, {history.begin(), history.begin() + 98});
-    EXPECT_EQ(readCount(store, 1, r.records()), 98);
-    add(r, history);
-    reference::Counts expected(static_cast<std::size_t>(r.records()), 99);
-    EXPECT_EQ(fileBytes(store), reference::bytesOf(expected));
-    history.push_back(drawLine(102, firstNumbers(1)));
-    add(r, history);
-    EXPECT_EQ(fileBytes(store), reference::bytesOf(expected));
-    EXPECT_EQ(readMarker(marker), 102);
+    for (const AddWay way : kWays) {
+        const SubsetRanker r({20, 5});
+        rebuild(r);
+        std::vector<std::string> history;
+        for (int i = 1; i <= 101; ++i)
+            history.push_back(drawLine(i, firstNumbers(1)));
+        add(r, {history.begin(), history.begin() + 98}, way);
+        EXPECT_EQ(readCount(store, 1, r.records()), 98);
+        add(r, history, way);
+        reference::Counts expected(static_cast<std::size_t>(r.records()), 99);
+        EXPECT_EQ(fileBytes(store), reference::bytesOf(expected));
+        history.push_back(drawLine(102, firstNumbers(1)));
+        add(r, history, way);
+        EXPECT_EQ(fileBytes(store), reference::bytesOf(expected));
+        EXPECT_EQ(readMarker(marker), 102);
+    }
 }
 
 TEST_F(CountStore, AMarkerAboveEverySerialPassesEveryLineOver) {
@@ -199,7 +235,7 @@ TEST_F(CountStore, AMarkerAboveEverySerialPassesEveryLineOver) {
     putBytes(marker, " 50 \r\n");
     const std::string before = fileBytes(store);
     const AddOutcome out = add(r, {drawLine(48, firstNumbers(1)), drawLine(49, firstNumbers(2))});
-    EXPECT_EQ(out.status, AddStatus::NothingNew);
+    EXPECT_EQ(out.status, StoreStatus::NothingNew);
     EXPECT_EQ(fileBytes(store), before);
     EXPECT_EQ(fileBytes(marker), " 50 \r\n");
 }
@@ -226,7 +262,7 @@ TEST_F(CountStore, MarkerIsTheHighestSerialAddedAndBadLinesArePassedOver) {
         "",
     };
     const AddOutcome out = add(r, history);
-    EXPECT_EQ(out.status, AddStatus::Added);
+    EXPECT_EQ(out.status, StoreStatus::Done);
     EXPECT_EQ(out.linesAdded, 3u);
     EXPECT_EQ(out.linesPassedOver, 4u);
     EXPECT_EQ(fileBytes(marker), " 5 \r\n");
@@ -241,7 +277,8 @@ TEST_F(CountStore, AShortStoreIsReadAsZerosAndWrittenWhole) {
     putBytes(store, std::string("\x02\x00"
                                 "07",
                                 4));
-    add(r, {drawLine(1, firstNumbers(1))});
+    // Not in place: records the file lacks have no place yet.
+    EXPECT_EQ(add(r, {drawLine(1, firstNumbers(1))}, AddWay::Patch).way, AddWay::Rewrite);
     reference::Counts expected = zeros(r);
     expected[0] = 7;
     reference::addDraws(expected, {drawLine(1, firstNumbers(1))}, 0, 22, 5);
@@ -251,42 +288,62 @@ TEST_F(CountStore, AShortStoreIsReadAsZerosAndWrittenWhole) {
 // A store that cannot be written, a marker that cannot be, a stop: the
 // store and the marker stay as they were, and the outcome says which.
 TEST_F(CountStore, FailedOrStoppedAddsLeaveBothFilesAsTheyWere) {
-    const SubsetRanker r({22, 5});
-    rebuild(r);
-    putBytes(marker, " 1 \r\n");
-    const std::string before = fileBytes(store);
-    const std::vector<std::string> history = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(2))};
+    for (const AddWay way : kWays) {
+        const SubsetRanker r({22, 5});
+        rebuild(r);
+        putBytes(marker, " 1 \r\n");
+        const std::string before = fileBytes(store);
+        const std::vector<std::string> history = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(2))};
 
-    test::StopAtOnce stop;
-    EXPECT_EQ(addDraws(store, marker, r, history, 1, stop).status, AddStatus::Stopped);
-    EXPECT_EQ(fileBytes(store), before);
+        test::StopAtOnce stop;
+        {
+            const StoreLock lock(files());
+            EXPECT_EQ(addDraws(files(), lock, r, history, stop, {way}).status, StoreStatus::Stopped);
+        }
+        EXPECT_EQ(fileBytes(store), before);
+        EXPECT_EQ(fileBytes(marker), " 1 \r\n");
 
-    // The marker's name taken by a folder.
-    std::filesystem::remove(marker);
-    std::filesystem::create_directories(marker / "x");
-    const AddOutcome noMarker = add(r, history);
-    EXPECT_EQ(noMarker.status, AddStatus::MarkerFailed);
-    EXPECT_FALSE(noMarker.storeReplaced);
-    EXPECT_EQ(fileBytes(store), before);
-    std::filesystem::remove_all(marker);
+        // The marker's name taken by a folder.
+        std::filesystem::remove(marker);
+        std::filesystem::create_directories(marker / "x");
+        EXPECT_EQ(add(r, history, way).status, StoreStatus::MarkerFailed);
+        EXPECT_EQ(fileBytes(store), before);
+        std::filesystem::remove_all(marker);
+        EXPECT_EQ(test::entries(dir), std::vector<std::string>{"keno5.tx5"});
+    }
 
     // A store that can be read but never replaced.
-    const auto device = dir / "keno5.dev";
-    std::filesystem::create_symlink("/dev/zero", device);
+    const SubsetRanker r({22, 5});
+    std::filesystem::create_symlink("/dev/zero", dir / "keno5.dev");
+    const StoreFiles device(dir / "keno5.dev", marker);
     suite::QuietObserver quiet;
-    EXPECT_EQ(addDraws(device, marker, r, history, 0, quiet).status, AddStatus::StoreFailed);
+    const StoreLock lock(device);
+    EXPECT_EQ(addDraws(device, lock, r, {drawLine(1, firstNumbers(1))}, quiet).status, StoreStatus::StoreFailed);
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
-TEST_F(CountStore, FailedRebuildsSaySo) {
+TEST_F(CountStore, FailedRebuildsSaySoAndChangeNothing) {
     const SubsetRanker r({22, 5});
     suite::QuietObserver quiet;
     std::filesystem::create_directories(store / "in the way");
-    EXPECT_EQ(rebuildStore(store, marker, r.records(), quiet), RebuildStatus::StoreFailed);
+    putBytes(marker, " 5 \r\n");
+    {
+        const StoreLock lock(files());
+        EXPECT_EQ(rebuildStore(files(), lock, r.records(), quiet), StoreStatus::StoreFailed);
+    }
+    EXPECT_EQ(fileBytes(marker), " 5 \r\n");
+    EXPECT_TRUE(std::filesystem::exists(store / "in the way"));
+    // A folder where the marker belongs reads as no draw counted, as a
+    // missing marker does: the new store goes with it.
     std::filesystem::remove_all(store);
+    std::filesystem::remove(marker);
     std::filesystem::create_directories(marker / "in the way");
-    EXPECT_EQ(rebuildStore(store, marker, r.records(), quiet), RebuildStatus::MarkerLeft);
+    {
+        const StoreLock lock(files());
+        EXPECT_EQ(rebuildStore(files(), lock, r.records(), quiet), StoreStatus::Done);
+    }
     EXPECT_EQ(fileBytes(store), reference::bytesOf(zeros(r)));
+    EXPECT_EQ(test::entries(dir), (std::vector<std::string>{"keno5.tx5", "othet.txt"}));
 }
 
 TEST_F(CountStore, ReadCountStaysInsideTheStore) {

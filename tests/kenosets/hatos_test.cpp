@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTimer>
 #include <deque>
+#include <random>
+#include <stdexcept>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../support/window_support.h"
 #include "common/core/numtext.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "kenosets/countstore.h"
@@ -39,8 +47,6 @@ CountMember smallSix() {
     m.pool = 22;
     return m;
 }
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string historyBytes(const Lines& lines) {
     std::string bytes;
@@ -153,6 +159,63 @@ TEST_F(HatosTest, RebuildAsksForTheTickAndThenForConsent) {
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-hatosok állományát ?"));
 }
 
+// Each message in its own box: refusals with the critical icon and OK,
+// questions with the question icon, OK and Cancel; each under its title.
+TEST_F(HatosTest, EachMessageShowsItsTitleIconAndButtons) {
+    start();
+    dialogs.messageAnswer = MsgResult::Cancel;
+    const QString store = QStringLiteral("Velmoro-Soft/2007");
+    const QString lifePath = QStringLiteral("Velmoro-Soft/2012");
+    const struct {
+        void (Hatos::*action)();
+        const char* text;
+        const QString& title;
+        MsgIcon icon;
+        MsgButtons buttons;
+    } noStore[] = {
+        {&Hatos::Command3D2_Click, "Nincs a számötös állomány begenerálva !\rIndítsa először az *Ujragenerálást* !",
+         store, MsgIcon::Critical, MsgButtons::Ok},
+        {&Hatos::Command3D1_Click, "Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !", store,
+         MsgIcon::Critical, MsgButtons::Ok},
+        {&Hatos::SSCommand1_Click, "Nincs számötös kiválasztva !", lifePath, MsgIcon::Critical, MsgButtons::Ok},
+    };
+    for (const auto& m : noStore) {
+        (w.get()->*m.action)();
+        EXPECT_EQ(lastMessage().text, QString::fromUtf8(m.text));
+        EXPECT_EQ(lastMessage().title, m.title) << m.text;
+        EXPECT_EQ(lastMessage().icon, m.icon) << m.text;
+        EXPECT_EQ(lastMessage().buttons, m.buttons) << m.text;
+    }
+
+    dialogs.messageAnswer = MsgResult::Ok;
+    rebuild();
+    dialogs.messageAnswer = MsgResult::Cancel;
+    c<TextBox>("Text1")->setText(QStringLiteral("7"));
+    const struct {
+        void (Hatos::*action)();
+        const char* text;
+    } questions[] = {
+        {&Hatos::Command3D1_Click, "Biztos, hogy törölni akarja a szám-ötösök állományát ?"},
+        {&Hatos::Command3D2_Click, "Biztos, hogy a BEGENERÁLÁST akarja ?"},
+        {&Hatos::Command3D3_Click, "Biztos, hogy a LEGTÖBBET húzottakat akarja ?"},
+        {&Hatos::SSCommand2_Click, "Biztos, hogy a 7-szor húzottakat akarja ?"},
+    };
+    for (const auto& m : questions) {
+        (w.get()->*m.action)();
+        EXPECT_EQ(lastMessage().text, QString::fromUtf8(m.text));
+        EXPECT_EQ(lastMessage().title, store) << m.text;
+        EXPECT_EQ(lastMessage().icon, MsgIcon::Question) << m.text;
+        EXPECT_EQ(lastMessage().buttons, MsgButtons::OkCancel) << m.text;
+    }
+
+    dialogs.messageAnswer = MsgResult::Ok;
+    w->Command3D2_Click();  // no history
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Nem találom a KENO.OLD file-t !"));
+    EXPECT_EQ(lastMessage().title, store);
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
+    EXPECT_EQ(lastMessage().buttons, MsgButtons::Ok);
+}
+
 TEST_F(HatosTest, ARebuildThatCannotWriteSaysSo) {
     start();
     QDir(folder.path()).mkpath(QStringLiteral("KENO5.TX5/in the way"));
@@ -250,6 +313,132 @@ TEST_F(HatosTest, OtherActionsWaitForAnAdd) {
     EXPECT_EQ(messagesDuring, 0u);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(readBytes(path("othet.txt")), " 1 \r\n");
+}
+
+// Another running copy holds the store while it changes it: this copy's
+// rebuild and add say so and change nothing; reading goes on.
+TEST_F(HatosTest, ACopyChangingTheStoreKeepsTheOtherCopyFromChangingIt) {
+    start();
+    rebuild();
+    history({drawLine(1, firstNumbers(1))});
+    const std::string before = readBytes(path("keno5.tx5"));
+    const StoreFiles files(toPath(path("keno5.tx5")), toPath(path("othet.txt")));
+    const StoreLock other(files);
+    ASSERT_TRUE(other.held());
+    const QString inUse = QString::fromUtf8(
+        "A számötös állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !");
+    for (auto handler : {&Hatos::Command3D2_Click, &Hatos::Command3D1_Click}) {
+        (w.get()->*handler)();
+        EXPECT_EQ(lastMessage().text, inUse);
+        EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
+        EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
+        EXPECT_EQ(readBytes(path("keno5.tx5")), before);
+        EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+    }
+    w->Command3D3_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a LEGTÖBBET húzottakat akarja ?"));
+    EXPECT_EQ(readBytes(path("legt5s.txt")), " 00   26334\r\n");
+
+    start(smallSix());
+    rebuild();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-hatosok állományát ?"));
+    const StoreLock sixes(StoreFiles(toPath(path("keno6.tx6")), toPath(path("hathet.txt"))));
+    w->Command3D2_Click();
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("A számhatos állományt most egy másik futó program módosítja "
+                                                    "!\rPróbálja újra, ha az végzett !"));
+}
+
+// An add cut off half way (here by an exception out of its hook; a kill
+// leaves the same files) is undone when the program starts; what dead
+// writers left beside the store and the lists goes.
+TEST_F(HatosTest, TheStartUndoesAnAddThatDied) {
+    CountMember m = smallFive();
+    m.pool = 30;  // a draw touches a small share of the store: it goes in place
+    start(m);
+    rebuild();
+    const std::string before = readBytes(path("keno5.tx5"));
+    struct Die final : StoreFaults {
+        bool proceed(StoreStep s) override {
+            if (s == StoreStep::PatchHalfway)
+                throw std::runtime_error("the process dies here");
+            return true;
+        }
+    } die;
+    const StoreFiles files(toPath(path("keno5.tx5")), toPath(path("othet.txt")));
+    {
+        const StoreLock lock(files);
+        suite::QuietObserver quiet;
+        EXPECT_THROW(addDraws(files, lock, ranker(), {drawLine(1, firstNumbers(1))}, quiet, {AddWay::Patch, &die}),
+                     std::runtime_error);
+    }
+    EXPECT_TRUE(readBytes(path("keno5.tx5")) != before);
+    const pid_t dead = ::fork();
+    if (dead == 0)
+        ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    writeBytes(folder.file(q(".legt5.txt." + std::to_string(dead) + ".1-2.tmp")), "x");
+    start(m);
+    EXPECT_TRUE(readBytes(path("keno5.tx5")) == before);
+    EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keno5.tx5")});
+}
+
+// While a long add writes the store the window stays alive: Label1 shows
+// how far the writing has come, and clicks made meanwhile are refused
+// then, not run once the add is done.
+TEST_F(HatosTest, TheWindowStaysAliveWhileTheStoreIsWritten) {
+    CountMember m = smallSix();
+    m.pool = 45;  // 8,145,060 sets: a store of 32 MB
+    start(m);
+    rebuild();
+    Lines lines;
+    std::mt19937 rng(45);
+    for (int i = 1; i <= 100; ++i)
+        lines.push_back(drawLine(i, test::randomDraw(rng, 45)));
+    history(lines);
+    w->show();
+    // Label1 as painted at each turn of the event loop while the store is
+    // written (the records written, where the count showed serials).
+    std::vector<std::pair<QString, QImage>> writing;
+    bool clicked = false;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!w->isBusy() || label().size() <= 4)
+            return;
+        writing.emplace_back(label(), c<Label>("Label1")->grab().toImage());
+        if (clicked)
+            return;
+        clicked = true;
+        for (const char* name : {"Command3D3", "Command3D1"}) {
+            auto* b = c<Button3D>(name);
+            const QPointF at(b->width() / 2.0, b->height() / 2.0);
+            for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    b,
+                    new QMouseEvent(type, at, b->mapToGlobal(at), Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        }
+    });
+    tick.start();
+    const std::size_t asked = dialogs.messages.size();
+    w->Command3D2_Click();
+    tick.stop();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.messages.size(), asked + 1);  // the add's question only
+    ASSERT_FALSE(writing.empty());
+    for (const auto& [text, image] : writing) {
+        EXPECT_GT(text.toLongLong(), 0) << text.toStdString();
+        EXPECT_LE(text.toLongLong(), 8'145'060);
+    }
+    // What is shown changes as the writing goes on.
+    const auto changed =
+        std::find_if(writing.begin(), writing.end(), [&](const auto& p) { return p.first != writing.front().first; });
+    if (changed != writing.end()) {
+        EXPECT_NE(changed->second, writing.front().second);
+    }
+    EXPECT_EQ(label(), QStringLiteral("0100"));
+    EXPECT_EQ(readBytes(path("hathet.txt")), " 100 \r\n");
 }
 
 TEST_F(HatosTest, MostDrawnWritesBothListsAndTheLoadStepReadsThemBack) {

@@ -2,10 +2,11 @@
 // Small count stores in a folder of the test's own, and keno draw lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,22 @@ inline std::filesystem::path freshFolder() {
     return dir;
 }
 
+// The names in a folder, sorted.
+inline std::vector<std::string> entries(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 inline std::string fileBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in)
         return "<missing>";
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 inline void putBytes(const std::filesystem::path& p, const std::string& bytes) {
@@ -64,6 +76,7 @@ inline std::vector<int> firstNumbers(int from, int count = 20) {
 class StoreFolder : public ::testing::Test {
 protected:
     StoreFolder() : dir(freshFolder()), store(dir / "keno5.tx5"), marker(dir / "othet.txt") {}
+    StoreFiles files() const { return StoreFiles(store, marker); }
     ~StoreFolder() override {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

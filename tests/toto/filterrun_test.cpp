@@ -127,7 +127,7 @@ TEST_F(FilterFiles, ResultLinesJudgeARowByItsBestLine) {
     ASSERT_EQ(check.entries.size(), 2u);
     EXPECT_EQ(check.entries[0], " 1 1 1 1 1 1 1 1 1 1 1 1 1 2   13 *      1");
     EXPECT_EQ(check.entries[1], " 1 1 1 1 1 1 1 1 1 1 1 x x 1   11        2");
-    EXPECT_EQ(check.selected, (std::vector<bool>{true, false}));
+    EXPECT_EQ(check.starred, std::vector<int>{0});
     EXPECT_EQ(check.distribution[13], 1);
     EXPECT_EQ(check.distribution[11], 1);
     EXPECT_EQ(check.distribution[1], 1);
@@ -152,7 +152,7 @@ TEST_F(FilterFiles, HitCheckListsHighRowsWithTheirNumbers) {
     EXPECT_EQ(check.entries[0], " 1 1 1 1 1 1 1 1 1 1 2 2 2 1   10       20");
     EXPECT_EQ(check.entries[1], " 1 1 1 1 1 1 1 1 1 1 1 1 2 1   12 *     57");
     EXPECT_EQ(check.entries[1].size(), 42u);
-    EXPECT_EQ(check.selected, (std::vector<bool>{false, true}));
+    EXPECT_EQ(check.starred, std::vector<int>{1});
     const auto lines = distributionLines(check.distribution);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], " 0   57");
@@ -162,6 +162,45 @@ TEST_F(FilterFiles, HitCheckListsHighRowsWithTheirNumbers) {
     for (auto n : check.distribution)
         sum += n;
     EXPECT_EQ(sum, 60);
+}
+
+// Stops after the given number of rows.
+class StopAfter final : public suite::WorkObserver {
+public:
+    explicit StopAfter(std::int64_t rows) : rows_(rows) {}
+    void progress(std::int64_t done) override { done_ = done; }
+    bool stopRequested() override { return done_ >= rows_; }
+
+private:
+    std::int64_t rows_;
+    std::int64_t done_ = 0;
+};
+
+TEST_F(FilterFiles, AStoppedRunWritesNothingAndAStoppedCheckSaysSo) {
+    const std::string row = "1 1 1 1 1 1 1 1 1 1 1 1 x 1\r\n";
+    const fs::path in = file("in.txt", row + row + row);
+    file("out.txt", "before\r\n");
+    MarkedCounter counter = onesCounter();
+    for (std::int64_t after : {1, 2}) {
+        StopAfter stop(after);
+        const FilterOutcome o = runFilter(folder, in, folder / "out.txt", counter, skipping({13}), stop);
+        EXPECT_EQ(o.status, FilterOutcome::Status::Stopped) << after;
+        EXPECT_EQ(o.written, 0) << after;
+        EXPECT_EQ(read("out.txt"), "before\r\n") << after;
+        StopAfter stopCheck(after);
+        const HitCheck check = runHitCheck(in, counter, stopCheck);
+        EXPECT_TRUE(check.stopped) << after;
+        EXPECT_EQ(check.read, after);
+    }
+    // Asked only after the last row: the work is whole.
+    StopAfter late(4);
+    EXPECT_EQ(runFilter(folder, in, folder / "out.txt", counter, skipping({13}), late).status,
+              FilterOutcome::Status::Done);
+    EXPECT_EQ(read("out.txt"), row + row + row);
+    StopAfter lateCheck(4);
+    const HitCheck whole = runHitCheck(in, counter, lateCheck);
+    EXPECT_FALSE(whole.stopped);
+    EXPECT_EQ(whole.starred, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(FilterFiles, TheInputCheckTestsEveryLineForLength) {
@@ -260,15 +299,15 @@ TEST(SieveChecks, RefusalsInTheirOrder) {
     const struct {
         const char* what;
         SieveState state;
-        std::optional<Refusal> filter;
-        std::optional<Refusal> check;
+        std::optional<Message> filter;
+        std::optional<Message> check;
     } cases[] = {
-        {"nothing chosen", {false, false, &full, 0, some}, Refusal::NoInput, Refusal::NoWheel},
-        {"no output", {true, false, &twelve, 0, none}, Refusal::NoOutput, Refusal::ResultIncomplete},
-        {"twelve matches marked", {true, true, &twelve, 0, some}, Refusal::ResultNotMarked, Refusal::ResultIncomplete},
-        {"no result file", {true, true, nullptr, 0, some}, Refusal::NoResultFile, Refusal::NoResultFile},
-        {"no skip box", {true, true, &full, 0, none}, Refusal::NoSkip, std::nullopt},
-        {"no skip box, file", {true, true, nullptr, 3, none}, Refusal::NoSkip, std::nullopt},
+        {"nothing chosen", {false, false, &full, 0, some}, Message::NoInput, Message::NoWheel},
+        {"no output", {true, false, &twelve, 0, none}, Message::NoOutput, Message::ResultIncomplete},
+        {"twelve matches marked", {true, true, &twelve, 0, some}, Message::ResultNotMarked, Message::ResultIncomplete},
+        {"no result file", {true, true, nullptr, 0, some}, Message::NoResultFile, Message::NoResultFile},
+        {"no skip box", {true, true, &full, 0, none}, Message::NoSkip, std::nullopt},
+        {"no skip box, file", {true, true, nullptr, 3, none}, Message::NoSkip, std::nullopt},
         {"all set", {true, true, &full, 0, some}, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {

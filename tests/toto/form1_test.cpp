@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -107,6 +112,120 @@ TEST_F(Form1Test, ResultsievefileCaptionAndControls) {
                                     QString(30, QLatin1Char(' ')) + QStringLiteral("Velmoro-Soft/2010"));
     EXPECT_EQ(c<Button3D>(QStringLiteral("Command3D5"))->text(), QStringLiteral("Eredmény file betöltése"));
     EXPECT_EQ(box(13)->geometry(), twipsRect(600 + 12 * 615 + 60, 5220, 615, 210));
+}
+
+// The skip boxes stand on the window's grey, none on the style's lighter
+// button colour.
+TEST_F(Form1Test, SkipBoxesShowTheWindowsGrey) {
+    for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+        start(sieve);
+        for (int k = 1; k <= 13; ++k) {
+            const QImage image = box(k)->grab().toImage();
+            int grey = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    EXPECT_NE(p, QColor(239, 239, 239)) << "box " << k << " at " << x << "," << y;
+                    grey += p == QColor(224, 224, 224);
+                }
+            EXPECT_GT(grey, image.width() * image.height() / 3) << "box " << k;
+        }
+    }
+}
+
+// Whether the last character of `row` is painted in view: the list looks
+// different once that character is a blank.
+bool lastCharacterShows(ListBox* list, int row) {
+    list->scrollTo(list->listModel()->index(row));
+    QApplication::processEvents();
+    const QImage before = list->viewport()->grab().toImage();
+    std::string blanked = list->item(row);
+    blanked.back() = ' ';
+    const std::string whole = list->item(row);
+    list->listModel()->remove(row);
+    list->listModel()->insert(row, blanked);
+    QApplication::processEvents();
+    const QImage after = list->viewport()->grab().toImage();
+    list->listModel()->remove(row);
+    list->listModel()->insert(row, whole);
+    return before != after;
+}
+
+// The lists at the sizes a player reaches (a 98415-row wheel, a full result
+// file): the widest hit check entry with its star and row number, five-digit
+// counts on all 14 distribution lines, and whole result lines, each beside
+// its scroll bar.
+TEST_F(Form1Test, EveryListShowsItsWholeLines) {
+    const std::string row = "1 x 2 1 x 2 1 x 2 1 x 2 1 x";
+    for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+        start(sieve);
+        ListBox* List1 = list("List1");
+        std::vector<std::string> entries;
+        for (int n = 98415 - 99; n <= 98415; ++n)
+            entries.push_back(hitEntry(row, n % 4 + 10, n));
+        List1->addItems(entries);
+        ListBox* List3 = list("List3");
+        std::array<std::int64_t, 14> counts;
+        counts.fill(98415);
+        List3->addItems(distributionLines(counts));
+        ListBox* List2 = sieve == Sieve::File ? list("List2") : nullptr;
+        if (List2)
+            List2->addItems(std::vector<std::string>(100, " " + row));
+        QApplication::processEvents();
+
+        const char* window = sieve == Sieve::File ? "resultsievefile" : "resultsieve";
+        EXPECT_TRUE(List1->verticalScrollBar()->isVisible()) << window;
+        for (ListBox* l : {List1, List3, List2}) {
+            if (!l)
+                continue;
+            EXPECT_FALSE(l->horizontalScrollBar()->isVisible()) << window << " " << l->objectName().toStdString();
+            for (int r : {0, l->count() - 1})
+                EXPECT_TRUE(lastCharacterShows(l, r)) << window << " " << l->objectName().toStdString() << " row " << r;
+        }
+        EXPECT_FALSE(List3->verticalScrollBar()->isVisible()) << window;
+        EXPECT_TRUE(List3->viewport()->rect().contains(List3->visualRect(List3->listModel()->index(13)))) << window;
+        if (auto* grid = sieve == Sieve::Marked ? c<MarkGrid>(QStringLiteral("Grid1")) : nullptr) {
+            // The grid, trimmed to make room, still shows its columns whole.
+            const QRect last = grid->visualItemRect(grid->item(13, 3));
+            EXPECT_TRUE(grid->viewport()->rect().contains(last)) << window;
+        }
+    }
+}
+
+// The leftmost and rightmost columns of `image` with a dark pixel, in the
+// window's coordinates (`origin`); rows from `top` to `bottom` only.
+std::pair<int, int> inkSpan(const QImage& image, QPoint origin, int top, int bottom) {
+    int left = -1, right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+    return {origin.x() + left, origin.x() + right};
+}
+
+// The match digits over and under the hit check list stand over the signs
+// of match 1 to 14 of its entries.
+TEST_F(Form1Test, TheMatchDigitsStandOverTheSigns) {
+    for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+        start(sieve);
+        ListBox* List1 = list("List1");
+        // An entry whose 14 signs are the digits themselves.
+        List1->addItem(std::string(" 1 2 3 4 5 6 7 8 9 0 1 2 3 4"));
+        QApplication::processEvents();
+        const QRect row = List1->visualRect(List1->listModel()->index(0));
+        const auto signs = inkSpan(List1->viewport()->grab().toImage(), List1->viewport()->mapTo(w.get(), QPoint(0, 0)),
+                                   row.top(), row.bottom());
+        for (const char* name : {"Label1(1)", "Label1(0)"}) {
+            Label* digits = label(name);
+            const auto over = inkSpan(digits->grab().toImage(), digits->pos(), 0, digits->height());
+            EXPECT_LE(std::abs(over.first - signs.first), 1) << name;
+            EXPECT_LE(std::abs(over.second - signs.second), 1) << name;
+        }
+    }
 }
 
 TEST_F(Form1Test, FilterRefusalsTouchNoFile) {
@@ -296,6 +415,204 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     press("Command3D5");
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Maximum 32736 soros lehet az eredmény file !")});
     EXPECT_EQ(label("Label5")->text(), QStringLiteral("32736"));
+}
+
+// A row with h hits against all "1" marks: "1" in its first h matches.
+std::string rowWithHits(int h, char plusOne = '1') {
+    std::string row = kTwos;
+    for (int m = 0; m < h; ++m)
+        row[static_cast<std::size_t>(2 * m)] = '1';
+    row[26] = plusOne;
+    return row;
+}
+
+std::string fileOf(const std::vector<std::string>& rows) {
+    std::string bytes;
+    for (const std::string& r : rows)
+        bytes += r + "\r\n";
+    return bytes;
+}
+
+// The entries that carry a star: after trimming, the 34th character.
+std::vector<int> starredEntries(const ListBox* list) {
+    std::vector<int> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString t = list->itemText(i).trimmed();
+        if (t.size() >= 34 && t.at(33) == QLatin1Char('*'))
+            rows.push_back(i);
+    }
+    return rows;
+}
+
+std::vector<int> selectedEntries(const ListBox* list) {
+    std::vector<int> rows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->selectionModel()->isRowSelected(i))
+            rows.push_back(i);
+    return rows;
+}
+
+// Runs of starred entries, lone ones and gaps: the selection is exactly the
+// starred entries, the count beside the list is final before the list
+// fills, and a second check replaces the lists and the selection.
+TEST_F(Form1Test, TheHitCheckSelectsExactlyTheStarredEntries) {
+    start(Sieve::Marked);
+    const int pattern[] = {13, 13, 12, 11, 10, 9, 12, 0, 13, 10, 12, 12, 12, 11, 3, 13};
+    std::vector<std::string> rows;
+    for (int round = 0; round < 40; ++round)
+        for (int h : pattern)
+            rows.push_back(rowWithHits(h, "1x2"[round % 3]));
+    chooseInput(file("in.txt", fileOf(rows)));
+    markAll(1);
+    std::vector<QString> countWhileFilling;
+    QObject::connect(list("List1")->listModel(), &QAbstractItemModel::rowsInserted, w.get(),
+                     [&] { countWhileFilling.push_back(label("Label4")->text()); });
+    press("Command3D3");
+    const ListBox* List1 = list("List1");
+    ASSERT_EQ(List1->count(), 40 * 13);
+    EXPECT_EQ(starredEntries(List1).size(), 40u * 9);
+    EXPECT_EQ(selectedEntries(List1), starredEntries(List1));
+    EXPECT_EQ(countWhileFilling, std::vector<QString>{QStringLiteral("640")});
+    EXPECT_EQ(List1->item(0), " " + rows[0] + "   13 *      1");
+    EXPECT_EQ(List1->item(1), " " + rows[1] + "   13 *      2");
+
+    // With "2" marked too every match is a hit: all rows listed, all starred.
+    markAll(3);
+    press("Command3D3");
+    ASSERT_EQ(List1->count(), 640);
+    EXPECT_EQ(selectedEntries(List1), starredEntries(List1));
+    EXPECT_EQ(selectedEntries(List1).size(), 640u);
+    EXPECT_EQ(list("List3")->item(13), " 13   640");
+}
+
+// Every line of this result file holds a sign no table can hold, so each row
+// is walked against all 32736 lines: long enough for a run to hand control
+// to the event loop many times.
+class Form1SlowRun : public Form1Test {
+protected:
+    void SetUp() override {
+        start(Sieve::File);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        std::vector<std::string> lines(kMaxResultLines, "a " + kOnes.substr(2));
+        slowResult = file("lassu.txt", fileOf(lines));
+        quickResult = file("gyors.txt", kOnes + "\r\n");
+    }
+    void loadResult(const QString& path) {
+        dialogs.fileAnswers.push_back(path);
+        press("Command3D5");
+    }
+    // Calls `during` at the run's first hand-over to the event loop.
+    void whileRunning(const char* button, std::function<void()> during) {
+        bool called = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            called = true;
+            during();
+        });
+        press(button);
+        EXPECT_TRUE(called) << button << " never handed control over";
+    }
+    void pressEsc() { QTest::keyClick(w.get(), Qt::Key_Escape); }
+
+    QString slowResult, quickResult;
+};
+
+TEST_F(Form1SlowRun, EscStopsACheckAndARunAndNothingChanges) {
+    std::vector<std::string> rows(2000, rowWithHits(12));
+    chooseInput(file("in.txt", fileOf(rows)));
+    loadResult(quickResult);
+    press("Command3D3");
+    const std::vector<std::string> listed = list("List1")->items();
+    ASSERT_EQ(listed.size(), 2000u);
+    const QString elapsed = label("Label12")->text();
+
+    loadResult(slowResult);
+    whileRunning("Command3D3", [&] { pressEsc(); });
+    EXPECT_EQ(list("List1")->items(), listed);
+    EXPECT_EQ(selectedEntries(list("List1")).size(), 2000u);
+    EXPECT_EQ(list("List3")->count(), 14);
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(label("Label12")->text(), elapsed);
+
+    const QString out = folder.file(QStringLiteral("out.txt"));
+    chooseOutput(out);
+    box(12)->setChecked(true);
+    whileRunning("Command3D1", [&] { pressEsc(); });
+    EXPECT_EQ(readBytes(out), "");
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(label("Label6")->text(), QString());
+    for (const char* name : {"szures.txt", "filenev.txt"})
+        EXPECT_FALSE(QFile::exists(folder.file(QString::fromUtf8(name)))) << name;
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A stop asks only the run going on: Esc between runs, or the stop of an
+// earlier run, stops no later one.
+TEST_F(Form1SlowRun, AStopOutlivesNoRun) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(20, rowWithHits(12)))));
+    loadResult(quickResult);
+    pressEsc();
+    press("Command3D3");
+    EXPECT_EQ(list("List1")->count(), 20);
+
+    loadResult(slowResult);
+    whileRunning("Command3D3", [&] { pressEsc(); });
+    list("List1")->clear();
+    loadResult(quickResult);
+    press("Command3D3");
+    EXPECT_EQ(list("List1")->count(), 20);
+}
+
+TEST_F(Form1SlowRun, WhileARunGoesOnTheOtherActionsWait) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
+    loadResult(slowResult);
+    const std::size_t asked = dialogs.fileRequests.size();
+    Qt::CursorShape overWindow = Qt::ArrowCursor, overExit = Qt::WaitCursor;
+    whileRunning("Command3D3", [&] {
+        overWindow = w->cursor().shape();
+        overExit = c<Button3D>(QStringLiteral("Command3D2"))->cursor().shape();
+        for (const char* button : {"Command3D1", "Command3D3", "Command3D4", "Command3D5", "Command3D6"})
+            press(button);
+        pressEsc();
+    });
+    EXPECT_EQ(overWindow, Qt::WaitCursor);
+    EXPECT_EQ(overExit, Qt::ArrowCursor);
+    EXPECT_EQ(dialogs.fileRequests.size(), asked) << "no dialog opened during the run";
+    EXPECT_TRUE(dialogs.messages.empty()) << "no refusal either";
+    EXPECT_EQ(list("List2")->count(), static_cast<int>(kMaxResultLines));
+    EXPECT_EQ(list("List1")->count(), 0);
+}
+
+TEST_F(Form1SlowRun, KilepStopsARunAndEndsTheProgram) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
+    loadResult(slowResult);
+    const QString out = folder.file(QStringLiteral("out.txt"));
+    chooseOutput(out);
+    box(13)->setChecked(true);
+    QSignalSpy ended(w.get(), &Form1::endProgram);
+    whileRunning("Command3D1", [&] { press("Command3D2"); });
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(readBytes(out), "");
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("szures.txt"))));
+}
+
+// The output's folder disappears during the run: the failure is told, and
+// the row count keeps what it showed, not a count the run had reached.
+TEST_F(Form1SlowRun, AFailedWriteLeavesNoPartialCount) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(150, kOnes))));
+    loadResult(slowResult);
+    QDir(folder.path()).mkdir(QStringLiteral("ki"));
+    const QString out = folder.file(QStringLiteral("ki/out.txt"));
+    chooseOutput(out);
+    box(13)->setChecked(true);
+    whileRunning("Command3D1", [&] { QDir(folder.file(QStringLiteral("ki"))).removeRecursively(); });
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("sikertelen ment"))) << messageTexts()[0].toStdString();
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral(" 150"));
+    EXPECT_EQ(label("Label6")->text(), QString());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("szures.txt"))));
 }
 
 }  // namespace

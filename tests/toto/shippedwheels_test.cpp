@@ -141,6 +141,11 @@ TEST(ShippedWheels, TheBuiltFilesAreProved) {
         EXPECT_TRUE(proof.distinct) << wheel.fileName;
         EXPECT_TRUE(proof.covers) << wheel.fileName;
         EXPECT_EQ(proof.rows, wheel.rows) << wheel.fileName;
+        // Read-only files: no one may write them, whoever owns them.
+        using std::filesystem::perms;
+        const perms p = std::filesystem::status(folder / wheel.fileName).permissions();
+        EXPECT_EQ(p & (perms::owner_write | perms::group_write | perms::others_write), perms::none) << wheel.fileName;
+        EXPECT_NE(p & perms::owner_read, perms::none) << wheel.fileName;
     }
     EXPECT_EQ(readFile(folder / kMarkPicture), markPictureBmp());
 }

@@ -52,10 +52,10 @@ bool referencePerGroup(const BandMarking& m, const std::string& row, int loaded)
 }
 
 // The message a check shows; no value when it passes.
-std::optional<std::string> shown(std::optional<Refusal> refusal) {
+std::optional<std::string> shown(std::optional<Message> refusal) {
     if (!refusal)
         return std::nullopt;
-    return refusalText(*refusal);
+    return suite::messageText(kMessages[*refusal]);
 }
 
 bool keeps(const RowTest& test, const std::string& row, int loaded) {

@@ -1,6 +1,7 @@
 // Writes the files the toto programs ship in the program folder: the four
 // 1-error three-way wheels, each built from its construction and proved
-// before it is written, and the mark picture of the marking grid.
+// before it is written, without write permission, and the mark picture of
+// the marking grid.
 #include <cstdio>
 #include <filesystem>
 
@@ -23,8 +24,19 @@ int main(int argc, char** argv) {
                          spec.fileName.data());
             return 1;
         }
-        if (!suite::writeFileAtomic(folder / spec.fileName, toto::wheelFileText(words, spec.matches))) {
+        const std::filesystem::path file = folder / spec.fileName;
+        if (!suite::writeFileAtomic(file, toto::wheelFileText(words, spec.matches))) {
             std::fprintf(stderr, "makewheels: cannot write %.*s\n", static_cast<int>(spec.fileName.size()),
+                         spec.fileName.data());
+            return 1;
+        }
+        // Shipped as read-only files.
+        std::filesystem::permissions(file,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove, ec);
+        if (ec) {
+            std::fprintf(stderr, "makewheels: cannot make %.*s read-only\n", static_cast<int>(spec.fileName.size()),
                          spec.fileName.data());
             return 1;
         }

@@ -1,12 +1,13 @@
 #include "toto/shared/form1.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QShortcut>
 
 #include "common/core/lastpath.h"
 #include "common/core/numtext.h"
@@ -17,8 +18,10 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
+#include "toto/messages.h"
 #include "toto/runlog.h"
 #include "toto/shared/markgrid.h"
 #include "toto/shippedwheels.h"
@@ -31,8 +34,6 @@ namespace toto {
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The window's small picture: a toto slip with a few marked signs.
 QWidget* createPicture(QWidget* parent) {
@@ -67,6 +68,18 @@ constexpr WindowDesign kFileWindow{
 
 constexpr unsigned kPath = flag::Border | flag::AlignRight;
 
+// The hit check list and the distribution, wide enough for whole lines in
+// the fixed face: an entry of 42 characters beside the scroll bar (row
+// numbers up to 99999) and 14 lines with five-digit counts without one. The
+// room comes from the margins and gaps around them. The match digits over
+// and under the list stand over its signs, one character in from its text.
+constexpr int kList1Left = 60;
+constexpr int kList1Width = 4485;
+constexpr int kDigitsLeft = kList1Left + 165;
+constexpr int kList3Left = 4605;
+constexpr int kList3Width = 1215;
+constexpr int kBesideLists = kList3Left + kList3Width + 60;  // the grid, the result lines
+
 // clang-format off
 const Control kMarkedControls[] = {
     {"Command3D6", Kind::Button3D, "Input file név:", colour::Green, {420, 195, 1680, 375}},
@@ -83,11 +96,12 @@ const Control kMarkedControls[] = {
     {"Label6", Kind::Label, "", {}, {4290, 1110, 1245, height::Label}},
     {"Label11", Kind::Label, "Kihagy:", {}, {3465, 1470, 780, height::Label}},
     {"Label8", Kind::Label, "", {}, {4290, 1470, 1245, height::Label}},
-    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
-    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
-    {"List3", Kind::List, "", {}, {4365, 1890, 1170, 2790}, nullptr, flag::FixedFont},
-    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4775, 2910, 225}, nullptr, flag::FixedFont},
-    {"Grid1", Kind::Custom, "", {}, {5715, 120, 3375, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
+    {"Label1(1)", Kind::Label, kDigits, {}, {kDigitsLeft, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {kList1Left, 1890, kList1Width, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4775, 2910, 225}, nullptr, flag::FixedFont},
+    // Trimmed to its columns, to make room for the lists.
+    {"Grid1", Kind::Custom, "", {}, {kBesideLists, 120, 3285, 4860}, nullptr, 0, {}, nullptr, makeControl<MarkGrid>},
     {"Label5", Kind::Label, "", {}, {6060, 5100, 330, 285}, nullptr, flag::Border},
     {"Label2", Kind::Label, "", {}, {6720, 5100, 330, 285}, nullptr, flag::Border},
     {"Command3D5", Kind::Button3D, "KijelölésTöröl", colour::Blue, {7245, 5055, 1470, 390}},
@@ -95,6 +109,20 @@ const Control kMarkedControls[] = {
     {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Magenta, {473, 5925, 2175, 465}},
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5925, 2175, 465}},
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5925, 2175, 465}, nullptr, flag::Bold},
+    // Boxes 2 to 13 after the buttons in the tab order, beside box 1: a
+    // gap of 60 twips after it, the others edge to edge.
+    {"Check1(2)", Kind::CheckBox, " 2", {}, {1200, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(3)", Kind::CheckBox, " 3", {}, {1830, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(4)", Kind::CheckBox, " 4", {}, {2460, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(5)", Kind::CheckBox, " 5", {}, {3090, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(6)", Kind::CheckBox, " 6", {}, {3720, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(7)", Kind::CheckBox, " 7", {}, {4350, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(8)", Kind::CheckBox, " 8", {}, {4980, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(9)", Kind::CheckBox, " 9", {}, {5610, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(10)", Kind::CheckBox, " 10", {}, {6240, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(11)", Kind::CheckBox, " 11", {}, {6870, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(12)", Kind::CheckBox, " 12", {}, {7500, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(13)", Kind::CheckBox, " 13", {}, {8130, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
 };
 // clang-format on
 
@@ -116,15 +144,29 @@ const Control kFileControls[] = {
     {"Picture1", Kind::Custom, "", {}, {5460, 1185, 555, 510}, nullptr, 0, {}, nullptr, createPicture},
     {"Label5", Kind::Label, "", {}, {6870, 1140, 750, 225}},
     {"Label12", Kind::Label, "", {}, {6720, 1500, 1065, 225}},
-    {"Label1(1)", Kind::Label, kDigits, {}, {210, 1605, 2910, 225}, nullptr, flag::FixedFont},
-    {"List1", Kind::List, "", {}, {135, 1890, 4050, 2790}, nullptr, flag::FixedFont},
-    {"List3", Kind::List, "", {}, {4320, 1890, 1170, 2790}, nullptr, flag::FixedFont},
-    {"List2", Kind::List, "", {}, {5625, 1890, 3405, 2790}, nullptr, flag::FixedFont},
-    {"Label1(0)", Kind::Label, kDigits, {}, {210, 4765, 2910, 225}, nullptr, flag::FixedFont},
+    {"Label1(1)", Kind::Label, kDigits, {}, {kDigitsLeft, 1605, 2910, 225}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {kList1Left, 1890, kList1Width, 2790}, nullptr, flag::FixedFont},
+    {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
+    // Narrowed to make room for the lists; its lines still show whole.
+    {"List2", Kind::List, "", {}, {kBesideLists, 1890, 9030 - kBesideLists, 2790}, nullptr, flag::FixedFont},
+    {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4765, 2910, 225}, nullptr, flag::FixedFont},
     {"Check1(1)", Kind::CheckBox, " 1", {}, {600, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
     {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Purple, {473, 5675, 2175, 465}},
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5675, 2175, 465}},
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5675, 2175, 465}, nullptr, flag::Bold},
+    // As on the other window.
+    {"Check1(2)", Kind::CheckBox, " 2", {}, {1275, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(3)", Kind::CheckBox, " 3", {}, {1890, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(4)", Kind::CheckBox, " 4", {}, {2505, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(5)", Kind::CheckBox, " 5", {}, {3120, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(6)", Kind::CheckBox, " 6", {}, {3735, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(7)", Kind::CheckBox, " 7", {}, {4350, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(8)", Kind::CheckBox, " 8", {}, {4965, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(9)", Kind::CheckBox, " 9", {}, {5580, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(10)", Kind::CheckBox, " 10", {}, {6195, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(11)", Kind::CheckBox, " 11", {}, {6810, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(12)", Kind::CheckBox, " 12", {}, {7425, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(13)", Kind::CheckBox, " 13", {}, {8040, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
 };
 // clang-format on
 
@@ -140,7 +182,7 @@ QString elapsedText(const QElapsedTimer& timer) { return q(suite::formatHms(time
 
 }  // namespace
 
-Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
+Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve), busy_(this) {
     const bool marked = sieve_ == Sieve::Marked;
     setupWindow(this, marked ? kMarkedWindow : kFileWindow);
     if (marked)
@@ -156,7 +198,8 @@ Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
     Label2 = control<Label>(this, "Label2");
     List1 = control<ListBox>(this, "List1");
     List3 = control<ListBox>(this, "List3");
-    Check1[1] = control<QCheckBox>(this, "Check1(1)");
+    for (int k = 1; k <= 13; ++k)
+        Check1[static_cast<std::size_t>(k)] = control<QCheckBox>(this, arrayName("Check1", k));
     if (marked) {
         Grid1 = control<MarkGrid>(this, "Grid1");
         Grid1->setPictureName(std::string(kMarkPictureUpper));
@@ -171,17 +214,19 @@ Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve) {
     QFont big = exit->font();
     big.setPointSizeF(9.75);
     exit->setFont(big);
+    // "Kilép" stops a run: the normal pointer over it.
+    busy_ = BusyState(this, exit);
+    // The design has no stop button: Esc stops a running filter or check.
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] { busy_.requestStop(); });
 
-    const auto clicked = [this](const char* name, void (Form1::*handler)()) {
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    };
-    clicked("Command3D6", &Form1::Command3D6_Click);
-    clicked("Command3D8", &Form1::Command3D8_Click);
-    clicked("Command3D4", &Form1::Command3D4_Click);
-    clicked("Command3D5", &Form1::Command3D5_Click);
-    clicked("Command3D1", &Form1::Command3D1_Click);
-    clicked("Command3D3", &Form1::Command3D3_Click);
-    clicked("Command3D2", &Form1::Command3D2_Click);
+    connectClicks(this, {{"Command3D6", &Form1::Command3D6_Click},
+                         {"Command3D8", &Form1::Command3D8_Click},
+                         {"Command3D4", &Form1::Command3D4_Click},
+                         {"Command3D5", &Form1::Command3D5_Click},
+                         {"Command3D1", &Form1::Command3D1_Click},
+                         {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D2", &Form1::Command3D2_Click}});
 }
 
 Form1::~Form1() = default;
@@ -191,21 +236,6 @@ void Form1::Form_Load() {
         Grid1->setUp();
         Label5->clear();
         Label2->clear();
-    }
-    // Boxes 2 to 13 beside the first: a gap of 60 twips after box 1, the
-    // others edge to edge.
-    const int left = sieve_ == Sieve::Marked ? 510 : 600;
-    const int top = sieve_ == Sieve::Marked ? 5565 : 5220;
-    const int width = sieve_ == Sieve::Marked ? 630 : 615;
-    for (int k = 2; k <= 13; ++k) {
-        QCheckBox*& box = Check1[static_cast<std::size_t>(k)];
-        if (!box) {
-            box = new QCheckBox(q(suite::str(k)), this);
-            box->setObjectName(arrayName("Check1", k));
-            setBackground(box, colour::FormGrey.toQColor());
-            placeTwips(box, left + (k - 1) * width + 60, top, width, 210);
-        }
-        box->show();
     }
     for (int k = 1; k <= 13; ++k)
         Check1[static_cast<std::size_t>(k)]->setChecked(false);
@@ -219,14 +249,24 @@ SkipSet Form1::skipSet() const {
 }
 
 void Form1::Grid1_Click() {
+    // The marks are the result a run is judging by.
+    if (busy_.isBusy())
+        return;
     Grid1->toggleCurrent();
     Label5->setText(q(countLabelText(Grid1->marks().markedCellCount())));
     Label2->setText(q(countLabelText(Grid1->marks().markedMatchCount())));
 }
 
 void Form1::Command3D2_Click() {
+    busy_.requestStop();
     emit endProgram();
     close();
+}
+
+void Form1::closeEvent(QCloseEvent* e) {
+    // A run stops at its next hand-over and writes nothing.
+    busy_.requestStop();
+    QWidget::closeEvent(e);
 }
 
 void Form1::fullInputCheck(const QString& path) {
@@ -237,7 +277,7 @@ void Form1::fullInputCheck(const QString& path) {
     if (!check.readable)
         return;
     if (!check.rows) {
-        messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[Message::BadFormat], {}, kTitle);
         inputPath_.clear();
         Label7->clear();
         Label4->clear();
@@ -251,9 +291,11 @@ void Form1::fullInputCheck(const QString& path) {
 }
 
 void Form1::Command3D6_Click() {
+    if (busy_.isBusy())
+        return;
     CMDialog1.presetOpen();
     CMDialog1.recallLastPath();
-    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilter(q(kDesignedFilter));
     CMDialog1.setFilterIndex(1);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showOpen(this);
@@ -272,6 +314,8 @@ void Form1::handOver(const QString& path) {
 }
 
 void Form1::Command3D8_Click() {
+    if (busy_.isBusy())
+        return;
     PickerRules rules;
     rules.listed = [](std::string_view line) {
         const auto fields = readTotoFields(line);
@@ -281,7 +325,7 @@ void Form1::Command3D8_Click() {
         const auto fields = readTotoFields(line);
         return !fields.empty() && passesLengthTest(fields.front());
     };
-    rules.refusal = q(refusalText(Refusal::BadFormat));
+    rules.refusal = q(kMessages[Message::BadFormat].text);
     rules.title = kTitle;
     ImputBox picker(std::move(rules), this);
     connect(&picker, &ImputBox::chosen, this, &Form1::handOver);
@@ -293,8 +337,10 @@ void Form1::Command3D8_Click() {
 }
 
 void Form1::Command3D4_Click() {
+    if (busy_.isBusy())
+        return;
     CMDialog1.presetSave(QStringLiteral("otkulcs.txt"));
-    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilter(q(kDesignedFilter));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showSave(this);
     if (!chosen)
@@ -303,7 +349,7 @@ void Form1::Command3D4_Click() {
     const auto path = toPath(*chosen);
     if ((!inputPath_.isEmpty() && suite::sameFile(path, toPath(inputPath_))) ||
         isShippedWheel(suite::ui::programFolder(), path)) {
-        messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[Message::BadOutputName], {}, kTitle);
         return;
     }
     // The chosen file exists, empty, from now on, as the player confirmed.
@@ -316,6 +362,8 @@ void Form1::Command3D4_Click() {
 }
 
 void Form1::Command3D5_Click() {
+    if (busy_.isBusy())
+        return;
     if (sieve_ == Sieve::Marked) {
         Grid1->clearMarks();
         Label5->clear();
@@ -324,7 +372,7 @@ void Form1::Command3D5_Click() {
     }
     CMDialog1.presetOpen();
     CMDialog1.recallLastPath();
-    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilter(q(kDesignedFilter));
     CMDialog1.setFilterIndex(1);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showOpen(this);
@@ -339,10 +387,10 @@ void Form1::Command3D5_Click() {
             return;
         case ResultLoad::Status::BadLine:
             // The result file loaded before stays in force.
-            messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::BadFormat], {}, kTitle);
             return;
         case ResultLoad::Status::TooLong:
-            messageBox(this, q(refusalText(Refusal::ResultTooLong)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::ResultTooLong], {}, kTitle);
             break;
         case ResultLoad::Status::Loaded:
             break;
@@ -365,6 +413,8 @@ std::unique_ptr<HitCounter> Form1::counter() {
 }
 
 void Form1::Command3D1_Click() {
+    if (busy_.isBusy())
+        return;
     SieveState state;
     state.hasInput = !inputPath_.isEmpty();
     state.hasOutput = !outputPath_.isEmpty();
@@ -372,24 +422,27 @@ void Form1::Command3D1_Click() {
     state.resultLines = result_.signs.size();
     state.skip = skipSet();
     if (const auto refusal = checkFilter(state)) {
-        messageBox(this, q(refusalText(*refusal)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[*refusal], {}, kTitle);
         return;
     }
     QElapsedTimer clock;
     clock.start();
     auto hits = counter();
+    const QString countBefore = Label4->text();
     FilterOutcome outcome;
     {
-        BusyState busy(this);
-        SlicedRun run(busy, {}, 30, showCountIn(Label4));
-        run.setYield(false);  // the window takes no input until the run ends
+        SlicedRun run(busy_, 30, showCountIn(Label4));
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
+    // A run that wrote nothing leaves no count of its own behind.
+    if (outcome.status != FilterOutcome::Status::Done)
+        Label4->setText(countBefore);
     switch (outcome.status) {
         case FilterOutcome::Status::InputUnreadable:
+        case FilterOutcome::Status::Stopped:
             return;
         case FilterOutcome::Status::BadOutput:
-            messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::BadOutputName], {}, kTitle);
             return;
         case FilterOutcome::Status::CannotWrite:
             showSaveFailure(this, outputPath_, kTitle);
@@ -413,35 +466,37 @@ void Form1::Command3D1_Click() {
 }
 
 void Form1::Command3D3_Click() {
+    if (busy_.isBusy())
+        return;
     SieveState state;
     state.hasInput = !Label7->text().isEmpty();
     state.marks = Grid1 ? &Grid1->marks() : nullptr;
     state.resultLines = result_.signs.size();
     if (const auto refusal = checkHitCheck(state)) {
-        messageBox(this, q(refusalText(*refusal)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[*refusal], {}, kTitle);
         return;
     }
     QElapsedTimer clock;
     clock.start();
     auto hits = counter();
-    HitCheck check;
-    {
-        BusyState busy(this);
-        SlicedRun run(busy, {}, 30, showCountIn(Label4));
-        run.setYield(false);  // the window takes no input until the run ends
-        check = runHitCheck(toPath(inputPath_), *hits, run);
-    }
+    const QString countBefore = Label4->text();
+    // The hourglass until the lists are filled and selected.
+    SlicedRun run(busy_, 30, showCountIn(Label4));
+    HitCheck check = runHitCheck(toPath(inputPath_), *hits, run);
     if (!check.readable)
         return;
+    if (check.stopped) {
+        // The lists keep the last whole check.
+        Label4->setText(countBefore);
+        return;
+    }
+    Label4->setText(q(suite::plain(check.read)));
+    Label4->repaint();
     List1->clear();
     List3->clear();
-    List1->addItems(check.entries);
+    List1->addItems(std::move(check.entries));
     List3->addItems(distributionLines(check.distribution));
-    QItemSelectionModel* selection = List1->selectionModel();
-    for (std::size_t i = 0; i < check.selected.size(); ++i)
-        if (check.selected[i])
-            selection->select(List1->listModel()->index(static_cast<int>(i)), QItemSelectionModel::Select);
-    Label4->setText(q(suite::plain(check.read)));
+    List1->selectRows(std::move(check.starred));
     if (Label12)
         Label12->setText(elapsedText(clock));
 }

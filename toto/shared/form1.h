@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/busy.h"
 #include "common/ui/dialogs.h"
 #include "toto/filterrun.h"
 
 class QCheckBox;
+class QCloseEvent;
 
 namespace suite::ui {
 class Button3D;
@@ -57,6 +59,9 @@ public:
 signals:
     void endProgram();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void fullInputCheck(const QString& path);
     void handOver(const QString& path);
@@ -78,6 +83,9 @@ private:
     suite::ui::ListBox* List2 = nullptr;  // result lines
     std::array<QCheckBox*, 14> Check1{};
     suite::ui::FileDialog CMDialog1;
+    // A filter run or hit check: the window's other actions wait; Esc,
+    // "Kilép" and closing the window stop it.
+    suite::ui::BusyState busy_;
 
     QString inputPath_;
     QString outputPath_;

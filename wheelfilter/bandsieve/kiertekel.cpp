@@ -12,12 +12,13 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/seged.h"
 #include "common/ui/widgets.h"
 #include "wheelfilter/bandfilter.h"
 #include "wheelfilter/bandsieve/valaszt.h"
-#include "wheelfilter/shared/refusal.h"
+#include "wheelfilter/messages.h"
 #include "wheelfilter/wheelscan.h"
 
 namespace wheelfilter {
@@ -25,8 +26,6 @@ namespace wheelfilter {
 using namespace suite::ui;
 
 namespace {
-
-QString q(std::string_view s) { return qtText(s); }
 
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
@@ -160,11 +159,11 @@ void Kiertekel::Command3D5_Click() {
         return;
     // Emptying the chosen file must never empty the wheel to be filtered.
     if (!inputPath_.isEmpty() && suite::sameFile(toPath(inputPath_), toPath(*path))) {
-        showRefusal(this, Refusal::OutputIsInput);
+        say(this, kMessages[Message::OutputIsInput]);
         return;
     }
     if (!suite::writeFileAtomic(toPath(*path), {})) {
-        showRefusal(this, Refusal::OutputNotMade, path->toStdString());
+        say(this, kMessages[Message::OutputNotMade], {path->toStdString()});
         return;
     }
     suite::rememberLastPath(programFolder(), path->toStdString());
@@ -173,7 +172,7 @@ void Kiertekel::Command3D5_Click() {
 
 void Kiertekel::Command3D4_Click() {
     if (List1->count() == 0) {
-        showRefusal(this, Refusal::NothingToMark);
+        say(this, kMessages[Message::NothingToMark]);
         return;
     }
     const double rowSize = suite::val(Label3->text().toStdString());
@@ -187,7 +186,7 @@ void Kiertekel::Command3D4_Click() {
             option = i;
     const std::optional<FormKind> kind = chooseForm(option, rowSize, highest);
     if (!kind) {
-        showRefusal(this, Refusal::NoFittingForm);
+        say(this, kMessages[Message::NoFittingForm]);
         return;
     }
     std::unique_ptr<Valaszt>& form = forms_.at(static_cast<std::size_t>(*kind));
@@ -213,7 +212,7 @@ void Kiertekel::runFilter(const RowTest& test) {
     }
     switch (result.status) {
         case RunStatus::SameFile:
-            showRefusal(this, Refusal::OutputIsInput);
+            say(this, kMessages[Message::OutputIsInput]);
             return;
         case RunStatus::InputUnreadable:
             return;
@@ -236,8 +235,8 @@ void Kiertekel::Command3D2_Click() {
     const FilterSettings settings{List1->count() > 0, !filteredPath_.isEmpty()};
     const std::string least = Text1->text().toStdString();
     const std::string most = Text2->text().toStdString();
-    if (const std::optional<Refusal> refused = checkGroupCount(settings, state_, least, most)) {
-        showRefusal(this, *refused);
+    if (const std::optional<Message> refused = checkGroupCount(settings, state_, least, most)) {
+        say(this, kMessages[*refused]);
         return;
     }
     runFilter(GroupCountTest(state_, suite::val(least), suite::val(most)));
@@ -245,8 +244,8 @@ void Kiertekel::Command3D2_Click() {
 
 void Kiertekel::Command3D3_Click() {
     const FilterSettings settings{List1->count() > 0, !filteredPath_.isEmpty()};
-    if (const std::optional<Refusal> refused = checkPerGroup(settings, state_, Label3->text().toStdString())) {
-        showRefusal(this, *refused);
+    if (const std::optional<Message> refused = checkPerGroup(settings, state_, Label3->text().toStdString())) {
+        say(this, kMessages[*refused]);
         return;
     }
     runFilter(PerGroupTest(state_, loadedRowSize_));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/ui/dialogs.h"
+#include "common/ui/qtext.h"
 #include "wheelfilter/bandmarking.h"
 #include "wheelfilter/messages.h"
 
@@ -29,7 +30,7 @@ class Valaszt;
 class Kiertekel : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QString::fromUtf8(kBandStamp.data(), kBandStamp.size());
+    inline static const QString kTitle = suite::ui::q(kBandStamp);
 
     // The window of the program, with marking data of its own.
     explicit Kiertekel(QWidget* parent = nullptr);

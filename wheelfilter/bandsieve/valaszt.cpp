@@ -9,17 +9,16 @@
 #include "common/core/textfile.h"
 #include "common/ui/layout.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
-#include "wheelfilter/shared/refusal.h"
+#include "wheelfilter/messages.h"
 
 namespace wheelfilter {
 
 using namespace suite::ui;
 
 namespace {
-
-QString q(std::string_view s) { return qtText(s); }
 
 const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
@@ -218,12 +217,8 @@ Valaszt::Valaszt(BandMarking& shared, FormKind kind, QWidget* mainWindow, std::f
     buildControls(this, f.controls);
 
     Command3D2.resize(static_cast<std::size_t>(form_.numbers()) + 1);
-    for (int n = 0; n <= form_.numbers(); ++n) {
+    for (int n = 0; n <= form_.numbers(); ++n)
         Command3D2[static_cast<std::size_t>(n)] = control<Button3D>(this, arrayName("Command3D2", n));
-        if (n > 0)
-            connect(Command3D2[static_cast<std::size_t>(n)], &QPushButton::clicked, this,
-                    [this, n] { Command3D2_Click(n); });
-    }
     for (int i = 0; i < kGroups; ++i) {
         Option3D1[i] = control<Option3D>(this, arrayName("Option3D1", i));
         Text1[i] = control<TextBox>(this, arrayName("Text1", i));
@@ -234,7 +229,8 @@ Valaszt::Valaszt(BandMarking& shared, FormKind kind, QWidget* mainWindow, std::f
     }
     Label1 = control<Label>(this, "Label1");
 
-    connectClicks(this, {{"Command3D4", &Valaszt::Command3D4_Click},
+    connectClicks(this, {{"Command3D2", &Valaszt::Command3D2_Click},
+                         {"Command3D4", &Valaszt::Command3D4_Click},
                          {"Command3D3", &Valaszt::Command3D3_Click},
                          {"Command3D6", &Valaszt::Command3D6_Click},
                          {"Command3D7", &Valaszt::Command3D7_Click},
@@ -328,7 +324,7 @@ void Valaszt::Command3D4_Click() {
         Text2[i]->setText(q(maxs[i]));
     }
     if (outcome.failedGroup != 0) {
-        showRefusal(this, Refusal::GroupMismatch, suite::str(outcome.failedGroup));
+        say(this, kMessages[Message::GroupMismatch], {suite::str(outcome.failedGroup)});
         return;
     }
     leave();

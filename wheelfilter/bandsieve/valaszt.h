@@ -11,6 +11,7 @@
 
 #include "common/ui/dialogs.h"
 #include "common/ui/palette.h"
+#include "common/ui/qtext.h"
 #include "wheelfilter/bandmarking.h"
 #include "wheelfilter/messages.h"
 
@@ -26,7 +27,7 @@ namespace wheelfilter {
 class Valaszt : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QString::fromUtf8(kBandStamp.data(), kBandStamp.size());
+    inline static const QString kTitle = suite::ui::q(kBandStamp);
     // The caption colour of an absent number.
     inline static const QColor kAbsentColour = suite::ui::colour::FormGrey.toQColor();
 

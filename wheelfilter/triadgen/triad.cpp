@@ -13,19 +13,18 @@
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "wheelfilter/blockpattern.h"
+#include "wheelfilter/messages.h"
 #include "wheelfilter/patternfilter.h"
-#include "wheelfilter/shared/refusal.h"
 
 namespace wheelfilter {
 
 using namespace suite::ui;
 
 namespace {
-
-QString q(std::string_view s) { return qtText(s); }
 
 const QString kOpenFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
@@ -174,9 +173,9 @@ void Triad::Command3D11_Click() {
         Label4->setText(q(suite::str(List1->count())));
     }
     if (load->stop == WheelLoadStop::BadRow)
-        showRefusal(this, Refusal::BadWheelRow);
+        say(this, kMessages[Message::BadWheelRow]);
     if (load->stop == WheelLoadStop::Full)
-        showRefusal(this, Refusal::ListFull);
+        say(this, kMessages[Message::ListFull]);
 }
 
 void Triad::Command3D4_Click() {
@@ -184,14 +183,14 @@ void Triad::Command3D4_Click() {
     if (text.empty())
         return;
     if (!isWheelRowText(text)) {
-        showRefusal(this, Refusal::BadTypedRow);
+        say(this, kMessages[Message::BadTypedRow]);
         return;
     }
     if (text == lastAdded_)
         return;
     // The list holds no more rows than a loaded wheel may have.
     if (!List1->addItem(text)) {
-        showRefusal(this, Refusal::ListFull);
+        say(this, kMessages[Message::ListFull]);
         return;
     }
     lastAdded_ = text;
@@ -227,7 +226,7 @@ void Triad::List5_Click() {
 
 void Triad::Command3D2_Click() {
     if (List2->count() == 0) {
-        showRefusal(this, Refusal::NothingKept);
+        say(this, kMessages[Message::NothingKept]);
         return;
     }
     CMDialog1.presetSave(QStringLiteral("kulcs5.txt"));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/ui/dialogs.h"
+#include "common/ui/qtext.h"
 #include "wheelfilter/messages.h"
 
 namespace suite::ui {
@@ -20,8 +21,8 @@ namespace wheelfilter {
 class Triad : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QString::fromUtf8(kTriadStamp.data(), kTriadStamp.size());
-    inline static const QString kLoadTitle = QString::fromUtf8(kTriadLoadStamp.data(), kTriadLoadStamp.size());
+    inline static const QString kTitle = suite::ui::q(kTriadStamp);
+    inline static const QString kLoadTitle = suite::ui::q(kTriadLoadStamp);
 
     explicit Triad(QWidget* parent = nullptr);
     ~Triad() override;

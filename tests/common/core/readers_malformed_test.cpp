@@ -166,7 +166,8 @@ Outcome replayLotto5History(const fs::path& dir) {
     if (b.nothing || !history.findSerial(b.from))
         return o;
     const drawreplay::Wheel5 wheel(goldenWheel());
-    const drawreplay::ReplayResult r = drawreplay::replayWheel(history, wheel, b.from, b.to);
+    suite::QuietObserver quiet;
+    const drawreplay::ReplayResult r = drawreplay::replayWheel(history, wheel, b.from, b.to, quiet);
     const std::int64_t evaluated = std::accumulate(r.distribution.begin(), r.distribution.end(), std::int64_t{0});
     EXPECT_LE(static_cast<std::size_t>(evaluated), history.lines.size() * wheel.size());
     o.detail += "last " + std::to_string(r.lastDraw) + " evaluated " + std::to_string(evaluated) + " hits " +
@@ -179,7 +180,8 @@ Outcome replayLotto5Wheel(const fs::path& dir) {
     if (!rows)
         return refused();
     const drawreplay::Wheel5 wheel(*rows);
-    const drawreplay::ReplayResult r = drawreplay::replayWheel(goldenHistory(), wheel, 1, 4);
+    suite::QuietObserver quiet;
+    const drawreplay::ReplayResult r = drawreplay::replayWheel(goldenHistory(), wheel, 1, 4, quiet);
     EXPECT_LE(r.wheelLines.size(), wheel.size());
     Outcome o{false, rows->size(), {}};
     if (r.outcome == drawreplay::ReplayOutcome::MalformedRow)

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
 namespace suite::ui {
 namespace {
@@ -43,6 +45,21 @@ TEST_F(BusyStateTest, ScopeEndsTheBusyStateWhenLeft) {
     EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(BusyStateTest, AStopAskedEndsTheRunningActionAndNotTheNextOne) {
+    {
+        SlicedRun run(busy, 1);
+        EXPECT_FALSE(run.stopRequested());
+        // The stop button is clicked while the event loop runs in a slice.
+        QObject::connect(stop, &QPushButton::clicked, [this] { busy.requestStop(); });
+        QTimer::singleShot(0, stop, &QPushButton::click);
+        while (!run.stopRequested())
+            ;
+    }
+    EXPECT_FALSE(busy.isBusy());
+    SlicedRun next(busy, 1);
+    EXPECT_FALSE(next.stopRequested()) << "a stop asked before is not carried over";
+}
+
 TEST(TimeSlice, LetsTheEventLoopRunOnlyOnceTheSliceHasPassed) {
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
@@ -59,6 +76,21 @@ TEST(TimeSlice, LetsTheEventLoopRunOnlyOnceTheSliceHasPassed) {
     while (!shortSlice.poll())
         ASSERT_FALSE(delivered);
     EXPECT_TRUE(delivered);
+}
+
+// Many quick steps, then slow ones (counting, then writing a file block by
+// block): the slice still passes at a slow step, not thousands of them
+// later.
+TEST(TimeSlice, FiresOnSlowStepsAfterManyQuickOnes) {
+    TimeSlice slice(5);
+    for (int step = 0; step < 2'000'000; ++step)
+        slice.poll();
+    int slowSteps = 0;
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ++slowSteps;
+    } while (!slice.poll() && slowSteps < 100);
+    EXPECT_LT(slowSteps, 100);
 }
 
 }  // namespace

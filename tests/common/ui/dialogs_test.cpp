@@ -30,6 +30,25 @@ TEST(MessageBox, GoesThroughTheHook) {
     EXPECT_EQ(r.buttons, MsgButtons::YesNo);
 }
 
+TEST(MessageBox, SayShowsATableMessageWithItsValues) {
+    enum class Id { Refused, Asked };
+    static constexpr auto kTable = suite::messageTable<Id>({
+        {Id::Refused, {"Hiba a %1 megadásakor !", ""}},
+        {Id::Asked, {"Biztos ?", "Velmoro-Soft/2007", MsgIcon::Question, MsgButtons::OkCancel}},
+    });
+    test::DialogAnswers answers;
+    answers.messageAnswer = MsgResult::Cancel;
+    say(nullptr, kTable[Id::Refused], {"/nincs/ott.txt"}, "Velmoro-Soft/2010");
+    EXPECT_EQ(say(nullptr, kTable, suite::Said<Id>{Id::Asked}, "nem ez"), MsgResult::Cancel);
+    ASSERT_EQ(answers.messages.size(), 2u);
+    EXPECT_EQ(answers.messages[0].text, "Hiba a /nincs/ott.txt megadásakor !");
+    EXPECT_EQ(answers.messages[0].title, "Velmoro-Soft/2010");  // the table gives none
+    EXPECT_EQ(answers.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(answers.messages[1].title, "Velmoro-Soft/2007");  // the table's own wins
+    EXPECT_EQ(answers.messages[1].icon, MsgIcon::Question);
+    EXPECT_EQ(answers.messages[1].buttons, MsgButtons::OkCancel);
+}
+
 TEST(MessageBox, SaveFailureNamesThePath) {
     test::DialogAnswers answers;
     showSaveFailure(nullptr, "/nincs/kulcs.txt", "Velmoro-Soft/99");

@@ -2,13 +2,24 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
+#include <functional>
+
+#include "../../support/window_support.h"
+
+#include "common/ui/platform.h"
 
 namespace suite::ui {
 namespace {
+
+using test::shownOnScreen;
+using test::textLines;
 
 std::vector<std::string> numbered(int count, const std::string& prefix) {
     std::vector<std::string> rows;
@@ -159,6 +170,51 @@ TEST(ListBox, WideRowsScrollSideways) {
     }
 }
 
+// Rows added while a long action runs are painted in the slice they came
+// in, whichever way the paint comes: by the event loop between two slices
+// of the work, or at once (an expose). Every row in view shows text in
+// what the platform shows, in the sorted list (each row lands on top, all
+// others move down) and in the plain one (rows come at the end).
+TEST(ListBox, RowsAddedDuringAnActionArePaintedAtTheNextPaint) {
+    QWidget* listWidget = nullptr;
+    const std::pair<const char*, std::function<void()>> paints[] = {
+        {"event loop slice", [] { QCoreApplication::processEvents(); }},
+        {"repaint at once", [&listWidget] { listWidget->repaint(); }},
+    };
+    for (const auto& [paint, paintNow] : paints) {
+        for (const bool sorted : {true, false}) {
+            QWidget window;
+            window.resize(240, 200);
+            ListBox list(sorted, &window);
+            listWidget = list.viewport();
+            list.setGeometry(10, 10, 200, 180);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            int filledSlices = 0;
+            for (int slice = 0; slice < 25; ++slice) {
+                for (int k = 0; k < 2; ++k) {
+                    const int n = 99 - 2 * slice - k;  // falling: each lands first in the sorted list
+                    list.addItem(" " + std::to_string(n) + " 45 46 47 ");
+                }
+                paintNow();
+                const QImage shown = shownOnScreen(list.viewport());
+                int inView = 0;
+                for (int row = 0; row < list.count(); ++row) {
+                    const QRect r = list.visualRect(list.listModel()->index(row));
+                    if (!list.viewport()->rect().contains(r))
+                        continue;
+                    ++inView;
+                    EXPECT_GT(textLines(shown.copy(r)), 0) << paint << (sorted ? " sorted" : " plain") << ", slice "
+                                                           << slice << ", row " << row << " of " << list.count();
+                }
+                if (inView < list.count())
+                    ++filledSlices;
+            }
+            EXPECT_GT(filledSlices, 0) << "the list never filled its height";
+        }
+    }
+}
+
 // The designed list box ran its Click on every change of the selected line,
 // by mouse or by keyboard, and its DblClick on a double-click anywhere in
 // the list.
@@ -232,6 +288,71 @@ TEST(ListBox, MouseClickAndDoubleClickAnywhere) {
             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, first);
             EXPECT_EQ(events.doubles, 2);
             EXPECT_LE(events.clicks, 1) << "a double-click is at most one Click";
+        }
+    }
+}
+
+// Many rows selected in one step select exactly what selecting them one by
+// one does, neighbours as one range, on top of what was selected before.
+TEST(ListBox, SelectingManyRowsAtOnceMatchesOneByOne) {
+    struct Case {
+        const char* what;
+        std::vector<int> before;
+        std::vector<int> rows;
+        int ranges;  // of the selection afterwards
+    };
+    const Case cases[] = {
+        {"none", {}, {}, 0},
+        {"one run", {}, {2, 3, 4, 5}, 1},
+        {"every other row", {}, {0, 2, 4, 6, 8}, 5},
+        {"unordered, twice over", {}, {7, 1, 2, 7, 8, 0}, 2},
+        {"past both ends", {}, {-3, -1, 0, 9, 10, 40}, 2},
+        {"beside a row selected before", {5}, {3, 4, 8}, 3},
+    };
+    for (const Case& c : cases) {
+        ListBox many, single;
+        for (ListBox* l : {&many, &single}) {
+            l->setSelectionMode(QAbstractItemView::MultiSelection);
+            l->addItems(numbered(10, "r"));
+            for (int row : c.before)
+                l->selectionModel()->select(l->listModel()->index(row), QItemSelectionModel::Select);
+        }
+        many.selectRows(c.rows);
+        for (int row : c.rows)
+            if (row >= 0 && row < single.count())
+                single.selectionModel()->select(single.listModel()->index(row), QItemSelectionModel::Select);
+        for (int row = 0; row < 10; ++row)
+            EXPECT_EQ(many.selectionModel()->isRowSelected(row), single.selectionModel()->isRowSelected(row))
+                << c.what << ", row " << row;
+        EXPECT_EQ(many.selectionModel()->selection().size(), c.ranges) << c.what;
+    }
+}
+
+// The widest row sets the width of every row, measured the way the style
+// measures a row on its own, in a fixed face as in a proportional one.
+TEST(ListBox, RowsAreAsWideAsTheWidestMeasuredAlone) {
+    const std::vector<std::vector<std::string>> cases = {
+        {" 1 x 2 1 x 2 1 x 2 1 x 2 1 x  13 *  98415", " 13   98415", "", "~!{}|"},
+        {"0123456789", "iiiiiiiiiiiiiiiiiiii", "WWWWWWWWWWWWWWWWWWWW"},
+        {"abc", "\xc5\x91\xc5\x91\xc5\x91\xc5\x91\xc5\x91\xc5\x91\xc5\x91", "tab\there"},
+    };
+    for (const QFont& font : {fixedFont(), windowFont()}) {
+        for (const auto& rows : cases) {
+            ListBox list;
+            QListView plain;
+            QStringListModel model;
+            QStringList texts;
+            for (const std::string& r : rows)
+                texts << QString::fromStdString(r);
+            model.setStringList(texts);
+            plain.setModel(&model);
+            for (QListView* v : {static_cast<QListView*>(&list), &plain})
+                v->setFont(font);
+            list.addItems(rows);
+            int widest = 0;
+            for (int row = 0; row < plain.model()->rowCount(); ++row)
+                widest = std::max(widest, plain.sizeHintForIndex(plain.model()->index(row, 0)).width());
+            EXPECT_EQ(list.sizeHintForColumn(0), widest) << QFontInfo(font).family().toStdString() << " " << rows[0];
         }
     }
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStyleFactory>
 
 namespace suite::ui {
@@ -80,6 +83,25 @@ TEST(Button3D, CaptionShowsItsColourInTheFusionStyle) {
     EXPECT_EQ(pixelsNear(button.grab().toImage(), QColor(255, 0, 0)), 0);
     button.setTextColor(QColor(255, 0, 0));
     EXPECT_GT(pixelsNear(button.grab().toImage(), QColor(255, 0, 0)), 20);
+}
+
+// A background colour shows around the control's content, whatever colour
+// the style fills that kind of control with.
+TEST(Background, FillsEveryKindOfControl) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    const QColor grey(224, 224, 224);
+    QWidget plain;
+    QLabel label(" 1");
+    QCheckBox check(" 1");
+    QRadioButton option(" 1");
+    for (QWidget* w : std::initializer_list<QWidget*>{&plain, &label, &check, &option}) {
+        setBackground(w, grey);
+        w->resize(120, 30);
+        const QImage image = w->grab().toImage();
+        // Beyond the indicator and the caption.
+        for (const QPoint at : {QPoint(110, 3), QPoint(110, 26), QPoint(80, 15)})
+            EXPECT_EQ(image.pixelColor(at), grey) << w->metaObject()->className() << " at " << at.x() << "," << at.y();
+    }
 }
 
 }  // namespace
