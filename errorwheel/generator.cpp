@@ -435,6 +435,7 @@ private:
     static constexpr std::int64_t kLongBlockUs = 2000;
     static constexpr std::size_t kFewSurvivors = 8;
     static constexpr std::size_t kManySurvivors = 64;
+    static constexpr std::int64_t kMostSurvivors = 16384;
     static constexpr std::int64_t kLargestBlock = std::int64_t{1} << 40;
     // How often the calling thread hands over while it waits for a worker.
     static constexpr std::chrono::milliseconds kWaitTurn{2};
@@ -921,8 +922,9 @@ private:
             lock.unlock();
 
             // Past this many survivors the calling thread walks the block
-            // faster than it would test them one by one.
-            const auto most = static_cast<std::size_t>(block.size / 16 + 64);
+            // faster than it would test them one by one; the list is held
+            // to a size that the window of blocks can keep.
+            const auto most = static_cast<std::size_t>(std::min<std::int64_t>(block.size / 16 + 64, kMostSurvivors));
             const int seen = settled_.load(std::memory_order_acquire);
             auto outcome = Walk::Probe::TooMany;
             const auto began = std::chrono::steady_clock::now();

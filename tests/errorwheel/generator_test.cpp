@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <string>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
+#include "common/core/wheelfile.h"
 #include "plain_walk.h"
 
 namespace errorwheel {
@@ -137,6 +140,26 @@ TEST(Generator, DesignedExamplesFromAnEmptyStore) {
                 EXPECT_EQ(lines(store, c.k), c.want)
                     << c.n << " " << c.k << " " << c.errors << " " << c.passes << ", " << mode.name;
             }
+        }
+    }
+}
+
+TEST(Generator, GoldenWheelsFromAnEmptyStore) {
+    // Wheels as the window saves them, made once by the plain walk.
+    struct Case {
+        const char* file;
+        GenerationSettings s;
+    };
+    for (const Case& c : {Case{"12_4_1h.txt", {12, 4, 1, 1}}, Case{"14_6_2h.txt", {14, 6, 2, 2}},
+                          Case{"16_5_2h.txt", {16, 5, 2, 3}}, Case{"20_7_3h.txt", {20, 7, 3, 1}}}) {
+        const std::optional<std::vector<std::string>> golden =
+            suite::readWheelFile(std::filesystem::path(SUITE_TEST_DATA) / "golden" / c.file);
+        ASSERT_TRUE(golden && !golden->empty()) << c.file;
+        for (const Mode& mode : kModes) {
+            WheelStore store;
+            const GenerationResult r = run(store, c.s, mode.options);
+            EXPECT_EQ(r.end, GenerationEnd::Finished);
+            EXPECT_EQ(lines(store, c.s.k), *golden) << c.file << ", " << mode.name;
         }
     }
 }
