@@ -431,11 +431,19 @@ private:
     // shrink when they take long or leave many: long enough to cost little
     // to hand out, short enough that few rows are settled while one is
     // tested (a row the worker cannot see leaves survivors behind it).
-    static constexpr std::int64_t kShortBlockUs = 250;
-    static constexpr std::int64_t kLongBlockUs = 2000;
+    static constexpr std::chrono::microseconds kShortBlock{250};
+    static constexpr std::chrono::microseconds kLongBlock{2000};
     static constexpr std::size_t kFewSurvivors = 8;
     static constexpr std::size_t kManySurvivors = 64;
     static constexpr std::int64_t kMostSurvivors = 16384;
+    // A stretch walked alone first spans this many blocks of the size that
+    // found the rows thick.
+    static constexpr std::int64_t kStretchBlocks = 4;
+    // What handing a block to a worker and back costs about.
+    static constexpr std::chrono::microseconds kHandOver{20};
+    // How long a pass is walked alone before blocks are handed out.
+    static constexpr std::chrono::milliseconds kAloneStart{20};
+    static constexpr std::chrono::milliseconds kNoWait{0};
     static constexpr std::int64_t kLargestBlock = std::int64_t{1} << 40;
     // How often the calling thread hands over while it waits for a worker.
     static constexpr std::chrono::milliseconds kWaitTurn{2};
@@ -639,7 +647,7 @@ private:
         // No list: too many survivors, or the worker ran out of memory.
         bool walkHere = false;
         std::vector<Survivor> survivors;
-        std::int64_t micros = 0;
+        std::chrono::steady_clock::duration time{};  // the worker's
     };
 
     // --- on the calling thread -------------------------------------------------
@@ -754,31 +762,54 @@ private:
 
     Step walkShared(std::int64_t& counter) {
         BlockCursor cursor(n_, k_);
-        bool more = true;
+        bool more = true;  // the cursor has blocks left
         // At least a window of blocks in every pass.
         const std::int64_t largest = std::max<std::int64_t>(
             1, static_cast<std::int64_t>(choose()(n_, k_)) / static_cast<std::int64_t>(lookahead_));
+        aloneUntil_ = 0;
+        stretch_ = 0;
+        // A pass that ends within its first moments is walked alone.
+        const auto handOutFrom = std::chrono::steady_clock::now() + (fixedBlock_ > 0 ? kNoWait : kAloneStart);
         {
             std::lock_guard lock(mutex_);
             ++pass_;
             passThreshold_ = t_;
         }
         for (;;) {
+            std::optional<Block> here;
+            const bool alone = counter < aloneUntil_ || std::chrono::steady_clock::now() < handOutFrom;
             {
                 std::lock_guard lock(mutex_);
                 Block block;
                 unsigned added = 0;
-                while (more && window_.size() < lookahead_) {
+                while (!alone && more && window_.size() < lookahead_) {
                     more = cursor.next(std::min(blockLimit_, largest), block);
                     if (more) {
                         window_.emplace_back().block = block;
                         ++added;
                     }
                 }
-                if (window_.empty())
-                    return Step::Go;
                 for (unsigned i = std::min(added, idle_); i > 0; --i)
                     work_.notify_one();
+                if (window_.empty()) {
+                    // Walking alone, block by block.
+                    const std::int64_t limit = counter < aloneUntil_ ? aloneUntil_ - counter : blockLimit_;
+                    if (more && (more = cursor.next(limit, block)))
+                        here = block;
+                    else
+                        return Step::Go;
+                } else if (!lockstep_ && window_.front().state == Slot::State::Pending) {
+                    // No worker has it yet: walking it here costs no more.
+                    here = window_.front().block;
+                    window_.pop_front();
+                }
+            }
+            if (here) {
+                const Step step = main_.settle(*here);
+                counter = main_.counter();
+                if (step != Step::Go)
+                    return step;
+                continue;
             }
             for (;;) {
                 {
@@ -799,11 +830,31 @@ private:
                     window_.pop_front();
                 }
                 adaptBlocks(slot);
+                const auto began = std::chrono::steady_clock::now();
                 if (const Step step = settleBlock(slot, counter); step != Step::Go)
                     return step;
+                judgeDensity(slot, std::chrono::steady_clock::now() - began, counter);
                 if (counter >= nextReport_ && handover(counter) == Turn::Stop)
                     return Step::Stop;
             }
+        }
+    }
+
+    // Where rows come thick, the calling thread spends about as long on a
+    // worker's block as the worker did, testing again what the worker
+    // could not see: walking alone is then as fast and spares the hand-
+    // overs. After such a block the calling thread walks a stretch alone,
+    // twice as long each time the next block it hands out is as thick.
+    void judgeDensity(const Slot& slot, std::chrono::steady_clock::duration settling, std::int64_t counter) {
+        if (lockstep_)
+            return;
+        if (counter < aloneUntil_)
+            return;  // handed out before the stretch began
+        if (slot.walkHere || 2 * settling + kHandOver > slot.time) {
+            stretch_ = stretch_ == 0 ? kStretchBlocks * slot.block.size : std::min(2 * stretch_, kLargestBlock);
+            aloneUntil_ = counter + stretch_;
+        } else {
+            stretch_ = 0;
         }
     }
 
@@ -844,9 +895,9 @@ private:
         // have not been measured yet.
         const std::int64_t size = slot.block.size;
         const std::size_t survivors = slot.walkHere ? SIZE_MAX : slot.survivors.size();
-        if (survivors > kManySurvivors || slot.micros > kLongBlockUs)
+        if (survivors > kManySurvivors || slot.time > kLongBlock)
             blockLimit_ = std::min(blockLimit_, std::max<std::int64_t>(1, size / 2));
-        else if (survivors <= kFewSurvivors && slot.micros < kShortBlockUs)
+        else if (survivors <= kFewSurvivors && slot.time < kShortBlock)
             blockLimit_ = std::max(blockLimit_, std::min(kLargestBlock, size * 2));
     }
 
@@ -940,8 +991,7 @@ private:
                 walk.reset();
                 pass = 0;
             }
-            const auto micros =
-                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+            const auto time = std::chrono::steady_clock::now() - began;
 
             lock.lock();
             --busy_;
@@ -951,7 +1001,7 @@ private:
                 slot->walkHere = outcome == Walk::Probe::TooMany;
                 if (!slot->walkHere)
                     slot->survivors = std::move(walk->survivors());
-                slot->micros = micros.count();
+                slot->time = time;
             }
             // The calling thread waits for the window's first block, or
             // for the workers to go idle.
@@ -967,6 +1017,10 @@ private:
     const std::int64_t fixedBlock_;
     const bool lockstep_;
     std::int64_t blockLimit_;
+    // The calling thread walks alone up to this counter, and the stretch
+    // that took it there.
+    std::int64_t aloneUntil_ = 0;
+    std::int64_t stretch_ = 0;
     int t_ = 0;
     std::int64_t nextReport_ = kProgressStep;
     std::uint64_t version_ = 0;

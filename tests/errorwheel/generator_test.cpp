@@ -208,9 +208,10 @@ GenerationSettings randomSettings(std::mt19937& rng) {
 }
 
 TEST(Generator, MatchesThePlainWalkOnRandomSeededCases) {
-    // Every mode with workers settles blocks from their survivors; the
-    // blocks of 400 also meet blocks with too many of them, walked on the
-    // calling thread.
+    // Every mode with blocks of a set size settles blocks from their
+    // survivors; the blocks of 400 also meet blocks with too many of them,
+    // walked on the calling thread. (Self-sized blocks are handed out only
+    // once a pass has run a while: these passes end before.)
     std::map<std::string, GenerationResult> shared;
     std::mt19937 rng(20260501);
     for (int i = 0; i < 300; ++i) {
@@ -237,8 +238,9 @@ TEST(Generator, MatchesThePlainWalkOnRandomSeededCases) {
         const GenerationResult& r = shared[mode.name];
         if (mode.options.threads == 1) {
             EXPECT_EQ(r.blocks, 0);
-            continue;
         }
+        if (mode.options.blockSize == 0)
+            continue;
         EXPECT_GT(r.blocks, r.denseBlocks) << mode.name;
         if (mode.options.blockSize == 400) {
             EXPECT_GT(r.denseBlocks, 0);
