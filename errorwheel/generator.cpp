@@ -365,11 +365,12 @@ enum class Turn { Go, Stop, Cleared };
 // With worker threads the pass is cut into blocks. A worker walks a block
 // against the rows settled before it started and lists the candidates that
 // none of them covers (the survivors). Rows are only added while a pass
-// runs, so what those rows cover stays covered. The calling thread settles
-// the blocks in order: each survivor is tested against the rows settled
-// since, and stored when none covers it, so the rows are exactly those of
-// one thread. A block with too many survivors to be worth listing is walked
-// on the calling thread.
+// runs, so what those rows cover stays covered (a clear of the store calls
+// back every block under way). The calling thread settles the blocks in
+// order: each survivor is tested against the rows settled since, and
+// stored when none covers it, so the rows are exactly those of one thread.
+// A block with too many survivors to be worth listing, and stretches where
+// rows come thick, are walked on the calling thread.
 template <class Index>
 class Engine {
 public:

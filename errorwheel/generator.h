@@ -100,11 +100,13 @@ struct EngineOptions {
     // calling thread walks alone.
     unsigned threads = 0;
     IndexKind index = IndexKind::Automatic;
-    // Candidates per block; 0: sized by how long the blocks take.
+    // Candidates per block, handed out from the start of a pass; 0: blocks
+    // sized by how long they take, handed out once a pass has run a while
+    // and only where rows come thin enough for them to pay.
     std::int64_t blockSize = 0;
-    // Settles a window of blocks only once every block of it is tested, so
-    // that which blocks are walked again does not depend on the threads'
-    // timing (for tests).
+    // Hands every block to a worker and settles a window of blocks only
+    // once every block of it is tested, so that what the workers find does
+    // not depend on the threads' timing (for tests).
     bool lockstep = false;
 };
 
