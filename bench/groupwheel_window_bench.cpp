@@ -1,6 +1,8 @@
-// A whole generation run of the grouped generator's main window on the
-// offscreen platform, against the engine alone on the same settings and the
-// same draws: what the window adds (list inserts, labels, event loop slices).
+// A whole generation run of the grouped generator's main window against the
+// engine alone on the same settings and the same draws: what the window
+// adds (list inserts, painting, labels, event loop slices). The platform is
+// the caller's (QT_QPA_PLATFORM, DISPLAY): offscreen only when there is no
+// display at all.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,6 +48,19 @@ MarkingState fiveGroups() {
     return m;
 }
 
+// 45 numbers in one group, as a player marks the form: every box of the
+// group left empty, so its limits are the group's size.
+MarkingState oneGroup() {
+    MarkingState m;
+    for (int n = 1; n <= 45; ++n) {
+        m.marked[n] = 1;
+        m.member[1][n] = 1;
+    }
+    m.groupSize[1] = m.groupMax[1] = m.groupIdentity[1] = m.adjacency[1] = 45;
+    m.markedCount = 45;
+    return m;
+}
+
 // The engine's rows as they come, never stopping.
 class Collect final : public suite::WorkObserver {
 public:
@@ -74,14 +89,14 @@ std::vector<std::string> windowRun(Kiertekel& w) {
 
 double msSince(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
-void BM_WindowAgainstEngine(benchmark::State& state) {
+void BM_WindowAgainstEngine(benchmark::State& state, MarkingState (*marking)()) {
     int messages = 0;
     suite::ui::setMessageHook([&messages](const suite::ui::MessageRequest&) {
         ++messages;
         return suite::ui::MsgResult::Ok;
     });
     GroupWheelState ws;
-    ws.marking = fiveGroups();
+    ws.marking = marking();
     Kiertekel w(ws);
     w.Form_Load();
     using suite::ui::TextBox;
@@ -128,13 +143,15 @@ void BM_WindowAgainstEngine(benchmark::State& state) {
         state.counters["rows"] = static_cast<double>(rows);
     }
 }
-BENCHMARK(BM_WindowAgainstEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WindowAgainstEngine, five_groups, fiveGroups)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_WindowAgainstEngine, one_group, oneGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Set before the application starts: no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The caller's platform; without any display, the offscreen one.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     suite::ui::initApplication(app);
     benchmark::Initialize(&argc, argv);

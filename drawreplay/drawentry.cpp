@@ -45,6 +45,6 @@ DrawGridCheck checkDrawGrid(const GridEditor& grid) {
     return check;
 }
 
-Refused drawRowRefusal(int row) { return {Refusal::DrawRowFailed, {suite::str(row)}}; }
+suite::Said<Message> drawRowRefusal(int row) { return {Message::DrawRowFailed, {suite::str(row)}}; }
 
 }  // namespace drawreplay

@@ -29,6 +29,6 @@ struct DrawGridCheck {
 DrawGridCheck checkDrawGrid(const GridEditor& grid);
 
 // The save's refusal of a failing row ("Hiba a  7 sorban !").
-Refused drawRowRefusal(int row);
+suite::Said<Message> drawRowRefusal(int row);
 
 }  // namespace drawreplay

@@ -16,7 +16,11 @@ namespace drawreplay {
 namespace {
 
 constexpr int kPool = suite::kKenoPool;
-constexpr int kFullHitPlaces = 10;  // the row table of the gap analysis
+constexpr int kFullHitPlaces = 10;        // the row table of the gap analysis
+constexpr std::size_t kSerialDigits = 4;  // "@@@@" and "0000": the serial columns
+
+// Characters of a serial or a gap as plain digits.
+std::size_t digitsOf(long long v) { return suite::plain(v).size(); }
 
 // Ones in the bits first..last of a word (0..63, first <= last).
 std::uint64_t bitRange(unsigned first, unsigned last) {
@@ -303,45 +307,50 @@ FullHitGap fullHitGap(const KenoDraws& draws, const KenoRow& row) {
     return gap;
 }
 
-std::string gapColumns(const FullHitGap& gap) {
-    return "   " + suite::format(gap.current, "0000") + "  " + suite::format(gap.longest, "0000");
+std::string gapColumns(const FullHitGap& gap, std::size_t width) {
+    const std::string zeros(std::max(width, kSerialDigits), '0');
+    return "   " + suite::format(gap.current, zeros) + "  " + suite::format(gap.longest, zeros);
 }
 
 std::vector<std::string> appendGaps(const KenoDraws& draws, const std::vector<std::string>& lines,
                                     const std::vector<std::string>& rows) {
+    std::vector<std::optional<FullHitGap>> gaps(lines.size());
+    std::size_t width = kSerialDigits;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool counted = suite::val(suite::leftChars(lines[i], 5)) != 0;
+        if (!counted || i >= rows.size())
+            continue;
+        const FullHitGap gap = fullHitGap(draws, readKenoRow(rows[i]));
+        if (gap.longest == 0 && gap.current == 0)
+            continue;
+        gaps[i] = gap;
+        width = std::max({width, digitsOf(gap.current), digitsOf(gap.longest)});
+    }
+    // One width for the whole list: a gap past 9999 widens both columns of
+    // every line rather than pushing its own line's longest gap aside.
     std::vector<std::string> out;
     out.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const bool counted = suite::val(suite::leftChars(line, 5)) != 0;
-        if (!counted || i >= rows.size()) {
-            out.push_back(line);
-            continue;
-        }
-        const FullHitGap gap = fullHitGap(draws, readKenoRow(rows[i]));
-        out.push_back(gap.longest == 0 && gap.current == 0 ? line : line + gapColumns(gap));
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out.push_back(gaps[i] ? lines[i] + gapColumns(*gaps[i], width) : lines[i]);
     return out;
 }
 
 std::vector<std::string> lifePathLines(const KenoDraws& draws, std::string_view row) {
+    const std::vector<std::size_t> hits = fullHitLines(draws, readKenoRow(row));
+    // The serial column is four wide, wider when a serial has more digits,
+    // so the gaps stay one column.
+    std::size_t width = kSerialDigits;
+    for (std::size_t line : hits)
+        width = std::max(width, digitsOf(draws.serial(line)));
     std::vector<std::string> out;
     int previous = 0;
-    for (std::size_t line : fullHitLines(draws, readKenoRow(row))) {
+    for (std::size_t line : hits) {
         const int serial = draws.serial(line);
-        std::string text(1, ' ');
-        text += suite::format(serial, "@@@@");
-        text += ' ';
-        text += suite::str(serial - previous);
-        out.push_back(std::move(text));
+        out.push_back(" " + suite::rightAligned(suite::plain(serial), width) + " " + suite::str(serial - previous));
         previous = serial;
     }
     const int newest = draws.size() == 0 ? 0 : draws.serial(draws.size() - 1);
-    std::string summary = "* ";
-    summary += suite::str(static_cast<long long>(out.size()));
-    summary += "  ";
-    summary += suite::str(newest - previous);
-    out.push_back(std::move(summary));
+    out.push_back("* " + suite::str(static_cast<long long>(hits.size())) + "  " + suite::str(newest - previous));
     return out;
 }
 

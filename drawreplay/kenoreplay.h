@@ -111,17 +111,20 @@ struct FullHitGap {
 };
 FullHitGap fullHitGap(const KenoDraws& draws, const KenoRow& row);
 
-// "   0008  0007": appended to a by-count line.
-std::string gapColumns(const FullHitGap& gap);
+// "   0008  0007": appended to a by-count line; each gap zero-filled to
+// `width` digits (at least four).
+std::string gapColumns(const FullHitGap& gap, std::size_t width = 4);
 
 // "Teljes": each by-count line with its row's gaps appended; a line whose
-// count is 0, or whose gaps are both 0, stays as it is. `rows` are the
+// count is 0, or whose gaps are both 0, stays as it is. The gaps are four
+// digits wide, all of them wider when one has more digits. `rows` are the
 // rows of the lines, in the same order.
 std::vector<std::string> appendGaps(const KenoDraws& draws, const std::vector<std::string>& lines,
                                     const std::vector<std::string>& rows);
 
-// "Soronkénti életút": one line per full hit ("  105  105"), then the
-// summary ("*  2   8").
+// "Soronkénti életút": one line per full hit ("  105  105"), the serial
+// right-aligned in four characters or in the width of the longest serial
+// listed, then the summary ("*  2   8").
 std::vector<std::string> lifePathLines(const KenoDraws& draws, std::string_view row);
 
 }  // namespace drawreplay

@@ -98,7 +98,7 @@ std::string hitLine(long long draw, int hits, std::int64_t row) {
 }
 
 ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel, long long from, long long to,
-                         const std::function<void(long long)>& onDraw) {
+                         suite::WorkObserver& observer) {
     ReplayResult result;
     result.singleDraw = from == to;
     const auto first = history.findSerial(from);
@@ -113,8 +113,7 @@ ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel,
     std::size_t line = *first;
     suite::NumberSet drawn;
     for (long long k = from; k <= to && line < history.lines.size(); ++k, ++line) {
-        if (onDraw)
-            onDraw(k);
+        observer.progress(k);
         result.lastDraw = k;
         drawn = suite::drawLineSet(history.lines[line], suite::kLotto5Count, kPool);
         const bool listRows = k == to || line + 1 == history.lines.size();

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "common/core/drawline.h"
 #include "common/core/numberset.h"
+#include "common/core/work.h"
 
 namespace drawreplay {
 
@@ -90,8 +90,9 @@ std::string hitLine(long long draw, int hits, std::int64_t row);
 // Replays the wheel over the draws from..to (already corrected): the from
 // draw is the first line carrying its serial, each later draw the next
 // line. Should the lines run out first, the replay ends with the last
-// line. `onDraw` is told each draw as it starts.
+// line. The observer's progress is each draw as it starts; the replay
+// cannot be stopped.
 ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel, long long from, long long to,
-                         const std::function<void(long long)>& onDraw = {});
+                         suite::WorkObserver& observer);
 
 }  // namespace drawreplay

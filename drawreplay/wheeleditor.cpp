@@ -47,7 +47,7 @@ WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& 
         for (std::size_t j = 0; j < numbers.size(); ++j) {
             if (numbers[j] > kMaxNumber) {
                 result.stopped = true;
-                result.refusal = Refused{Refusal::NumberAbove90, {row}};
+                result.refusal = {Message::NumberAbove90, {row}};
                 // The cleared and refilled cells may include the edit cell;
                 // the box must not keep a value Enter would write back.
                 grid.reloadBox();
@@ -55,7 +55,7 @@ WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& 
             }
             if (j >= static_cast<std::size_t>(grid.cols())) {
                 if (!result.refusal)
-                    result.refusal = Refused{Refusal::RowTooLong, {row}};
+                    result.refusal = {Message::RowTooLong, {row}};
                 break;
             }
             grid.setCell(r, static_cast<int>(j) + 1, suite::format(numbers[j], "00"));
@@ -83,7 +83,7 @@ int firstFailingRow(const GridEditor& grid, RowCheck check) {
     return 0;
 }
 
-Refused wheelRowRefusal(int row) { return {Refusal::WheelRowFailed, {suite::plain(row)}}; }
+suite::Said<Message> wheelRowRefusal(int row) { return {Message::WheelRowFailed, {suite::plain(row)}}; }
 
 std::vector<std::string> wheelSaveLines(const GridEditor& grid) {
     std::vector<std::string> lines;

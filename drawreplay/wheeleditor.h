@@ -36,7 +36,7 @@ struct WheelLoadResult {
     bool stopped = false;  // by a number above 90
     // NumberAbove90 with the row holding it, or else RowTooLong with the
     // first row of more than 10 numbers.
-    std::optional<Refused> refusal;
+    std::optional<suite::Said<Message>> refusal;
 };
 WheelLoadResult loadWheelGrid(GridEditor& grid, const std::vector<std::string>& rows);
 
@@ -49,7 +49,7 @@ enum class RowCheck {
 int firstFailingRow(const GridEditor& grid, RowCheck check);
 
 // The saves' refusal of a failing row ("Hiba a 3 sorban").
-Refused wheelRowRefusal(int row);
+suite::Said<Message> wheelRowRefusal(int row);
 
 // The saved lines: each row's cells up to its first empty cell, each as two
 // digits and one blank ("05 12 33 48 90 ").

@@ -83,12 +83,12 @@ struct ToptenMember {
     std::string_view history;
     int pool;
     int numbers;
-    Refusal missing;  // the history is missing (at start, or gone when "Kezd" reads it)
+    Message missing;  // the history is missing (at start, or gone when "Kezd" reads it)
 };
 
 inline constexpr std::array<ToptenMember, 2> kToptenMembers{{
-    {suite::Game::Keno, "keno.txt", 80, 20, Refusal::NoKenoHistory},
-    {suite::Game::Lotto7, "lotto7.txt", 35, 7, Refusal::NoLotto7History},
+    {suite::Game::Keno, "keno.txt", 80, 20, Message::NoKenoHistory},
+    {suite::Game::Lotto7, "lotto7.txt", 35, 7, Message::NoLotto7History},
 }};
 
 // --- draw windows ------------------------------------------------------------------
@@ -98,11 +98,11 @@ struct SpanfreqMember {
     std::string_view history;
     int pool;
     int numbers;
-    Refusal missing;  // the history is gone when a run reads it
+    Message missing;  // the history is gone when a run reads it
 };
 
 inline constexpr std::array<SpanfreqMember, 1> kSpanfreqMembers{{
-    {suite::Game::Lotto6, "lotto6.txt", 45, 6, Refusal::NoLotto6History},
+    {suite::Game::Lotto6, "lotto6.txt", 45, 6, Message::NoLotto6History},
 }};
 
 // The member of a game; the first row when the table has none for it (a

@@ -83,20 +83,45 @@ struct GenerationResult {
     // The progress counter of the pass that ran last, and that pass.
     std::int64_t counter = 0;
     int pass = 0;
+    // How the passes were shared out: blocks of candidates tested on the
+    // worker threads, and those of them that left too many candidates
+    // uncovered to list, walked again on the calling thread.
+    std::int64_t blocks = 0;
+    std::int64_t denseBlocks = 0;
 };
 
 // How the stored rows' t-subsets are kept: a bitmap over their ranks when
 // that is small enough, else a hash set. Automatic picks; tests force each.
 enum class IndexKind { Automatic, Bitmap, HashSet };
 
+struct EngineOptions {
+    // Threads that test blocks of candidates, while the calling thread
+    // settles the blocks in the walk's order; 0: one per core. With 1 the
+    // calling thread walks alone.
+    unsigned threads = 0;
+    IndexKind index = IndexKind::Automatic;
+    // Candidates per block, handed out from the start of a pass; 0: blocks
+    // sized by how long they take, handed out once a pass has run a while
+    // and only where rows come thin enough for them to pay.
+    std::int64_t blockSize = 0;
+    // Hands every block to a worker and settles a window of blocks only
+    // once every block of it is tested, so that what the workers find does
+    // not depend on the threads' timing (for tests).
+    bool lockstep = false;
+};
+
 // Runs the passes over the store. The settings must have passed checkInput
 // and nothingToDo. The observer hears stageStarted(pass) at the start of
 // each pass, with its counter at 0, and progress(counter) each time the
-// counter passes another multiple of kProgressStep; right after each
-// progress, and only then, it is asked stopRequested(). There the window
-// may run its events (a clear of the store included); true stops the
-// generation before the next candidate.
+// counter passes another multiple of kProgressStep, and also every few
+// milliseconds while the calling thread waits for a worker; right after
+// each progress, and only then, it is asked stopRequested(). There the
+// window may run its events (a clear of the store included); true stops
+// the generation before the next candidate. The counter counts the
+// candidates settled in the walk's order; the observer and the store are
+// used on the calling thread only. The rows stored, the counter at a stop
+// and the row at which the store is full are those of one thread.
 GenerationResult generate(WheelStore& store, const GenerationSettings& settings, suite::WorkObserver& observer,
-                          IndexKind index = IndexKind::Automatic);
+                          const EngineOptions& options = {});
 
 }  // namespace errorwheel

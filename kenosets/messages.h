@@ -1,10 +1,11 @@
 #pragma once
-// The messages of the keno combination statistics, with their texts: the
-// refusals, the questions asked before an action and the confirmations.
-// A text may hold the place %1 for a value.
+// The messages of the keno combination statistics, with their texts,
+// titles, icons and buttons: the refusals, the questions asked before an
+// action and the confirmations. A text may hold the place %1 for a value.
 #include <array>
-#include <string>
 #include <string_view>
+
+#include "common/core/messagetable.h"
 
 namespace kenosets {
 
@@ -33,31 +34,42 @@ enum class Message {
     StoreDamaged,    // written in place and cut off: only a rebuild helps
 };
 
-struct MessageText {
-    Message message;
-    std::string_view text;
-};
-
-inline constexpr std::array<MessageText, 15> kMessages{{
-    {Message::NoRebuildTick, "Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !"},
-    {Message::RebuildFivesAsk, "Biztos, hogy törölni akarja a szám-ötösök állományát ?"},
-    {Message::RebuildSixesAsk, "Biztos, hogy törölni akarja a szám-hatosok állományát ?"},
-    {Message::NoFiveStore, "Nincs a számötös állomány begenerálva !\rIndítsa először az *Ujragenerálást* !"},
-    {Message::NoSixStore, "Nincs a számhatos állomány begenerálva !\rIndítsa először az *Ujragenerálást* !"},
-    {Message::AddDrawsAsk, "Biztos, hogy a BEGENERÁLÁST akarja ?"},
-    {Message::NoHistory, "Nem találom a KENO.OLD file-t !"},
-    {Message::MostDrawnAsk, "Biztos, hogy a LEGTÖBBET húzottakat akarja ?"},
-    {Message::DrawnTimesAsk, "Biztos, hogy a %1-szor húzottakat akarja ?"},
-    {Message::NoFiveSelected, "Nincs számötös kiválasztva !"},
-    {Message::NoSixSelected, "Nincs számhatos kiválasztva !"},
-    {Message::ListExported, "A mentés az %1 file-ba történt !"},
-    {Message::StoreInUse, "A %1 állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !"},
+// Refusals with the critical icon, questions with OK and Cancel.
+inline constexpr auto kMessages = suite::messageTable<Message>({
+    {Message::NoRebuildTick, {"Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !", kStoreTitle}},
+    {Message::RebuildFivesAsk,
+     {"Biztos, hogy törölni akarja a szám-ötösök állományát ?", kStoreTitle, suite::MessageIcon::Question,
+      suite::MessageButtons::OkCancel}},
+    {Message::RebuildSixesAsk,
+     {"Biztos, hogy törölni akarja a szám-hatosok állományát ?", kStoreTitle, suite::MessageIcon::Question,
+      suite::MessageButtons::OkCancel}},
+    {Message::NoFiveStore,
+     {"Nincs a számötös állomány begenerálva !\rIndítsa először az *Ujragenerálást* !", kStoreTitle}},
+    {Message::NoSixStore,
+     {"Nincs a számhatos állomány begenerálva !\rIndítsa először az *Ujragenerálást* !", kStoreTitle}},
+    {Message::AddDrawsAsk,
+     {"Biztos, hogy a BEGENERÁLÁST akarja ?", kStoreTitle, suite::MessageIcon::Question,
+      suite::MessageButtons::OkCancel}},
+    {Message::NoHistory, {"Nem találom a KENO.OLD file-t !", kStoreTitle}},
+    {Message::MostDrawnAsk,
+     {"Biztos, hogy a LEGTÖBBET húzottakat akarja ?", kStoreTitle, suite::MessageIcon::Question,
+      suite::MessageButtons::OkCancel}},
+    {Message::DrawnTimesAsk,
+     {"Biztos, hogy a %1-szor húzottakat akarja ?", kStoreTitle, suite::MessageIcon::Question,
+      suite::MessageButtons::OkCancel}},
+    {Message::NoFiveSelected, {"Nincs számötös kiválasztva !", kLifePathTitle}},
+    {Message::NoSixSelected, {"Nincs számhatos kiválasztva !", kLifePathTitle}},
+    {Message::ListExported, {"A mentés az %1 file-ba történt !", kExportTitle, suite::MessageIcon::Information}},
+    {Message::StoreInUse,
+     {"A %1 állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !", kStoreTitle}},
     {Message::StoreUnsettled,
-     "A %1 állomány félbemaradt módosítását nem sikerült befejezni vagy visszavonni !\rAmíg ez nem sikerül, az "
-     "állomány nem változik."},
+     {"A %1 állomány félbemaradt módosítását nem sikerült befejezni vagy visszavonni !\rAmíg ez nem sikerül, az "
+      "állomány nem változik.",
+      kStoreTitle}},
     {Message::StoreDamaged,
-     "A %1 állomány írása félbeszakadt, a tárolt számok nem megbízhatók !\rIndítsa az *Ujragenerálást* !"},
-}};
+     {"A %1 állomány írása félbeszakadt, a tárolt számok nem megbízhatók !\rIndítsa az *Ujragenerálást* !",
+      kStoreTitle}},
+});
 
 // The prompts of the five input boxes of the typed life path query.
 inline constexpr std::array<std::string_view, 5> kNumberPrompts{{
@@ -67,24 +79,5 @@ inline constexpr std::array<std::string_view, 5> kNumberPrompts{{
     "Kérem a 4. számot!",
     "Kérem az 5. számot!",
 }};
-
-// The text of a message (UTF-8) with its value in place of %1; the value
-// is put in as it is, never scanned again.
-inline std::string messageText(Message m, std::string_view value = {}) {
-    std::string_view text;
-    for (const MessageText& t : kMessages)
-        if (t.message == m)
-            text = t.text;
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
-            out += value;
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
 
 }  // namespace kenosets

@@ -1,16 +1,12 @@
 #pragma once
-// The refusals of the toto programs, with their texts. A text may hold the
-// place %1 for the value of one refusal.
-#include <array>
-#include <initializer_list>
-#include <string>
-#include <string_view>
-
-#include "common/core/messagetext.h"
+// The refusals of the toto programs, with their texts: each shown with the
+// critical icon under the title of the window that refuses. A text may
+// hold the place %1 for a value.
+#include "common/core/messagetable.h"
 
 namespace toto {
 
-enum class Refusal {
+enum class Message {
     NoWheelChosen,     // no shipped wheel picked in the list
     NoMarks,           // a 10- to 12-match wheel and no marked match
     WrongMarkCount,    // %1: the matches to mark beside the wheel
@@ -28,38 +24,24 @@ enum class Refusal {
     ResultTooLong,     // result file past the list capacity
 };
 
-struct RefusalText {
-    Refusal refusal;
-    std::string_view text;
-};
-
-inline constexpr std::array<RefusalText, 15> kRefusals{{
-    {Refusal::NoWheelChosen, "Nincs KULCS kiválasztva !"},
-    {Refusal::NoMarks, "Nincs FIX, Ke., He. kijelölve !"},
-    {Refusal::WrongMarkCount,
-     "Hibás FIX, Ke., He. kijelölés, vagy kulcs választás !\r"
-     "Csak a kulcson kívüli, összesen%1 mérkőzést kell kijelölni !"},
-    {Refusal::BadPlusOne, "Hibás +1 megadás !"},
-    {Refusal::WheelMissing, "Nem találom a kiválasztott kulcsot !"},
-    {Refusal::BadOutputName, "Hibás output file név !"},
-    {Refusal::NoInput, "Nincs input file megadva !"},
-    {Refusal::NoOutput, "Nincs output file megadva !"},
-    {Refusal::ResultNotMarked, "Hibás *eredmény* kijelölés !"},
-    {Refusal::NoResultFile, "Nincs az eredmény-file betöltve !"},
-    {Refusal::ResultIncomplete, "Nincs az eredmény helyesen megadva !"},
-    {Refusal::NoSkip, "Nincs kihagyandó találat bejelölve !"},
-    {Refusal::NoWheel, "Nincs kulcs kiválasztva !"},
-    {Refusal::BadFormat, "Hibás kulcs formátum !"},
-    {Refusal::ResultTooLong, "Maximum 32736 soros lehet az eredmény file !"},
-}};
-
-// The text of a refusal (UTF-8) with its values put in place of %1, %2.
-inline std::string refusalText(Refusal r, std::initializer_list<std::string_view> values = {}) {
-    std::string_view text;
-    for (const RefusalText& t : kRefusals)
-        if (t.refusal == r)
-            text = t.text;
-    return suite::fillPlaces(text, values);
-}
+inline constexpr auto kMessages = suite::messageTable<Message>({
+    {Message::NoWheelChosen, {"Nincs KULCS kiválasztva !"}},
+    {Message::NoMarks, {"Nincs FIX, Ke., He. kijelölve !"}},
+    {Message::WrongMarkCount,
+     {"Hibás FIX, Ke., He. kijelölés, vagy kulcs választás !\r"
+      "Csak a kulcson kívüli, összesen%1 mérkőzést kell kijelölni !"}},
+    {Message::BadPlusOne, {"Hibás +1 megadás !"}},
+    {Message::WheelMissing, {"Nem találom a kiválasztott kulcsot !"}},
+    {Message::BadOutputName, {"Hibás output file név !"}},
+    {Message::NoInput, {"Nincs input file megadva !"}},
+    {Message::NoOutput, {"Nincs output file megadva !"}},
+    {Message::ResultNotMarked, {"Hibás *eredmény* kijelölés !"}},
+    {Message::NoResultFile, {"Nincs az eredmény-file betöltve !"}},
+    {Message::ResultIncomplete, {"Nincs az eredmény helyesen megadva !"}},
+    {Message::NoSkip, {"Nincs kihagyandó találat bejelölve !"}},
+    {Message::NoWheel, {"Nincs kulcs kiválasztva !"}},
+    {Message::BadFormat, {"Hibás kulcs formátum !"}},
+    {Message::ResultTooLong, {"Maximum 32736 soros lehet az eredmény file !"}},
+});
 
 }  // namespace toto

@@ -4,35 +4,35 @@
 
 namespace toto {
 
-std::optional<Refusal> checkFilter(const SieveState& s) {
+std::optional<Message> checkFilter(const SieveState& s) {
     if (!s.hasInput)
-        return Refusal::NoInput;
+        return Message::NoInput;
     if (!s.hasOutput)
-        return Refusal::NoOutput;
+        return Message::NoOutput;
     if (s.marks) {
         if (s.marks->markedMatchCount() != 13)
-            return Refusal::ResultNotMarked;
+            return Message::ResultNotMarked;
         if (!MarkedResult::fromMarks(*s.marks))
-            return Refusal::ResultIncomplete;
+            return Message::ResultIncomplete;
     } else if (s.resultLines == 0) {
-        return Refusal::NoResultFile;
+        return Message::NoResultFile;
     }
     bool any = false;
     for (int k = 1; k <= 13; ++k)
         any = any || s.skip[static_cast<std::size_t>(k)];
     if (!any)
-        return Refusal::NoSkip;
+        return Message::NoSkip;
     return std::nullopt;
 }
 
-std::optional<Refusal> checkHitCheck(const SieveState& s) {
+std::optional<Message> checkHitCheck(const SieveState& s) {
     if (!s.hasInput)
-        return Refusal::NoWheel;
+        return Message::NoWheel;
     if (s.marks) {
         if (!MarkedResult::fromMarks(*s.marks))
-            return Refusal::ResultIncomplete;
+            return Message::ResultIncomplete;
     } else if (s.resultLines == 0) {
-        return Refusal::NoResultFile;
+        return Message::NoResultFile;
     }
     return std::nullopt;
 }

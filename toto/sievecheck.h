@@ -19,7 +19,7 @@ struct SieveState {
     SkipSet skip{};
 };
 
-std::optional<Refusal> checkFilter(const SieveState& s);
-std::optional<Refusal> checkHitCheck(const SieveState& s);
+std::optional<Message> checkFilter(const SieveState& s);
+std::optional<Message> checkHitCheck(const SieveState& s);
 
 }  // namespace toto

@@ -69,22 +69,21 @@ bool codeRange(char code, std::int16_t& from, std::int16_t& to) {
 SubstitutionCheck checkSubstitution(int selectedWheel, const TotoMarks& marks, std::string_view plusOneText) {
     SubstitutionCheck check;
     if (selectedWheel < 0 || selectedWheel > 3) {
-        check.refusal = Refusal::NoWheelChosen;
+        check.refusal = {Message::NoWheelChosen};
         return check;
     }
     const int w = selectedWheel;
     if (w != 3 && marks.markedMatchCount() == 0) {
-        check.refusal = Refusal::NoMarks;
+        check.refusal = {Message::NoMarks};
         return check;
     }
     if (marks.markedMatchCount() + w != 3) {
-        check.refusal = Refusal::WrongMarkCount;
-        check.value = suite::str(3 - w);
+        check.refusal = {Message::WrongMarkCount, {suite::str(3 - w)}};
         return check;
     }
     const std::string p = lowerText(suite::trimBlanks(plusOneText));
     if (p != "1" && p != "2" && p != "x") {
-        check.refusal = Refusal::BadPlusOne;
+        check.refusal = {Message::BadPlusOne};
         return check;
     }
     check.plan.wheel = w;

@@ -42,8 +42,7 @@ struct SubstitutionPlan {
 };
 
 struct SubstitutionCheck {
-    std::optional<Refusal> refusal;
-    std::string value;  // the value of the refusal's text
+    std::optional<suite::Said<Message>> refusal;
     SubstitutionPlan plan;
 };
 

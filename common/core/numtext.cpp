@@ -249,7 +249,10 @@ std::string format(double v, std::string_view pattern) {
 }
 
 std::string formatText(std::string_view text, std::string_view pattern) {
-    const std::size_t width = static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '@'));
+    return rightAligned(text, static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '@')));
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
     const std::size_t len = charCount(text);
     std::string out;
     if (len < width)

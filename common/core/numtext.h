@@ -37,6 +37,9 @@ std::string plain(long long v);
 std::string format(double v, std::string_view pattern);
 // "@@".."@@@@@" on a text: right-aligned in the pattern's width.
 std::string formatText(std::string_view text, std::string_view pattern);
+// The text right-aligned in `width` characters (longer text is kept whole):
+// the "@" formats for a width known only at run time.
+std::string rightAligned(std::string_view text, std::size_t width);
 // "hh:mm:ss" of a count of seconds (hours may pass 24).
 std::string formatHms(long long seconds);
 

@@ -7,6 +7,24 @@
 
 namespace suite {
 
+namespace {
+
+int digits(std::int64_t v) { return static_cast<int>(plain(v).size()); }
+
+std::string inColumn(std::string_view text, int width) { return rightAligned(text, static_cast<std::size_t>(width)); }
+
+constexpr int kAfterTest = 3;  // blanks after the test number
+constexpr int kAfterMiss = 2;  // blanks after each count
+
+}  // namespace
+
+int RandomTestColumns::missEnd(int m) const {
+    int end = test + kAfterTest - 1;
+    for (int i = 0; i <= m; ++i)
+        end += misses[static_cast<std::size_t>(i)] + (i > 0 ? kAfterMiss : 0);
+    return end;
+}
+
 RandomTestResult runRandomTest(const std::vector<std::string>& rows, const RandomTestSetup& setup, UniformSource& rng,
                                const std::function<void()>& beforeTest) {
     // Each row is read once: its numbers 1..90 among its first rowSize
@@ -24,6 +42,12 @@ RandomTestResult runRandomTest(const std::vector<std::string>& rows, const Rando
     }
 
     RandomTestResult result;
+    // The listed tests, laid out once every column's width is known.
+    struct Listed {
+        std::int64_t test;
+        std::array<std::int64_t, 4> misses;
+    };
+    std::vector<Listed> listed;
     for (std::int64_t t = 1; t <= setup.tests; ++t) {
         if (beforeTest)
             beforeTest();
@@ -49,18 +73,31 @@ RandomTestResult runRandomTest(const std::vector<std::string>& rows, const Rando
             if (m >= 0 && m <= 3)
                 ++misses[m];
         }
-        if (result.lines.size() < setup.maxLines) {
-            std::string line = format(static_cast<double>(t), "00") + "   ";
-            for (const std::int64_t c : misses)
-                line += plain(c) + "  ";
-            result.lines.push_back(std::move(line));
-        }
+        if (listed.size() < setup.maxLines)
+            listed.push_back({t, misses});
         for (int m = 0; m < 4; ++m) {
             if (misses[m] > 0) {
                 ++result.tally[m];
                 break;
             }
         }
+    }
+
+    RandomTestColumns& columns = result.columns;
+    for (const Listed& l : listed) {
+        columns.test = std::max(columns.test, digits(l.test));
+        for (std::size_t m = 0; m < 4; ++m)
+            columns.misses[m] = std::max(columns.misses[m], digits(l.misses[m]));
+    }
+    result.lines.reserve(listed.size());
+    for (const Listed& l : listed) {
+        std::string line = inColumn(format(static_cast<double>(l.test), "00"), columns.test);
+        line.append(kAfterTest, ' ');
+        for (std::size_t m = 0; m < 4; ++m) {
+            line += inColumn(plain(l.misses[m]), columns.misses[m]);
+            line.append(kAfterMiss, ' ');
+        }
+        result.lines.push_back(std::move(line));
     }
     return result;
 }

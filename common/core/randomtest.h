@@ -22,9 +22,22 @@ struct RandomTestSetup {
     std::size_t maxLines = 0;  // test lines kept (the list's capacity)
 };
 
+// The columns of the test lines: the test number ("00"), three blanks, then
+// the rows missing 0, 1, 2 and 3 numbers, each followed by two blanks. A
+// column is as wide as its longest figure and right-aligns its figures, so
+// a longer count never pushes the columns after it; where every figure of
+// a column has one length the lines are the plain "00   0  2  15  40  ".
+struct RandomTestColumns {
+    int test = 2;
+    std::array<int, 4> misses{1, 1, 1, 1};
+    // The character (from 0) that holds the last digit of misses column m.
+    int missEnd(int m) const;
+};
+
 struct RandomTestResult {
     // One line per completed test, up to maxLines.
     std::vector<std::string> lines;
+    RandomTestColumns columns;
     // Tests whose best row missed 0, 1, 2 or 3 numbers; every completed
     // test counts, also those past maxLines.
     std::array<std::int64_t, 4> tally{};

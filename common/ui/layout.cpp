@@ -8,6 +8,7 @@
 
 #include "common/ui/hintline.h"
 #include "common/ui/listbox.h"
+#include "common/ui/listhead.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
 
@@ -43,6 +44,8 @@ QWidget* make(const Control& c, QWidget* parent) {
             p->setText(caption);
             return p;
         }
+        case Kind::ListHead:
+            return new ListHead(caption, parent);
         case Kind::List:
             return new ListBox(false, parent);
         case Kind::SortedList:
@@ -64,7 +67,7 @@ QWidget* make(const Control& c, QWidget* parent) {
 }
 
 void applyColours(const Control& c, QWidget* w) {
-    if (c.colour.set && c.kind == Kind::Label) {
+    if (c.colour.set && (c.kind == Kind::Label || c.kind == Kind::ListHead)) {
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, c.colour.toQColor());
         w->setPalette(p);

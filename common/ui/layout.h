@@ -28,6 +28,7 @@ enum class Kind {
     Panel3D,     // sunken one-line panel (the hint line)
     List,        // list box
     SortedList,  // sorted list box
+    ListHead,    // label naming a list's columns (common/ui/listhead.h)
     Frame3D,     // sunken frame holding other controls
     Shape,       // a drawn box (decoration)
     Custom,      // made by `create`

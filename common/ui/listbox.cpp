@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -207,6 +208,11 @@ void ListBox::selectRows(std::vector<int> rows) {
         selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
+int ListBox::textLeft() const {
+    // The margin the style's item view keeps on each side of a row's text.
+    return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1 - horizontalOffset();
+}
+
 void ListBox::keyPressEvent(QKeyEvent* e) {
     if (!e->text().isEmpty())
         emit keyPressed(e->text().at(0));
@@ -245,6 +251,33 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     afterDouble_ = true;
     if (e->button() == Qt::LeftButton)
         emit DblClick();
+}
+
+// The view drops its item layout on every insert and lays the rows out
+// again on a timer, which the event loop runs only after it has painted: a
+// list filled between the slices of a long run would show white. A posted
+// call runs before the paint of the same slice, so the rows are laid out
+// when it comes; once per slice, however many rows came.
+void ListBox::rowsInserted(const QModelIndex& parent, int first, int last) {
+    QListView::rowsInserted(parent, first, last);
+    if (layoutPosted_ || !isVisible())
+        return;
+    layoutPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            layoutPosted_ = false;
+            executeDelayedItemsLayout();
+        },
+        Qt::QueuedConnection);
+    viewport()->update();
+}
+
+// A paint that comes before the posted layout (an expose, a repaint) lays
+// the rows out first rather than showing none.
+void ListBox::paintEvent(QPaintEvent* e) {
+    executeDelayedItemsLayout();
+    QListView::paintEvent(e);
 }
 
 }  // namespace suite::ui

@@ -60,6 +60,9 @@ public:
     // neighbouring rows as one range: row by row, each select would weigh
     // every range selected before it. Rows outside the list are passed over.
     void selectRows(std::vector<int> rows);
+    // Where the rows' text starts, in the viewport: after the item's text
+    // margin, less what the list has scrolled sideways.
+    int textLeft() const;
 
 signals:
     // A typed character (the KeyPress event of the design).
@@ -75,11 +78,14 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     ListModel* model_;
     int pressRow_ = -1;
     bool afterDouble_ = false;
+    bool layoutPosted_ = false;
 };
 
 }  // namespace suite::ui

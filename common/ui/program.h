@@ -14,9 +14,19 @@ struct ProgramOptions {
     bool centred = false;     // the main window starts in the middle of the screen
 };
 
-// Window: a QWidget with the signal endProgram() and the load step
-// Form_Load(), which may return false to end the program before the window
-// shows.
+// The window's load step, Form_Load(); false when it ends the program
+// before the window shows.
+template <class Window>
+bool formLoad(Window& window) {
+    if constexpr (std::same_as<decltype(window.Form_Load()), bool>) {
+        return window.Form_Load();
+    } else {
+        window.Form_Load();
+        return true;
+    }
+}
+
+// Window: a QWidget with the signal endProgram() and the load step.
 template <class Window, class... Args>
 int runProgram(int argc, char** argv, ProgramOptions options, Args&&... args) {
     QApplication app(argc, argv);
@@ -27,12 +37,8 @@ int runProgram(int argc, char** argv, ProgramOptions options, Args&&... args) {
     QObject::connect(&window, &Window::endProgram, &app, &QApplication::quit, Qt::QueuedConnection);
     if (options.centred)
         centreOnScreen(&window);
-    if constexpr (std::same_as<decltype(window.Form_Load()), bool>) {
-        if (!window.Form_Load())
-            return 0;
-    } else {
-        window.Form_Load();
-    }
+    if (!formLoad(window))
+        return 0;
     window.show();
     return app.exec();
 }

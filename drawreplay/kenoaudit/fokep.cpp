@@ -1,7 +1,5 @@
 #include "drawreplay/kenoaudit/fokep.h"
 
-#include <QCloseEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -14,9 +12,10 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
-#include "drawreplay/shared/windowparts.h"
+#include "drawreplay/messages.h"
 
 namespace drawreplay::kenoaudit {
 
@@ -24,7 +23,6 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
 // The 32 by 32 picture of the window: a keno slip with marked numbers.
@@ -44,11 +42,7 @@ QPixmap slipIcon() {
     return pm;
 }
 
-QWidget* createPicture(QWidget* parent) {
-    auto* picture = new QLabel(parent);
-    picture->setPixmap(slipIcon());
-    return picture;
-}
+QWidget* createPicture(QWidget* parent) { return pictureLabel(parent, slipIcon()); }
 
 constexpr WindowDesign kWindow{"FOKEP", "  Melyik \"sort\" hányszor húzták - Keno!", 9600, 7575, colour::Grey};
 
@@ -89,7 +83,7 @@ const Control kControls[] = {
 
 }  // namespace
 
-Fokep::Fokep(QWidget* parent) : QWidget(parent) {
+Fokep::Fokep(QWidget* parent) : FokepBase(parent) {
     setupWindow(this, kWindow);
     buildControls(this, kControls);
     Command3D4 = control<Button3D>(this, "Command3D4");
@@ -119,11 +113,10 @@ Fokep::Fokep(QWidget* parent) : QWidget(parent) {
                          {"Command3D3", &Fokep::Command3D3_Click},
                          {"Command3D6", &Fokep::Command3D6_Click},
                          {"Command3D7", &Fokep::Command3D7_Click},
-                         {"Command3D2", &Fokep::Command3D2_Click}});
+                         {"Command3D2", &Fokep::Command3D2_Click},
+                         {"Option1", &Fokep::Option1_Click}});
     connect(List4, &ListBox::Click, this, &Fokep::List4_Click);
     connect(List4, &ListBox::DblClick, this, &Fokep::List4_DblClick);
-    for (int i = 0; i < 2; ++i)
-        connect(Option1[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
     Text2->clearOnDoubleClick();
     Text3->clearOnDoubleClick();
     Text4->clearOnDoubleClick();
@@ -213,7 +206,7 @@ void Fokep::EvaluateRows() {
     if (set.toLowered)
         Text2->setText(q(suite::plain(set.to)));
     if (set.nothing) {
-        showRefusal(this, Refusal::BadRange, kReplayTitle);
+        say(this, kMessages[Message::BadRange], {}, kReplayTitle);
         return;
     }
 
@@ -287,11 +280,7 @@ void Fokep::Command3D9_Click() {
 }
 
 void Fokep::Command3D3_Click() {
-    CMDialog1.presetOpen();
-    CMDialog1.recallLastPath();
-    CMDialog1.setFilter(QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"));
-    CMDialog1.setFilterIndex(1);
-    const auto path = CMDialog1.showOpen(this);
+    const auto path = chooseWheelFile();
     if (!path)
         return;
     Text1->setText(*path);
@@ -317,7 +306,7 @@ void Fokep::Command3D3_Click() {
     List1->addItems(fileRows_);
     List9->addItems(fileRows_);
     if (full)
-        showRefusal(this, Refusal::WheelTooLong, kLoadTitle);
+        say(this, kMessages[Message::WheelTooLong], {}, kLoadTitle);
     Label1->setText(q(suite::str(static_cast<long long>(fileRows_.size()))));
     showByCount(false);
 }
@@ -336,12 +325,5 @@ void Fokep::SaveRowCounts(const ListBox* list, const QString& proposedName) {
 
 void Fokep::Command3D6_Click() { SaveRowCounts(List1, QStringLiteral("kulcs.txt")); }
 void Fokep::Command3D7_Click() { SaveRowCounts(List2, QStringLiteral("kulcsr.txt")); }
-
-void Fokep::Command3D2_Click() { emit endProgram(); }
-
-void Fokep::closeEvent(QCloseEvent* e) {
-    e->accept();
-    emit endProgram();
-}
 
 }  // namespace drawreplay::kenoaudit

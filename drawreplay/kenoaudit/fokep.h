@@ -2,13 +2,12 @@
 // `FOKEP`: the main window of kenoaudit. Replays a keno wheel over a range
 // of recorded keno draws, follows single rows through the whole history
 // and saves the two result lists.
-#include <QWidget>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "common/ui/dialogs.h"
 #include "drawreplay/kenoreplay.h"
+#include "drawreplay/shared/fokep.h"
 #include "drawreplay/wheelfiles.h"
 
 namespace suite::ui {
@@ -21,7 +20,7 @@ class TextBox;
 
 namespace drawreplay::kenoaudit {
 
-class Fokep : public QWidget {
+class Fokep : public FokepBase {
     Q_OBJECT
 public:
     inline static const QString kReplayTitle = QStringLiteral("Velmoro-Soft/2001");
@@ -51,13 +50,6 @@ public:
     void Command3D3_Click();   // ChooseWheel
     void Command3D6_Click();   // SaveRowCounts of List1
     void Command3D7_Click();   // SaveRowCounts of List2
-    void Command3D2_Click();
-
-signals:
-    void endProgram();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void EvaluateRows();
@@ -83,7 +75,6 @@ private:
     suite::ui::Label* Label5;   // total
     suite::ui::TextBox* Text1;  // wheel path
     suite::ui::Label* Label1;   // rows loaded through the dialog
-    suite::ui::FileDialog CMDialog1;
 
     int newest_ = 0;
     int toDraw_ = 0;

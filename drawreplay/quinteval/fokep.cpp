@@ -1,7 +1,5 @@
 #include "drawreplay/quinteval/fokep.h"
 
-#include <QCloseEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -12,22 +10,21 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
+#include "drawreplay/messages.h"
 #include "drawreplay/quinteval/info.h"
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/nyeroszam.h"
 #include "drawreplay/quinteval/rogz5.h"
 #include "drawreplay/replay5.h"
-#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The 32 by 32 picture of the window: a lottery ball.
 QPixmap ballIcon() {
@@ -53,11 +50,7 @@ QPixmap ballIcon() {
     return pm;
 }
 
-QWidget* createPicture(QWidget* parent) {
-    auto* picture = new QLabel(parent);
-    picture->setPixmap(ballIcon());
-    return picture;
-}
+QWidget* createPicture(QWidget* parent) { return pictureLabel(parent, ballIcon()); }
 
 constexpr WindowDesign kWindow{"FOKEP", " 5-s LOTTÓ kiértékelés, kulcsrögzítés.   Velmoro-Soft/2014", 9000, 5820,
                                colour::Grey};
@@ -94,7 +87,7 @@ const Control kControls[] = {
 // a slice (no event loop: nothing in the window acts during a replay).
 class ReplayRun final : public SlicedRun {
 public:
-    ReplayRun(BusyState& busy, TextBox* counter) : SlicedRun(busy, {}, 50), counter_(counter) { setYield(false); }
+    ReplayRun(BusyState& busy, TextBox* counter) : SlicedRun(busy, 50), counter_(counter) { setYield(false); }
     void progress(std::int64_t draw) override {
         draw_ = draw;
         stopRequested();
@@ -113,7 +106,7 @@ private:
 
 }  // namespace
 
-Fokep::Fokep(QWidget* parent) : QWidget(parent), busy_(this), nyeroszam_(std::make_unique<Nyeroszam>()) {
+Fokep::Fokep(QWidget* parent) : FokepBase(parent), busy_(this), nyeroszam_(std::make_unique<Nyeroszam>()) {
     setupWindow(this, kWindow);
     buildControls(this, kControls);
     List1 = control<ListBox>(this, "List1");
@@ -149,7 +142,7 @@ Info* Fokep::about() const { return info_.data(); }
 bool Fokep::Form_Load() {
     const auto history = suite::readDrawHistory(programFolder(), suite::kLotto5CopyName);
     if (!history) {
-        showRefusal(this, Refusal::NoDrawHistory, kTitle);
+        say(this, kMessages[Message::NoDrawHistory], {}, kTitle);
         return false;
     }
     std::vector<std::string> lines = history->lines;
@@ -165,11 +158,7 @@ bool Fokep::Form_Load() {
 }
 
 void Fokep::Command3D3_Click() {
-    CMDialog1.presetOpen();
-    CMDialog1.recallLastPath();
-    CMDialog1.setFilter(QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt"));
-    CMDialog1.setFilterIndex(1);
-    const auto path = CMDialog1.showOpen(this);
+    const auto path = chooseWheelFile();
     if (!path)
         return;
     Label8->setText(*path);
@@ -197,7 +186,7 @@ void Fokep::Command3D1_Click() {
     ReplayRun run(busy_, Text3);
     const auto history = suite::readDrawHistory(programFolder(), suite::kLotto5CopyName);
     if (!history || !history->findSerial(b.from)) {
-        showRefusal(this, Refusal::FromDrawMissing, kTitle, {std::to_string(b.from), suite::articleFor(b.from)});
+        say(this, kMessages[Message::FromDrawMissing], {std::to_string(b.from), suite::articleFor(b.from)}, kTitle);
         return;
     }
     Text3->setText(q(suite::str(b.from)));
@@ -205,12 +194,12 @@ void Fokep::Command3D1_Click() {
     if (!rows)
         return;
 
-    const ReplayResult r = replayWheel(*history, Wheel5(*rows), b.from, b.to, [&](long long k) { run.progress(k); });
+    const ReplayResult r = replayWheel(*history, Wheel5(*rows), b.from, b.to, run);
     Text3->setText(q(suite::str(r.lastDraw)));
     List1->addItems(r.wheelLines);
     List3->addItems(r.hitLines);
     if (r.outcome == ReplayOutcome::MalformedRow) {
-        showRefusal(this, Refusal::MalformedWheel, kTitle);
+        say(this, kMessages[Message::MalformedWheel], {}, kTitle);
         return;
     }
     List2->addItems(distributionLines(r.distribution));
@@ -259,8 +248,6 @@ void Fokep::Command3D6_Click() {
     w->show();
 }
 
-void Fokep::Command3D2_Click() { emit endProgram(); }
-
 void Fokep::Form_DblClick() {
     nyeroszam_->show();
     nyeroszam_->raise();
@@ -275,11 +262,6 @@ void Fokep::List1_Click() {
     const int row = List1->currentIndexRow();
     if (row >= 0)
         Label2->setText(QString::number(row + 1));
-}
-
-void Fokep::closeEvent(QCloseEvent* e) {
-    e->accept();
-    emit endProgram();
 }
 
 }  // namespace drawreplay

@@ -2,11 +2,10 @@
 // `FOKEP`: the main window of quinteval. Replays a 5-number wheel over a
 // range of recorded 5/90 draws and opens the program's other windows.
 #include <QPointer>
-#include <QWidget>
 #include <memory>
 
 #include "common/ui/busy.h"
-#include "common/ui/dialogs.h"
+#include "drawreplay/shared/fokep.h"
 
 namespace suite::ui {
 class Label;
@@ -21,7 +20,7 @@ class Kenorogz;
 class Nyeroszam;
 class Rogz5;
 
-class Fokep : public QWidget {
+class Fokep : public FokepBase {
     Q_OBJECT
 public:
     inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2003");
@@ -44,16 +43,11 @@ public:
     void Command3D4_Click();
     void Command3D5_Click();
     void Command3D6_Click();
-    void Command3D2_Click();
     void Form_DblClick();
     void List1_Click();
 
-signals:
-    void endProgram();
-
 protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     template <class W>
@@ -71,7 +65,6 @@ private:
     suite::ui::Label* Label8;   // wheel path
     suite::ui::Label* Label10;  // single draw: the draw's numbers
     suite::ui::Label* Label11;  // numbers the wheel holds
-    suite::ui::FileDialog CMDialog1;
     suite::ui::BusyState busy_;
     int newest_ = 0;
     std::unique_ptr<Nyeroszam> nyeroszam_;

@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "common/core/numtext.h"
+#include "common/ui/dialogs.h"
 #include "common/ui/platform.h"
-#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 
@@ -224,8 +224,6 @@ QWidget* createGrid(QWidget* parent) {
     return g;
 }
 
-QWidget* createCellBox(QWidget* parent) { return new CellBox(parent); }
-
 GridWindow::GridWindow(GridKind kind, int rows, const WindowDesign& design, std::span<const Control> table,
                        QWidget* parent)
     : QWidget(parent, Qt::Dialog), editor(kind, rows) {
@@ -340,7 +338,7 @@ void GridWindow::takeViewSelection() {
 void GridWindow::insertRowClick() {
     takeViewSelection();
     if (!editor.insertRow()) {
-        refuse({Refusal::NoRowSelected, {}}, rowButtonTitle());
+        refuse({Message::NoRowSelected}, rowButtonTitle());
         return;
     }
     showEditor();
@@ -350,15 +348,15 @@ void GridWindow::insertRowClick() {
 void GridWindow::deleteRowClick() {
     takeViewSelection();
     if (!editor.deleteRow()) {
-        refuse({Refusal::NoRowSelected, {}}, rowButtonTitle());
+        refuse({Message::NoRowSelected}, rowButtonTitle());
         return;
     }
     showEditor();
     Form_Paint();
 }
 
-void GridWindow::refuse(const Refused& r, const QString& title) {
-    showRefusal(this, r, title);
+void GridWindow::refuse(const suite::Said<Message>& r, const QString& title) {
+    say(this, kMessages, r, title);
     Form_Paint();
 }
 

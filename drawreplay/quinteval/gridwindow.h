@@ -82,7 +82,6 @@ int editorKeyCode(const QKeyEvent* e);
 // The grid and its editing box in a window's control table. Both grid
 // windows lay them out alike; only the grid's width differs.
 QWidget* createGrid(QWidget* parent);
-QWidget* createCellBox(QWidget* parent);
 inline constexpr suite::ui::Control gridControl(int width) {
     return {"Grid1", suite::ui::Kind::Custom, "", {}, {120, 120, width, 4800}, nullptr, 0, {}, nullptr, createGrid};
 }
@@ -98,7 +97,7 @@ inline constexpr suite::ui::Control kCellBox{"Text2",
                                              0,
                                              {},
                                              nullptr,
-                                             createCellBox};
+                                             suite::ui::makeControl<CellBox>};
 
 class GridWindow : public QWidget {
     Q_OBJECT
@@ -133,7 +132,7 @@ protected:
     // Title of "Nincs sor kíválasztva !".
     virtual QString rowButtonTitle() const = 0;
     // A refusal in its message box; the window is painted again after it.
-    void refuse(const Refused& r, const QString& title);
+    void refuse(const suite::Said<Message>& r, const QString& title);
     void showEvent(QShowEvent* e) override;
     GridView* grid() const { return Grid1; }
 

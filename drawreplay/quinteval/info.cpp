@@ -2,7 +2,6 @@
 
 #include "common/ui/layout.h"
 #include "common/ui/widgets.h"
-#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 

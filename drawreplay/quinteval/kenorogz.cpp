@@ -8,7 +8,6 @@
 #include "common/ui/busy.h"
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
-#include "drawreplay/shared/windowparts.h"
 #include "drawreplay/wheeleditor.h"
 
 namespace drawreplay {

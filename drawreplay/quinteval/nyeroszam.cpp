@@ -5,7 +5,6 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
-#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 

@@ -4,10 +4,10 @@
 
 #include "common/core/drawline.h"
 #include "common/ui/busy.h"
+#include "common/ui/dialogs.h"
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
 #include "drawreplay/drawentry.h"
-#include "drawreplay/shared/windowparts.h"
 
 namespace drawreplay {
 
@@ -63,7 +63,7 @@ void Rogz5::Command3D4_Click() {
             close();
             return;
         case suite::HistorySaveStatus::TooManyDraws:
-            refuse({Refusal::TooManyDraws, {std::to_string(suite::kMaxDrawSerial), std::to_string(check.draws.size())}},
+            refuse({Message::TooManyDraws, {std::to_string(suite::kMaxDrawSerial), std::to_string(check.draws.size())}},
                    kTitle);
             return;
         case suite::HistorySaveStatus::WriteFailed:

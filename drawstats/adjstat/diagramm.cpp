@@ -21,14 +21,13 @@ constexpr int kChartTop = 60;
 constexpr int kChartHeight = 1995;
 constexpr int kBarHeight = 255;
 
-QWidget* createChart(QWidget* parent) { return new ChartWidget(parent); }
 QWidget* createScroll(QWidget* parent) { return new QScrollBar(Qt::Horizontal, parent); }
 
 constexpr WindowDesign kWindow{"diagramm", "", kInnerWidth, kInnerHeight, colour::White};
 
 // clang-format off
 const Control kControls[] = {
-    {"Graph1", Kind::Custom, "", {}, {0, kChartTop, 11805, kChartHeight}, nullptr, 0, {}, nullptr, createChart},
+    {"Graph1", Kind::Custom, "", {}, {0, kChartTop, 11805, kChartHeight}, nullptr, 0, {}, nullptr, makeControl<ChartWidget>},
     {"HScroll1", Kind::Custom, "", {}, {0, kInnerHeight - kBarHeight, kInnerWidth, kBarHeight}, nullptr, flag::Hidden, {}, nullptr, createScroll},
 };
 // clang-format on

@@ -9,6 +9,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "drawstats/adjstat/diagramm.h"
@@ -25,8 +26,6 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 constexpr int kWidth = 11460;
 constexpr int kHeight = 6405;
 constexpr int kListWidth = 2325;
@@ -36,11 +35,9 @@ constexpr int kHeaderWidth = 560;
 constexpr int kStrip = 5760;  // top of the buttons under the grid
 constexpr int kLabelTop = kStrip + 60;
 
-QWidget* createGrid(QWidget* parent) { return new Grid(parent); }
-
 // clang-format off
 const Control kControls[] = {
-    {"Grid1", Kind::Custom, "", {}, {60, 60, 11310, 5565}, nullptr, 0, {}, nullptr, createGrid},
+    {"Grid1", Kind::Custom, "", {}, {60, 60, 11310, 5565}, nullptr, 0, {}, nullptr, makeControl<Grid>},
     {"List1", Kind::List, "", {}, {(kWidth - kListWidth) / 2, 0, kListWidth, kListHeight}, nullptr, flag::Hidden | flag::FixedFont | flag::Overlaps},
     {"Label2", Kind::Label, "minimum:", {}, {120, kLabelTop, 780, height::Label}},
     {"Label3", Kind::Label, "", {}, {900, kLabelTop, 420, height::Label}},
@@ -79,14 +76,11 @@ Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(adjst
     Grid1->setModel(model_);
     Grid1->setItemDelegate(new MarkDelegate(Grid1));
 
-    const auto clicked = [this](const char* name, void (Form1::*handler)()) {
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    };
-    clicked("Command3D1", &Form1::Command3D1_Click);
-    clicked("Command3D3", &Form1::Command3D3_Click);
-    clicked("Command3D4", &Form1::Command3D4_Click);
-    clicked("SSCommand1", &Form1::SSCommand1_Click);
-    clicked("Command3D2", &Form1::Command3D2_Click);
+    connectClicks(this, {{"Command3D1", &Form1::Command3D1_Click},
+                         {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D4", &Form1::Command3D4_Click},
+                         {"SSCommand1", &Form1::SSCommand1_Click},
+                         {"Command3D2", &Form1::Command3D2_Click}});
     connect(Grid1, &Grid::Click, this, &Form1::Grid1_Click);
     connect(Grid1, &Grid::keyPressed, this, &Form1::Grid1_KeyPress);
     connect(List1, &ListBox::DblClick, this, &Form1::List1_DblClick);
@@ -118,8 +112,7 @@ void Form1::Command3D1_Click() {
 void Form1::Command3D3_Click() {
     const GridSelection sel = Grid1->selection();
     if (sel.firstCol != 1 || sel.lastCol != member_.pool) {
-        const RefusalText& r = refusal(Refusal::NoRowSelected);
-        messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
+        say(this, kMessages[Message::NoRowSelected]);
         return;
     }
     Label1->setText(QString::number(sel.firstRow));
@@ -157,20 +150,19 @@ void Form1::Grid1_Click() {
 
 void Form1::List1_DblClick() { List1->hide(); }
 
-void Form1::writeExport(std::string_view name, const std::vector<std::string>& lines, std::string_view done,
-                        std::string_view title) {
+void Form1::writeExport(std::string_view name, const std::vector<std::string>& lines, Message done) {
     const auto path = suite::findInFolder(programFolder(), name);
     if (!suite::writeLinesAtomic(path, lines)) {
-        showSaveFailure(this, fromPath(path), q(title));
+        showSaveFailure(this, fromPath(path), q(kMessages[done].title));
         return;
     }
-    messageBox(this, q(done), q(title), MsgIcon::Information);
+    say(this, kMessages[done]);
 }
 
 void Form1::Grid1_KeyPress(QChar key) {
     if (!member_.exports || (key != QLatin1Char('L') && key != QLatin1Char('l')))
         return;
-    writeExport(kColumnExportName, grid_.columnExport(), kColumnExportDone, kColumnExportTitle);
+    writeExport(kColumnExportName, grid_.columnExport(), Message::ColumnExportDone);
 }
 
 void Form1::SSCommand1_Click() {
@@ -179,7 +171,7 @@ void Form1::SSCommand1_Click() {
     const auto lines = grid_.rowExport();
     if (!lines)
         return;
-    writeExport(kRowExportName, *lines, kRowExportDone, kRowExportTitle);
+    writeExport(kRowExportName, *lines, Message::RowExportDone);
 }
 
 void Form1::Command3D2_Click() { emit endProgram(); }

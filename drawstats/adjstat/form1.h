@@ -9,6 +9,7 @@
 #include "common/core/games.h"
 #include "drawstats/adjstat/diagramm.h"
 #include "drawstats/members.h"
+#include "drawstats/messages.h"
 #include "drawstats/transition.h"
 
 namespace suite::ui {
@@ -28,8 +29,6 @@ class TransitionModel;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kChartTitle = QStringLiteral("Velmoro-Soft/2003");
-
     explicit Form1(suite::Game game, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -55,8 +54,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void writeExport(std::string_view name, const std::vector<std::string>& lines, std::string_view done,
-                     std::string_view title);
+    // Writes an export whole and confirms it with `done`.
+    void writeExport(std::string_view name, const std::vector<std::string>& lines, Message done);
 
     const AdjstatMember& member_;
     TransitionGrid grid_;

@@ -53,10 +53,10 @@ Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(rerun
     model_ = new UndrawnModel(this);
     List2->setModel(model_);
 
-    connect(control<Button3D>(this, "Command3D1"), &QPushButton::clicked, this, &Form1::Command3D1_Click);
-    connect(control<Button3D>(this, "Command3D2"), &QPushButton::clicked, this, &Form1::Command3D2_Click);
-    connect(control<Button3D>(this, "Command3D3"), &QPushButton::clicked, this, &Form1::Command3D3_Click);
-    connect(control<Button3D>(this, "Command3D4"), &QPushButton::clicked, this, &Form1::Command3D4_Click);
+    connectClicks(this, {{"Command3D1", &Form1::Command3D1_Click},
+                         {"Command3D2", &Form1::Command3D2_Click},
+                         {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D4", &Form1::Command3D4_Click}});
 }
 
 Form1::~Form1() = default;

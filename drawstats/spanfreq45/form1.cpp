@@ -20,10 +20,6 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QWidget* createGrid(QWidget* parent) { return new Grid(parent); }
-
 constexpr int kWidth = 12240;
 constexpr int kLabelTop = 5880;
 constexpr int kBoxTop = 6150;
@@ -31,7 +27,7 @@ constexpr int kBoxWidth = 2175;
 
 // clang-format off
 const Control kControls[] = {
-    {"Grid1", Kind::Custom, "", {}, {60, 60, 12120, 5700}, nullptr, 0, {}, nullptr, createGrid},
+    {"Grid1", Kind::Custom, "", {}, {60, 60, 12120, 5700}, nullptr, 0, {}, nullptr, makeControl<Grid>},
     {"Label1", Kind::Label, "Jelenlegi intervallum", {}, {120, kLabelTop, kBoxWidth, height::Label}},
     {"Text1", Kind::TextBox, "", {}, {120, kBoxTop, kBoxWidth, height::TextBox}},
     {"Label2", Kind::Label, "Intervallum hossza", {}, {2460, kLabelTop, kBoxWidth, height::Label}},
@@ -64,8 +60,7 @@ Form1::Form1(suite::Game game, QWidget* parent) : QWidget(parent), member_(spanf
         Grid1->setColumnWidthTwips(c, 350);
     for (TextBox* t : {Text1, Text2, Text3})
         t->clearOnDoubleClick();
-    connect(control<Button3D>(this, "Command3D1"), &QPushButton::clicked, this, &Form1::Command3D1_Click);
-    connect(control<Button3D>(this, "Command3D2"), &QPushButton::clicked, this, &Form1::Command3D2_Click);
+    connectClicks(this, {{"Command3D1", &Form1::Command3D1_Click}, {"Command3D2", &Form1::Command3D2_Click}});
 }
 
 Form1::~Form1() = default;
@@ -82,15 +77,13 @@ void Form1::Command3D1_Click() {
     const SpanParameters p{suite::val(Text1->text().toStdString()), suite::val(Text2->text().toStdString()),
                            suite::val(Text3->text().toStdString())};
     if (!spanWindows(draws_, p)) {
-        const RefusalText& r = refusal(Refusal::BadParameters);
-        messageBox(this, q(r.text), q(r.title), MsgIcon::Exclamation);
+        say(this, kMessages[Message::BadParameters]);
         return;
     }
     const auto lines = readHistory(programFolder(), member_.history);
     if (!lines) {
         // Gone since the start: a table of zeros would pass for a result.
-        const RefusalText& r = refusal(member_.missing);
-        messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
+        say(this, kMessages[member_.missing]);
         return;
     }
     const Hourglass wait(this);

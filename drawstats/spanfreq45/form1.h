@@ -21,8 +21,6 @@ class SpanModel;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("Velmoro-Soft/2002");
-
     explicit Form1(suite::Game game, QWidget* parent = nullptr);
     ~Form1() override;
 

@@ -11,6 +11,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/widgets.h"
 #include "drawstats/history.h"
 #include "drawstats/messages.h"
@@ -21,8 +22,6 @@ namespace drawstats::topten {
 using namespace suite::ui;
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int kWidth = 9660;
 constexpr int kListTop = 120;
@@ -61,8 +60,7 @@ Decatop::Decatop(suite::Game game, QWidget* parent) : QWidget(parent), member_(t
     hints_ = new HintLine(control<Panel3D>(this, "Panel3D1"), this);
     applyHints(this, kControls, *hints_);
     Text1->clearOnDoubleClick();
-    connect(Command3D1, &QPushButton::clicked, this, &Decatop::Command3D1_Click);
-    connect(control<Button3D>(this, "Command3D2"), &QPushButton::clicked, this, &Decatop::Command3D2_Click);
+    connectClicks(this, {{"Command3D1", &Decatop::Command3D1_Click}, {"Command3D2", &Decatop::Command3D2_Click}});
 }
 
 Decatop::~Decatop() = default;
@@ -70,7 +68,7 @@ Decatop::~Decatop() = default;
 bool Decatop::Form_Load() {
     const auto lines = readHistory(programFolder(), member_.history);
     if (!lines) {
-        sayHistoryMissing();
+        say(this, kMessages[member_.missing]);
         return false;
     }
     draws_ = drawstats::drawCount(*lines);
@@ -83,7 +81,7 @@ void Decatop::Command3D1_Click() {
     if (!lines) {
         // Gone since the start: empty lists would pass for a result. No
         // analysis ran, so "Kezd" stays for when the file is back.
-        sayHistoryMissing();
+        say(this, kMessages[member_.missing]);
         return;
     }
     int asked = 1;
@@ -110,16 +108,10 @@ void Decatop::Command3D1_Click() {
         List4->addItems(std::move(r.table));
     }
     if (start != asked) {
-        const QString left =
-            start - 1 == asked ? QString::number(asked) : QStringLiteral("%1 - %2").arg(asked).arg(start - 1);
-        messageBox(this, q(kToptenTrimmed).arg(kListCapacity).arg(start).arg(left), q(kToptenTrimmedTitle),
-                   MsgIcon::Information);
+        const std::string left =
+            start - 1 == asked ? suite::plain(asked) : suite::plain(asked) + " - " + suite::plain(start - 1);
+        say(this, kMessages[Message::ToptenTrimmed], {suite::plain(kListCapacity), suite::plain(start), left});
     }
-}
-
-void Decatop::sayHistoryMissing() {
-    const RefusalText& r = refusal(member_.missing);
-    messageBox(this, q(r.text), q(r.title), MsgIcon::Critical);
 }
 
 void Decatop::Command3D2_Click() { emit endProgram(); }

@@ -40,8 +40,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void sayHistoryMissing();
-
     const ToptenMember& member_;
     int draws_ = 0;
     suite::ui::ListBox* List2;

@@ -1,6 +1,5 @@
 #include "kenosets/peakpick/form1.h"
 
-#include <QPushButton>
 #include <array>
 
 #include "common/core/drawline.h"
@@ -12,6 +11,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "kenosets/messages.h"
@@ -28,6 +28,8 @@ const QString kFilter = QStringLiteral("Minden(*.*)|*.*|Text(*.txt)|*.txt");
 
 constexpr WindowDesign kWindow{"Form1", " Melyiket melyikkel ?", 6300, 4080, colour::FormGrey};
 
+constexpr int kListTop = 120;
+constexpr int kListHeight = 2790;
 constexpr int kButtonTop = 3060;
 constexpr int kButtonWidth = 1140;
 constexpr int kButtonLeft = 120;
@@ -42,7 +44,7 @@ const Control kControls[] = {
     {"Text3", Kind::TextBox, "", {}, {120, 840, 900, height::TextBox}, nullptr, flag::AlignRight},
     {"Text4", Kind::TextBox, "", {}, {120, 1200, 900, height::TextBox}, nullptr, flag::AlignRight},
     {"Label1", Kind::Label, "", colour::Navy, {120, 1620, 900, height::Label}, nullptr, flag::AlignRight},
-    {"List1", Kind::List, "", {}, {1140, 120, 5040, 2790}, nullptr, flag::FixedFont},
+    {"List1", Kind::List, "", {}, {1140, kListTop, 5040, kListHeight}, nullptr, flag::FixedFont},
     {"Command3D1", Kind::Button3D, "Végződés", colour::Purple, {kButtonLeft, kButtonTop, kButtonWidth, height::Button}},
     {"Command3D3", Kind::Button3D, "10 interv", colour::Navy, {kButtonLeft + kButtonStep, kButtonTop, kButtonWidth, height::Button}},
     {"Command3D4", Kind::Button3D, "5 interv", colour::Blue, {kButtonLeft + 2 * kButtonStep, kButtonTop, kButtonWidth, height::Button}},
@@ -53,8 +55,6 @@ const Control kControls[] = {
     {"Command3D2", Kind::Button3D, "Vége", colour::Red, {kButtonLeft + 4 * kButtonStep, kButtonTop + 480, kButtonWidth, height::Button}},
 };
 // clang-format on
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -68,26 +68,37 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     List1 = control<ListBox>(this, "List1");
     Label1 = control<Label>(this, "Label1");
     showFourteenRows();
-    const std::pair<const char*, void (Form1::*)()> clicks[] = {
-        {"Command3D1", &Form1::Command3D1_Click}, {"Command3D3", &Form1::Command3D3_Click},
-        {"Command3D4", &Form1::Command3D4_Click}, {"Command1", &Form1::Command1_Click},
-        {"Command2", &Form1::Command2_Click},     {"SSCommand1", &Form1::SSCommand1_Click},
-        {"SSCommand2", &Form1::SSCommand2_Click}, {"Command3D2", &Form1::Command3D2_Click},
-    };
-    for (const auto& [name, handler] : clicks)
-        connect(control<QPushButton>(this, name), &QPushButton::clicked, this, handler);
+    connectClicks(this, {{"Command3D1", &Form1::Command3D1_Click},
+                         {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D4", &Form1::Command3D4_Click},
+                         {"Command1", &Form1::Command1_Click},
+                         {"Command2", &Form1::Command2_Click},
+                         {"SSCommand1", &Form1::SSCommand1_Click},
+                         {"SSCommand2", &Form1::SSCommand2_Click},
+                         {"Command3D2", &Form1::Command3D2_Click}});
 }
 
 Form1::~Form1() = default;
 
 // The list is as high as 14 rows of its face, so that the last 14 items
-// fill it after a run.
+// fill it after a run. The two rows of buttons keep their distance below
+// the list, and the window grows by what the list grew: nothing covers
+// the best items in its last rows.
 void Form1::showFourteenRows() {
     List1->addItem(std::string("0000"));
     const int row = List1->sizeHintForRow(0);
     List1->clear();
-    if (row > 0)
-        List1->setFixedHeight(kRankingRows * row + 2 * List1->frameWidth());
+    if (row <= 0)
+        return;
+    List1->setFixedHeight(kRankingRows * row + 2 * List1->frameWidth());
+    const int designedBottom = twipsToPixels(kListTop + kListHeight);
+    const int grown = List1->geometry().bottom() + 1 - designedBottom;
+    if (grown <= 0)
+        return;
+    for (const Control& c : kControls)
+        if (c.place.top >= kButtonTop)
+            control<QWidget>(this, c.name)->move(twipsToPixels(c.place.left), twipsToPixels(c.place.top) + grown);
+    setFixedHeight(height() + grown);
 }
 
 void Form1::showItems(std::vector<std::string> items) {

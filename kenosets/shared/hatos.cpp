@@ -1,7 +1,6 @@
 #include "kenosets/shared/hatos.h"
 
 #include <QCloseEvent>
-#include <QPushButton>
 #include <algorithm>
 #include <array>
 
@@ -15,6 +14,7 @@
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "kenosets/countstore.h"
@@ -28,7 +28,6 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string s(const QString& t) { return t.toStdString(); }
 
 constexpr int kListTop = 120;
@@ -78,15 +77,6 @@ std::vector<Control> controlsOf(const CountMember& m) {
 
 const QString kList4Tip = QStringLiteral(" Click a listára, majd  L  vagy  l  megnyomására ment.  ");
 
-MsgResult tell(QWidget* parent, Message m, std::string_view title, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
-               std::string_view value = {}) {
-    return messageBox(parent, q(messageText(m, value)), q(title), icon, buttons);
-}
-
-bool confirmed(QWidget* parent, Message m, std::string_view value = {}) {
-    return tell(parent, m, kStoreTitle, MsgIcon::Question, MsgButtons::OkCancel, value) == MsgResult::Ok;
-}
-
 // A long store action: busy for its life (the other actions are refused),
 // the event loop on a time slice. While draws are counted Label1 follows
 // the serial of the line at hand; while the store is written, the records
@@ -94,7 +84,7 @@ bool confirmed(QWidget* parent, Message m, std::string_view value = {}) {
 class StoreRun : public SlicedRun {
 public:
     StoreRun(BusyState& busy, Label* label, const std::vector<std::string>* lines = nullptr)
-        : SlicedRun(busy, {}), label_(label), lines_(lines) {}
+        : SlicedRun(busy), label_(label), lines_(lines) {}
     void stageStarted(int stage) override {
         stage_ = stage;
         done_ = 0;
@@ -152,21 +142,20 @@ Hatos::Hatos(const CountMember& member, QWidget* parent)
     Check3D1 = control<CheckBox3D>(this, "Check3D1");
     List4->setToolTip(kList4Tip);
 
-    const std::pair<const char*, void (Hatos::*)()> clicks[] = {
-        {"Command3D1", &Hatos::Command3D1_Click}, {"Command3D2", &Hatos::Command3D2_Click},
-        {"Command3D3", &Hatos::Command3D3_Click}, {"SSCommand1", &Hatos::SSCommand1_Click},
-        {"Command3D5", &Hatos::Command3D5_Click}, {"SSCommand4", &Hatos::SSCommand4_Click},
-        {"SSCommand2", &Hatos::SSCommand2_Click}, {"SSCommand3", &Hatos::SSCommand3_Click},
-    };
-    for (const auto& [name, handler] : clicks)
-        if (auto* b = findChild<QPushButton*>(QString::fromUtf8(name)))
-            connect(b, &QPushButton::clicked, this, handler);
+    connectClicks(this, {{"Command3D1", &Hatos::Command3D1_Click},
+                         {"Command3D2", &Hatos::Command3D2_Click},
+                         {"Command3D3", &Hatos::Command3D3_Click},
+                         {"SSCommand1", &Hatos::SSCommand1_Click},
+                         {"Command3D5", &Hatos::Command3D5_Click}});
     connect(List3, &ListBox::DblClick, this, &Hatos::List3_DblClick);
     connect(List4, &ListBox::DblClick, this, &Hatos::List4_DblClick);
     connect(List4, &ListBox::keyPressed, this, &Hatos::List4_KeyPress);
     if (member_.drawnTimes) {
         Text1 = control<TextBox>(this, "Text1");
         Text1->clearOnDoubleClick([this] { return busy_.isBusy(); });
+        connectClicks(this, {{"SSCommand4", &Hatos::SSCommand4_Click},
+                             {"SSCommand2", &Hatos::SSCommand2_Click},
+                             {"SSCommand3", &Hatos::SSCommand3_Click}});
     }
 }
 
@@ -175,8 +164,6 @@ Hatos::~Hatos() = default;
 std::filesystem::path Hatos::storePath() const { return suite::findInFolder(programFolder(), member_.store); }
 std::filesystem::path Hatos::markerPath() const { return suite::findInFolder(programFolder(), member_.marker); }
 StoreFiles Hatos::storeFiles() const { return StoreFiles(storePath(), markerPath()); }
-
-void Hatos::tellStore(Message m) { tell(this, m, kStoreTitle, MsgIcon::Critical, MsgButtons::Ok, member_.setWord); }
 
 void Hatos::tellFailure(StoreStatus status, const StoreFiles& files) {
     switch (status) {
@@ -191,10 +178,10 @@ void Hatos::tellFailure(StoreStatus status, const StoreFiles& files) {
             showSaveFailure(this, fromPath(files.marker), q(kStoreTitle));
             break;
         case StoreStatus::Unsettled:
-            tellStore(Message::StoreUnsettled);
+            say(this, kMessages[Message::StoreUnsettled], {member_.setWord});
             break;
         case StoreStatus::Damaged:
-            tellStore(Message::StoreDamaged);
+            say(this, kMessages[Message::StoreDamaged], {member_.setWord});
             break;
     }
 }
@@ -205,10 +192,10 @@ bool Hatos::mayChange(const StoreLock& lock, const StoreFiles& files) {
             // What a dead action left is settled before anything is read.
             if (recoverStore(files, lock) != Recovery::Failed)
                 return true;
-            tellStore(Message::StoreUnsettled);
+            say(this, kMessages[Message::StoreUnsettled], {member_.setWord});
             return false;
         case StoreLock::State::Busy:
-            tellStore(Message::StoreInUse);
+            say(this, kMessages[Message::StoreInUse], {member_.setWord});
             return false;
         case StoreLock::State::Unavailable:
             break;
@@ -220,7 +207,7 @@ bool Hatos::mayChange(const StoreLock& lock, const StoreFiles& files) {
 bool Hatos::storeThere() {
     if (storeExists(storePath()))
         return true;
-    tell(this, member_.noStore, kStoreTitle, MsgIcon::Critical);
+    say(this, kMessages[member_.noStore]);
     return false;
 }
 
@@ -256,10 +243,10 @@ void Hatos::Command3D1_Click() {
     if (busy_.isBusy())
         return;
     if (!Check3D1->isChecked()) {
-        tell(this, Message::NoRebuildTick, kStoreTitle, MsgIcon::Critical);
+        say(this, kMessages[Message::NoRebuildTick]);
         return;
     }
-    if (!confirmed(this, member_.rebuildAsk))
+    if (say(this, kMessages[member_.rebuildAsk]) != MsgResult::Ok)
         return;
     const StoreFiles files = storeFiles();
     const StoreLock lock(files);
@@ -283,7 +270,7 @@ void Hatos::Command3D2_Click() {
         return;
     if (!storeThere())
         return;
-    if (!confirmed(this, Message::AddDrawsAsk))
+    if (say(this, kMessages[Message::AddDrawsAsk]) != MsgResult::Ok)
         return;
     // Held from the marker read to the last write: a second copy adding at
     // the same time would count the same draws again.
@@ -295,7 +282,7 @@ void Hatos::Command3D2_Click() {
     Label1->setText(markerValue ? q(suite::plain(*markerValue)) : QString());
     const auto history = suite::readDrawHistory(programFolder(), suite::kKenoCopyName);
     if (!history) {
-        tell(this, Message::NoHistory, kStoreTitle, MsgIcon::Critical);
+        say(this, kMessages[Message::NoHistory]);
         emit endProgram();
         return;
     }
@@ -324,7 +311,7 @@ void Hatos::Command3D3_Click() {
         return;
     if (!storeThere())
         return;
-    if (!confirmed(this, Message::MostDrawnAsk))
+    if (say(this, kMessages[Message::MostDrawnAsk]) != MsgResult::Ok)
         return;
     const Hourglass wait(this);
     Label1->setText(member_.scanStartsAtZero ? QStringLiteral("0") : QString());
@@ -355,7 +342,7 @@ void Hatos::SSCommand2_Click() {
     if (!storeThere())
         return;
     const int n = suite::toInt32(suite::val(s(Text1->text()))).value_or(-1);
-    if (!confirmed(this, Message::DrawnTimesAsk, s(Text1->text())))
+    if (say(this, kMessages[Message::DrawnTimesAsk], {s(Text1->text())}) != MsgResult::Ok)
         return;
     const Hourglass wait(this);
     Label1->clear();
@@ -401,7 +388,7 @@ void Hatos::SSCommand1_Click() {
         return;
     const int row = List1->currentIndexRow();
     if (row < 0) {
-        tell(this, member_.noneSelected, kLifePathTitle, MsgIcon::Critical);
+        say(this, kMessages[member_.noneSelected]);
         return;
     }
     const std::vector<int> set = setOfMostDrawnRow(List1->item(row), member_.k);
@@ -479,7 +466,7 @@ void Hatos::exportList4() {
     }
     const QString shown =
         programFolderText() + QLatin1Char('/') + q(suite::numberedListName(numberedLists().counter())).toUpper();
-    tell(this, Message::ListExported, kExportTitle, MsgIcon::Information, MsgButtons::Ok, s(shown));
+    say(this, kMessages[Message::ListExported], {s(shown)});
 }
 
 }  // namespace kenosets

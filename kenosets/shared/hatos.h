@@ -72,7 +72,6 @@ private:
     bool storeThere();  // with the store-missing message
     // Whether this copy may change the store now; says why not.
     bool mayChange(const StoreLock& lock, const StoreFiles& files);
-    void tellStore(Message m);
     // Says why a rebuild or an add did not change the store, if it did not.
     void tellFailure(StoreStatus status, const StoreFiles& files);
     void showLifePath(const std::vector<int>& set);

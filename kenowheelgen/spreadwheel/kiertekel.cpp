@@ -8,7 +8,9 @@
 #include "common/ui/hintline.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
+#include "common/ui/listhead.h"
 #include "common/ui/picture.h"
+#include "common/ui/randomtestlists.h"
 #include "common/ui/spreadsheet.h"
 #include "common/ui/wheellist.h"
 #include "common/ui/widgets.h"
@@ -47,7 +49,7 @@ const Control kControls[] = {
     {"Text3", Kind::TextBox, "", {}, {1080, 5520, 795, 315}, "Itt lehet megadni, hogy a kulcs generálást hányszor futtassa (egyenletesség !)"},
     {"List1", Kind::SortedList, "", {}, {2160, 120, 3375, 5520}},
     {"List3", Kind::List, "", {}, {}, nullptr, flag::Hidden},
-    {"Label11", Kind::Label, "hiba  0  1  2   3", {}, {5880, 30, 1935, height::Label}, nullptr, flag::FixedFont},
+    {"Label11", Kind::ListHead, "hiba  0  1  2   3", {}, {5880, 30, 1935, height::Label}, nullptr, flag::FixedFont},
     {"List4", Kind::List, "", {}, {5820, 300, 1995, 3765}, "Részletes TESZT eredmény ! 1.o. ssz., 2.o. telitalálat db, 3.o. egyhibás db...", flag::FixedFont},
     {"List5", Kind::List, "", {}, {5820, 4320, 1995, 645}},
     {"Label9", Kind::Label, "Találat :", {}, {5940, 5220, 1200, height::TextBox}},
@@ -87,6 +89,9 @@ Kiertekel::Kiertekel(SpreadWheelState& state, QWidget* parent) : QWidget(parent)
     List3 = control<ListBox>(this, "List3");
     List4 = control<ListBox>(this, "List4");
     List5 = control<ListBox>(this, "List5");
+    Label11 = control<ListHead>(this, "Label11");
+    Label11->follow(List4);
+    headOverColumns(*Label11, {});
     Text4 = control<TextBox>(this, "Text4");
     Text5 = control<TextBox>(this, "Text5");
     Label7 = control<Label>(this, "Label7");
@@ -226,9 +231,7 @@ void Kiertekel::Command3D2_Click() {
     // tests within one second still draw differently.
     suite::RandomTestResult result =
         suite::runRandomTest(List1->items(), test.setup, draws.draws(), [this] { draws.reseed(); });
-    List4->addItems(std::move(result.lines));
-    List5->clear();
-    List5->addItems(suite::randomTestSummary(result.tally));
+    showRandomTest(*List4, *Label11, *List5, std::move(result));
 }
 
 void Kiertekel::Command3D5_Click() {

@@ -16,6 +16,7 @@ namespace suite::ui {
 class Button3D;
 class Label;
 class ListBox;
+class ListHead;
 class TextBox;
 }  // namespace suite::ui
 
@@ -79,6 +80,7 @@ private:
     // random test lists; the settings boxes; the slot, cap, shown marked
     // count and rows labels.
     suite::ui::ListBox *List1, *List2, *List3, *List4, *List5;
+    suite::ui::ListHead* Label11;  // the head of the random test lines
     suite::ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text7;
     suite::ui::Label *Label1, *Label4, *Label6, *Label7;
     suite::ui::Button3D* SSCommand1;  // "Állj"

@@ -69,8 +69,10 @@ TEST(DrawEntry, CheckReportsTheFirstBadRow) {
         EXPECT_EQ(check.failedRow, c.failedRow);
         EXPECT_EQ(check.draws.size(), c.draws);
     }
-    EXPECT_EQ(refusalText(drawRowRefusal(2)), "Hiba a  2 sorban !");
-    EXPECT_EQ(refusalText(drawRowRefusal(4999)), "Hiba a  4999 sorban !");
+    for (const auto& [row, text] : {std::pair{2, "Hiba a  2 sorban !"}, std::pair{4999, "Hiba a  4999 sorban !"}}) {
+        const suite::Said<Message> refused = drawRowRefusal(row);
+        EXPECT_EQ(suite::messageText(kMessages[refused.id], refused.values), text);
+    }
 }
 
 TEST(DrawEntry, UnchangedGridSavesTheDrawsInTheWritersForm) {

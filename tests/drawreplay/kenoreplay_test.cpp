@@ -317,6 +317,24 @@ TEST(KenoGaps, TeljesAppendsTheGapsOfCountedRows) {
     EXPECT_EQ(appendGaps(draws({}), lines, rows), lines);
 }
 
+// Past draw 9999 the serials and gaps have five digits: the life path's
+// serial column and both gap columns of "Teljes" widen for every line, so
+// each gap keeps its column.
+TEST(KenoGaps, FiveDigitSerialsWidenTheirColumns) {
+    std::vector<std::string> history;
+    for (int k = 1; k <= 10020; ++k)
+        history.push_back(kenoLine(k, k == 5 || k == 9999 || k == 10003 ? span(1, 20) : span(3, 20)));
+    const KenoDraws d = draws(history);
+    EXPECT_EQ(lifePathLines(d, "01 02 03"),
+              (std::vector<std::string>{"     5  5", "  9999  9994", " 10003  4", "*  3   17"}));
+    // Only serials below 10000 listed: the designed four characters.
+    EXPECT_EQ(lifePathLines(draws(twentyDraws()), "01 02 03").front(), "    5  5");
+
+    const std::vector<std::string> rows = {"77 78", "01 02 03"};
+    EXPECT_EQ(appendGaps(d, {"    1  77 78", "    3  01 02 03"}, rows),
+              (std::vector<std::string>{"    1  77 78   10020  00000", "    3  01 02 03   00017  09994"}));
+}
+
 TEST(KenoGaps, SortingKeepsRowsBesideTheirLines) {
     std::vector<std::string> lines = {"    2  05", "    1  07", "    1  03", "    1  07"};
     std::vector<std::string> rows = {"r05", "r07a", "r03", "r07b"};

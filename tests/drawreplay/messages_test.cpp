@@ -2,60 +2,62 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace drawreplay {
 namespace {
 
 TEST(Refusals, EachHasOneText) {
-    std::set<Refusal> seen;
-    for (const RefusalText& t : kRefusals) {
-        EXPECT_TRUE(seen.insert(t.refusal).second) << "twice in the table: " << static_cast<int>(t.refusal);
-        EXPECT_FALSE(t.text.empty());
+    // The table is read by position: it must reach the last refusal.
+    ASSERT_EQ(kMessages.size(), static_cast<std::size_t>(Message::WheelRowFailed) + 1);
+    for (std::size_t i = 0; i < kMessages.size(); ++i) {
+        const suite::MessageText& t = kMessages[static_cast<Message>(i)];
+        EXPECT_FALSE(t.text.empty()) << i;
         // A refusal from the logic carries two values at most.
-        EXPECT_EQ(t.text.find("%3"), std::string_view::npos);
+        EXPECT_EQ(t.text.find("%3"), std::string_view::npos) << i;
+        // Shown under the title of the window that refuses.
+        EXPECT_TRUE(t.title.empty()) << i;
+        EXPECT_EQ(t.icon, suite::MessageIcon::Critical) << i;
+        EXPECT_EQ(t.buttons, suite::MessageButtons::Ok) << i;
     }
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(Refusal::WheelRowFailed) + 1);
 }
 
 TEST(Refusals, ValuesGoInTheirPlaces) {
     struct Case {
-        Refusal refusal;
+        Message refusal;
         std::initializer_list<std::string_view> values;
         std::string text;
     };
     const Case cases[] = {
-        {Refusal::FromDrawMissing, {"-1", "A"}, "A -1. húzás nincs a rögzített nyerőszámok között !"},
-        {Refusal::FromDrawMissing, {"50", "Az"}, "Az 50. húzás nincs a rögzített nyerőszámok között !"},
-        {Refusal::TooManyDraws,
+        {Message::FromDrawMissing, {"-1", "A"}, "A -1. húzás nincs a rögzített nyerőszámok között !"},
+        {Message::FromDrawMissing, {"50", "Az"}, "Az 50. húzás nincs a rögzített nyerőszámok között !"},
+        {Message::TooManyDraws,
          {"9999", "10000"},
          "Legfeljebb 9999 húzás rögzíthető, a táblázatban 10000 van - sikertelen mentés !"},
         // A value is never read again for places.
-        {Refusal::NumberAbove90, {"%1 %2"}, "90-nál nagyobb szám van a kulcsban !\r%1 %2"},
+        {Message::NumberAbove90, {"%1 %2"}, "90-nál nagyobb szám van a kulcsban !\r%1 %2"},
         // A place without a value stays empty.
-        {Refusal::RowTooLong, {}, "10-nél több szám van a kulcs egy sorában, a többi nem fért el !\r"},
-        {Refusal::BadRange, {"unused"}, "Hibás tól: - ig: megadás !"},
+        {Message::RowTooLong, {}, "10-nél több szám van a kulcs egy sorában, a többi nem fért el !\r"},
+        {Message::BadRange, {"unused"}, "Hibás tól: - ig: megadás !"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(refusalText(c.refusal, c.values), c.text);
+        EXPECT_EQ(suite::messageText(kMessages[c.refusal], c.values), c.text);
 }
 
 TEST(Refusals, ReportedRefusalsReadLikeTheirValuesGivenInPlace) {
     struct Case {
-        Refused refused;
+        suite::Said<Message> refused;
         std::string text;
     };
     const Case cases[] = {
-        {{Refusal::DrawRowFailed, {" 7"}}, "Hiba a  7 sorban !"},
-        {{Refusal::WheelRowFailed, {"12"}}, "Hiba a 12 sorban"},
-        {{Refusal::FromDrawMissing, {"5", "Az"}}, "Az 5. húzás nincs a rögzített nyerőszámok között !"},
-        {{Refusal::FromDrawMissing, {"5"}}, " 5. húzás nincs a rögzített nyerőszámok között !"},
-        {{Refusal::NumberAbove90, {std::string("01 \0 95", 7)}},
+        {{Message::DrawRowFailed, {" 7"}}, "Hiba a  7 sorban !"},
+        {{Message::WheelRowFailed, {"12"}}, "Hiba a 12 sorban"},
+        {{Message::FromDrawMissing, {"5", "Az"}}, "Az 5. húzás nincs a rögzített nyerőszámok között !"},
+        {{Message::FromDrawMissing, {"5"}}, " 5. húzás nincs a rögzített nyerőszámok között !"},
+        {{Message::NumberAbove90, {std::string("01 \0 95", 7)}},
          std::string("90-nál nagyobb szám van a kulcsban !\r01 \0 95", 46)},
-        {{Refusal::NoRowSelected, {}}, "Nincs sor kíválasztva !"},
+        {{Message::NoRowSelected, {}}, "Nincs sor kíválasztva !"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(refusalText(c.refused), c.text);
+        EXPECT_EQ(suite::messageText(kMessages[c.refused.id], c.refused.values), c.text);
 }
 
 }  // namespace

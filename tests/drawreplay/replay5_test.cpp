@@ -19,6 +19,15 @@ const suite::DrawHistory kHistory = history({
     "0004 01 12 40 41 42",
 });
 
+// The replays below are judged by their results alone.
+suite::QuietObserver quiet;
+
+// The draws a replay reports as it starts each.
+struct DrawsSeen final : suite::WorkObserver {
+    void progress(std::int64_t draw) override { draws.push_back(draw); }
+    std::vector<std::int64_t> draws;
+};
+
 TEST(Replay5, BoxValuesAreWholeNumbers) {
     struct Case {
         std::string_view text;
@@ -55,7 +64,7 @@ TEST(Replay5, BoundsAreCorrectedInTheDesignedOrder) {
 
 TEST(Replay5, ReplayOverARangeCountsAndListsHits) {
     const Wheel5 wheel({"01 02 03 04 05", "05 12 33 48 90", "10 20 31 41 51"});
-    const ReplayResult r = replayWheel(kHistory, wheel, 1, 4);
+    const ReplayResult r = replayWheel(kHistory, wheel, 1, 4, quiet);
     ASSERT_EQ(r.outcome, ReplayOutcome::Done);
     EXPECT_EQ(r.hitLines, (std::vector<std::string>{"1 ****5   1", "2 **   3", "3 ****5   2"}));
     // Draw 1: 5,1,0 hits; draw 2: 0,0,2; draw 3: 1,5,0; draw 4: 1,1,1.
@@ -89,17 +98,17 @@ TEST(Replay5, HistoryPastDraw9999ReplaysItsLongSerials) {
     EXPECT_EQ(b.to, 10500);
     // Row 1 is draw 10492's (10492 % 86 == 0), row 2 draw 10500's.
     const Wheel5 wheel({"01 02 03 04 05", "09 10 11 12 13"});
-    const ReplayResult r = replayWheel(h, wheel, b.from, b.to);
+    const ReplayResult r = replayWheel(h, wheel, b.from, b.to, quiet);
     ASSERT_EQ(r.outcome, ReplayOutcome::Done);
     EXPECT_EQ(r.lastDraw, 10500);
     EXPECT_EQ(r.distribution[5], 12);  // each row fully hit every 86th draw: 6 times in 500
     EXPECT_EQ(r.hitLines.back(), "10500 ****5   2");
-    EXPECT_EQ(replayWheel(h, wheel, 10500, 10500).drawnText, " 09 10 11 12 13");
+    EXPECT_EQ(replayWheel(h, wheel, 10500, 10500, quiet).drawnText, " 09 10 11 12 13");
 }
 
 TEST(Replay5, SingleDrawShowsTheDrawAndTheWheelsShareOfIt) {
     const Wheel5 wheel({" 05 11 33 47 89", "01 12 13 14 15"});
-    const ReplayResult r = replayWheel(kHistory, wheel, 3, 3);
+    const ReplayResult r = replayWheel(kHistory, wheel, 3, 3, quiet);
     ASSERT_EQ(r.outcome, ReplayOutcome::Done);
     EXPECT_TRUE(r.singleDraw);
     EXPECT_EQ(r.commonCount, 3);
@@ -118,7 +127,7 @@ TEST(Replay5, RowNumbersOutsideTheGameAreSkippedAndZeroEndsARow) {
                           Case{"01 01 02 02 60", 4},  // a number written twice counts twice
                           Case{"-1 02 03 04 05", 4},  // below 1: passed over
                           Case{"01 02 03 04 05", 5}}) {
-        const ReplayResult r = replayWheel(kHistory, Wheel5({c.row}), 1, 1);
+        const ReplayResult r = replayWheel(kHistory, Wheel5({c.row}), 1, 1, quiet);
         ASSERT_EQ(r.outcome, ReplayOutcome::Done) << c.row;
         EXPECT_EQ(r.distribution[static_cast<std::size_t>(c.hits)], 1) << c.row;
     }
@@ -133,26 +142,26 @@ TEST(Replay5, AnyRowThatIsNotAFiveNumberRowStopsTheReplay) {
                           Case{{}, 0},                                        // empty file
                           Case{{"01 02 03 04 05", "", "01 02 03 04 05"}, 1},  // blank line
                           Case{{"01 02 03 04 05", "01 02 03 04 05 06"}, 1}}) {
-        const ReplayResult r = replayWheel(kHistory, Wheel5(c.rows), 1, 4);
+        const ReplayResult r = replayWheel(kHistory, Wheel5(c.rows), 1, 4, quiet);
         EXPECT_EQ(r.outcome, ReplayOutcome::MalformedRow);
         EXPECT_EQ(r.hitLines.size(), c.hitLines);
         EXPECT_TRUE(r.wheelLines.empty()) << "rows are listed at the to draw only";
         EXPECT_EQ(r.lastDraw, 1);
     }
     // A single draw lists the rows before the bad one.
-    const ReplayResult single = replayWheel(kHistory, Wheel5({"01 02 03 04 05", "1 2 3"}), 1, 1);
+    const ReplayResult single = replayWheel(kHistory, Wheel5({"01 02 03 04 05", "1 2 3"}), 1, 1, quiet);
     EXPECT_EQ(single.outcome, ReplayOutcome::MalformedRow);
     EXPECT_EQ(single.wheelLines, (std::vector<std::string>{"  01 02 03 04 05"}));
 }
 
 TEST(Replay5, MissingFromDrawAndShortHistories) {
-    EXPECT_EQ(replayWheel(kHistory, Wheel5({"01 02 03 04 05"}), 7, 9).outcome, ReplayOutcome::NoFromDraw);
-    EXPECT_EQ(replayWheel(history({}), Wheel5({"01 02 03 04 05"}), 1, 1).outcome, ReplayOutcome::NoFromDraw);
+    EXPECT_EQ(replayWheel(kHistory, Wheel5({"01 02 03 04 05"}), 7, 9, quiet).outcome, ReplayOutcome::NoFromDraw);
+    EXPECT_EQ(replayWheel(history({}), Wheel5({"01 02 03 04 05"}), 1, 1, quiet).outcome, ReplayOutcome::NoFromDraw);
 
     // Serials with a gap: the draws are taken line by line and the replay
     // ends with the last line.
     const suite::DrawHistory gapped = history({"0001 01 02 03 04 05", "0005 01 02 03 04 05"});
-    const ReplayResult r = replayWheel(gapped, Wheel5({"01 02 03 04 05"}), 1, 5);
+    const ReplayResult r = replayWheel(gapped, Wheel5({"01 02 03 04 05"}), 1, 5, quiet);
     EXPECT_EQ(r.outcome, ReplayOutcome::Done);
     EXPECT_EQ(r.distribution[5], 2);
     EXPECT_EQ(r.lastDraw, 2);
@@ -242,7 +251,7 @@ TEST(Replay5, AgreesWithTheReferenceOnRandomWheelsAndHistories) {
         }
         const long long from = pick(0, 6) == 0 ? draws + 1 : pick(1, draws);
         const long long to = std::max<long long>(from, pick(1, draws));
-        const ReplayResult fast = replayWheel(history(lines), Wheel5(rows), from, to);
+        const ReplayResult fast = replayWheel(history(lines), Wheel5(rows), from, to, quiet);
         const ReplayResult ref = referenceReplay(lines, rows, from, to);
         SCOPED_TRACE(round);
         ASSERT_EQ(fast.outcome, ref.outcome);
@@ -260,9 +269,35 @@ TEST(Replay5, AgreesWithTheReferenceOnRandomWheelsAndHistories) {
     }
 }
 
+// The window counts the draws in its from box: each draw is reported as it
+// starts, up to the to draw or the history's last line, and up to the
+// draw whose malformed row ends the replay.
+TEST(Replay5, EachDrawIsReportedAsItStarts) {
+    const suite::DrawHistory gapped = history({"0001 01 02 03 04 05", "0003 05 12 33 48 90", "0004 01 12 40 41 42"});
+    const struct {
+        const char* what;
+        const suite::DrawHistory& history;
+        std::vector<std::string> rows;
+        long long from, to;
+        std::vector<std::int64_t> reported;
+    } cases[] = {
+        {"a range", kHistory, {"01 02 03 04 05"}, 2, 4, {2, 3, 4}},
+        {"one draw", kHistory, {"01 02 03 04 05"}, 3, 3, {3}},
+        {"past the last line", kHistory, {"01 02 03 04 05"}, 3, 9, {3, 4}},
+        {"counted by lines, not serials", gapped, {"01 02 03 04 05"}, 1, 3, {1, 2, 3}},
+        {"a malformed row ends the first draw", kHistory, {"01 02 03 04 05", "1 2 3"}, 1, 4, {1}},
+        {"no from draw", kHistory, {"01 02 03 04 05"}, 7, 9, {}},
+    };
+    for (const auto& c : cases) {
+        DrawsSeen seen;
+        replayWheel(c.history, Wheel5(c.rows), c.from, c.to, seen);
+        EXPECT_EQ(seen.draws, c.reported) << c.what;
+    }
+}
+
 TEST(Replay5, ListsStopAtTheCapacityButCountsGoOn) {
     std::vector<std::string> rows(40000, "01 02 03 04 05");
-    const ReplayResult r = replayWheel(kHistory, Wheel5(rows), 1, 1);
+    const ReplayResult r = replayWheel(kHistory, Wheel5(rows), 1, 1, quiet);
     EXPECT_EQ(r.hitLines.size(), 32736u);
     EXPECT_EQ(r.hitLineCount, 40000);
     EXPECT_EQ(r.wheelLines.size(), 32736u);

@@ -49,7 +49,7 @@ TEST(WheelEditor, LoadStopsAtANumberAbove90) {
         g, {"05 12 33 48 90", "1 2 3", "01 02 03 04 05 06 07 08 09 10 11", "04 05 91 92", "01 02 03 04 05"});
     EXPECT_TRUE(r.stopped);
     ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(refusalText(*r.refusal), "90-nál nagyobb szám van a kulcsban !\r04 05 91 92");
+    EXPECT_EQ(*r.refusal, (suite::Said<Message>{Message::NumberAbove90, {"04 05 91 92"}}));
     EXPECT_EQ(g.cell(1, 1), "05");
     EXPECT_EQ(g.cell(1, 5), "90");
     EXPECT_EQ(g.cell(2, 1), "12");  // "1 2": blanks are ignored
@@ -88,7 +88,7 @@ TEST(WheelEditor, LoadReadsWholeNumbersOnlyAndMakesRoomForEveryRow) {
     const WheelLoadResult r = loadWheelGrid(g, rows);
     EXPECT_FALSE(r.stopped);
     ASSERT_TRUE(r.refusal);
-    EXPECT_EQ(*r.refusal, (Refused{Refusal::RowTooLong, {rows[1]}})) << "the first longer row only";
+    EXPECT_EQ(*r.refusal, (suite::Said<Message>{Message::RowTooLong, {rows[1]}})) << "the first longer row only";
     EXPECT_EQ(g.cell(1, 4), "48");
     EXPECT_EQ(g.cell(1, 5), "");
     EXPECT_EQ(g.cell(2, 10), "10");
@@ -118,8 +118,10 @@ TEST(WheelEditor, RowChecksOfTheTwoSaves) {
         g.setNoCheck(true);
         EXPECT_EQ(firstFailingRow(g, RowCheck::Full), 0);
     }
-    EXPECT_EQ(refusalText(wheelRowRefusal(3)), "Hiba a 3 sorban");
-    EXPECT_EQ(refusalText(wheelRowRefusal(999)), "Hiba a 999 sorban");
+    for (const auto& [row, text] : {std::pair{3, "Hiba a 3 sorban"}, std::pair{999, "Hiba a 999 sorban"}}) {
+        const suite::Said<Message> refused = wheelRowRefusal(row);
+        EXPECT_EQ(suite::messageText(kMessages[refused.id], refused.values), text);
+    }
 }
 
 TEST(WheelEditor, SavedLinesHoldEachRowUpToItsFirstEmptyCell) {

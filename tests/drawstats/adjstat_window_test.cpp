@@ -434,6 +434,11 @@ TEST_F(AdjstatTest, AFailedExportIsReportedNotConfirmed) {
         EXPECT_TRUE(m.text.startsWith(QStringLiteral("Hiba a "))) << m.text.toStdString();
         EXPECT_EQ(m.icon, MsgIcon::Critical);
     }
+    // Each failure under the title its confirmation would have had.
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("miutank.txt")));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2014"));
+    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("adjstat80.txt")));
+    EXPECT_EQ(dialogs.messages[1].title, QStringLiteral("Velmoro-Soft/2012"));
 }
 
 TEST_F(AdjstatTest, OnlyKenoHasTheExports) {

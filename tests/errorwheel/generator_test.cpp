@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
+#include "common/core/wheelfile.h"
 #include "plain_walk.h"
 
 namespace errorwheel {
@@ -39,9 +45,36 @@ struct Hooks : suite::WorkObserver {
 
 std::vector<std::string> lines(const WheelStore& store, int k) { return listingLines(store, k); }
 
-GenerationResult run(WheelStore& store, const GenerationSettings& s, IndexKind kind = IndexKind::Automatic) {
+// How a generation shares out its passes. The lockstep modes test every
+// block of a window against the same rows, so which blocks leave
+// survivors does not depend on timing; the last one sizes its blocks as
+// they go, as the window runs it.
+struct Mode {
+    const char* name;
+    EngineOptions options;
+};
+const Mode kModes[] = {
+    {"one thread", {.threads = 1}},
+    {"two threads, blocks of 5", {.threads = 2, .blockSize = 5, .lockstep = true}},
+    {"eight threads, blocks of 3", {.threads = 8, .blockSize = 3, .lockstep = true}},
+    {"eight threads, blocks of 400", {.threads = 8, .blockSize = 400, .lockstep = true}},
+    {"eight threads", {.threads = 8}},
+};
+
+EngineOptions with(const Mode& mode, IndexKind kind) {
+    EngineOptions options = mode.options;
+    options.index = kind;
+    return options;
+}
+
+GenerationResult run(WheelStore& store, const GenerationSettings& s, const EngineOptions& options = {.threads = 1}) {
     suite::QuietObserver quiet;
-    return generate(store, s, quiet, kind);
+    return generate(store, s, quiet, options);
+}
+
+std::string describe(const GenerationSettings& s) {
+    return "n=" + std::to_string(s.n) + " k=" + std::to_string(s.k) + " e=" + std::to_string(s.errors) +
+           " m=" + std::to_string(s.passes);
 }
 
 TEST(GeneratorInput, RefusalsInTheirOrder) {
@@ -98,21 +131,46 @@ TEST(Generator, DesignedExamplesFromAnEmptyStore) {
         {6, 3, 2, 3, {"04 05 06", "01 02 03"}},
     };
     for (const Case& c : cases) {
-        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+        for (const Mode& mode : kModes) {
+            for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+                WheelStore store;
+                const GenerationResult r = run(store, {c.n, c.k, c.errors, c.passes}, with(mode, kind));
+                EXPECT_EQ(r.end, GenerationEnd::Finished);
+                EXPECT_EQ(r.pass, c.passes);
+                EXPECT_EQ(lines(store, c.k), c.want)
+                    << c.n << " " << c.k << " " << c.errors << " " << c.passes << ", " << mode.name;
+            }
+        }
+    }
+}
+
+TEST(Generator, GoldenWheelsFromAnEmptyStore) {
+    // Wheels as the window saves them, made once by the plain walk.
+    struct Case {
+        const char* file;
+        GenerationSettings s;
+    };
+    for (const Case& c : {Case{"12_4_1h.txt", {12, 4, 1, 1}}, Case{"14_6_2h.txt", {14, 6, 2, 2}},
+                          Case{"16_5_2h.txt", {16, 5, 2, 3}}, Case{"20_7_3h.txt", {20, 7, 3, 1}}}) {
+        const std::optional<std::vector<std::string>> golden =
+            suite::readWheelFile(std::filesystem::path(SUITE_TEST_DATA) / "golden" / c.file);
+        ASSERT_TRUE(golden && !golden->empty()) << c.file;
+        for (const Mode& mode : kModes) {
             WheelStore store;
-            const GenerationResult r = run(store, {c.n, c.k, c.errors, c.passes}, kind);
+            const GenerationResult r = run(store, c.s, mode.options);
             EXPECT_EQ(r.end, GenerationEnd::Finished);
-            EXPECT_EQ(r.pass, c.passes);
-            EXPECT_EQ(lines(store, c.k), c.want) << c.n << " " << c.k << " " << c.errors << " " << c.passes;
+            EXPECT_EQ(lines(store, c.s.k), *golden) << c.file << ", " << mode.name;
         }
     }
 }
 
 TEST(Generator, LoadedWiderRowCountsWithItsFirstK) {
-    WheelStore seeded;
-    seeded.add(makeRow({3, 4, 5, 1, 2}));
-    run(seeded, {5, 3, 1, 1});
-    EXPECT_EQ(lines(seeded, 3), (std::vector<std::string>{"03 04 05", "01 02 05"}));
+    for (const Mode& mode : kModes) {
+        WheelStore seeded;
+        seeded.add(makeRow({3, 4, 5, 1, 2}));
+        run(seeded, {5, 3, 1, 1}, mode.options);
+        EXPECT_EQ(lines(seeded, 3), (std::vector<std::string>{"03 04 05", "01 02 05"})) << mode.name;
+    }
 }
 
 // A store seeded like loaded files can be: repeated numbers, zeros,
@@ -150,19 +208,42 @@ GenerationSettings randomSettings(std::mt19937& rng) {
 }
 
 TEST(Generator, MatchesThePlainWalkOnRandomSeededCases) {
+    // Every mode with blocks of a set size settles blocks from their
+    // survivors; the blocks of 400 also meet blocks with too many of them,
+    // walked on the calling thread. (Self-sized blocks are handed out only
+    // once a pass has run a while: these passes end before.)
+    std::map<std::string, GenerationResult> shared;
     std::mt19937 rng(20260501);
     for (int i = 0; i < 300; ++i) {
         const GenerationSettings s = randomSettings(rng);
         const WheelStore seed = randomSeed(rng, s.n);
         WheelStore want = seed;
         const test::PlainEnd plain = plainWalk(want, s);
-        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
-            WheelStore got = seed;
-            const GenerationResult r = run(got, s, kind);
-            ASSERT_EQ(got.rows(), want.rows())
-                << "case " << i << " n=" << s.n << " k=" << s.k << " e=" << s.errors << " m=" << s.passes;
-            EXPECT_EQ(r.end, plain.end);
-            EXPECT_EQ(r.counter, plain.counter);
+        for (const Mode& mode : kModes) {
+            // Both indexes on one thread; with workers, each in turn.
+            for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+                if (mode.options.threads != 1 && (kind == IndexKind::Bitmap) != (i % 2 == 0))
+                    continue;
+                WheelStore got = seed;
+                const GenerationResult r = run(got, s, with(mode, kind));
+                ASSERT_EQ(got.rows(), want.rows()) << "case " << i << " " << describe(s) << ", " << mode.name;
+                EXPECT_EQ(r.end, plain.end);
+                EXPECT_EQ(r.counter, plain.counter);
+                shared[mode.name].blocks += r.blocks;
+                shared[mode.name].denseBlocks += r.denseBlocks;
+            }
+        }
+    }
+    for (const Mode& mode : kModes) {
+        const GenerationResult& r = shared[mode.name];
+        if (mode.options.threads == 1) {
+            EXPECT_EQ(r.blocks, 0);
+        }
+        if (mode.options.blockSize == 0)
+            continue;
+        EXPECT_GT(r.blocks, r.denseBlocks) << mode.name;
+        if (mode.options.blockSize == 400) {
+            EXPECT_GT(r.denseBlocks, 0);
         }
     }
 }
@@ -174,35 +255,72 @@ TEST(Generator, MatchesThePlainWalkOnWideRows) {
         const int k = std::uniform_int_distribution<int>(7, 10)(rng);
         const GenerationSettings s{std::uniform_int_distribution<int>(k + 1, 16)(rng), k,
                                    std::uniform_int_distribution<int>(1, 4)(rng), 1};
-        WheelStore want = randomSeed(rng, s.n);
-        WheelStore got = want;
+        const WheelStore seed = randomSeed(rng, s.n);
+        WheelStore want = seed;
         plainWalk(want, s);
-        run(got, s, i % 2 ? IndexKind::HashSet : IndexKind::Bitmap);
-        ASSERT_EQ(got.rows(), want.rows()) << "n=" << s.n << " k=" << s.k << " e=" << s.errors;
+        for (const Mode& mode : kModes) {
+            WheelStore got = seed;
+            run(got, s, with(mode, i % 2 ? IndexKind::HashSet : IndexKind::Bitmap));
+            ASSERT_EQ(got.rows(), want.rows()) << describe(s) << ", " << mode.name;
+        }
     }
 }
 
-TEST(Generator, TicksAtEveryStepOfAPass) {
-    // Ticks come as the counter passes each multiple of the step, and a
-    // pass of fewer candidates than a step ticks never. The stop question
-    // comes only at a tick.
-    Hooks hooks;
-    WheelStore store;
-    generate(store, {20, 5, 1, 2}, hooks);  // 15504 candidates per pass
-    ASSERT_FALSE(hooks.ticks.empty());
-    EXPECT_EQ(hooks.unreportedPolls, 0);
-    std::int64_t previous = 0;
-    int previousPass = 1;
-    for (const auto& [pass, counter] : hooks.ticks) {
-        if (pass != previousPass)
-            previous = 0, previousPass = pass;
-        EXPECT_GE(counter / kProgressStep, previous / kProgressStep + 1);
-        EXPECT_LE(counter, 15504);
-        previous = counter;
+TEST(Generator, EveryThreadCountBuildsTheSameLargerWheels) {
+    // Passes of a hundred thousand candidates and more, where blocks are
+    // sized as they go and rows are settled while workers test the blocks
+    // after them; the one-thread walk is the reference.
+    const Mode modes[] = {
+        {"two threads", {.threads = 2}},
+        {"eight threads", {.threads = 8}},
+        {"eight threads, blocks of 400", {.threads = 8, .blockSize = 400, .lockstep = true}},
+    };
+    for (const GenerationSettings& s : {GenerationSettings{24, 6, 2, 2}, GenerationSettings{30, 5, 1, 1},
+                                        GenerationSettings{20, 8, 3, 3}, GenerationSettings{26, 7, 4, 1}}) {
+        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+            WheelStore want;
+            const GenerationResult one = run(want, s, {.threads = 1, .index = kind});
+            for (const Mode& mode : modes) {
+                WheelStore got;
+                const GenerationResult r = run(got, s, with(mode, kind));
+                ASSERT_EQ(got.rows(), want.rows()) << describe(s) << ", " << mode.name;
+                EXPECT_EQ(r.counter, one.counter);
+            }
+        }
+    }
+}
+
+TEST(Generator, TicksAsTheCounterPassesEachStep) {
+    // On one thread a tick comes each time the counter passes another
+    // multiple of the step, and a pass of fewer candidates than a step
+    // never ticks. With workers, ticks also come while the calling thread
+    // waits; the counter of a pass never goes back, never passes the pass's
+    // candidates and reaches its last step. The stop question comes only
+    // at a tick.
+    const GenerationSettings s{20, 5, 1, 2};
+    const std::int64_t candidates = 15504;  // per pass
+    for (const Mode& mode : kModes) {
+        Hooks hooks;
+        WheelStore store;
+        generate(store, s, hooks, mode.options);
+        EXPECT_EQ(hooks.unreportedPolls, 0) << mode.name;
+        std::map<int, std::vector<std::int64_t>> byPass;
+        for (const auto& [pass, counter] : hooks.ticks)
+            byPass[pass].push_back(counter);
+        ASSERT_EQ(byPass.size(), 2u) << mode.name;
+        for (const auto& [pass, counters] : byPass) {
+            EXPECT_TRUE(std::is_sorted(counters.begin(), counters.end())) << mode.name;
+            EXPECT_LE(counters.back(), candidates) << mode.name;
+            EXPECT_GE(counters.back(), candidates / kProgressStep * kProgressStep) << mode.name;
+            if (mode.options.threads != 1)
+                continue;
+            for (std::size_t i = 1; i < counters.size(); ++i)
+                EXPECT_GT(counters[i] / kProgressStep, counters[i - 1] / kProgressStep);
+        }
     }
     Hooks small;
     WheelStore other;
-    generate(other, {9, 4, 1, 3}, small);  // 126 candidates per pass
+    generate(other, {9, 4, 1, 3}, small, {.threads = 1});  // 126 candidates per pass
     EXPECT_TRUE(small.ticks.empty());
 }
 
@@ -217,29 +335,35 @@ TEST(Generator, StopAndClearAtATickMatchThePlainWalk) {
         {{20, 5, 1, 1}, 1, 1, false}, {{20, 5, 1, 3}, 2, 2, false}, {{18, 6, 2, 2}, 2, 1, false},
         {{20, 5, 1, 1}, 1, 3, true},  {{19, 5, 2, 3}, 3, 1, true},  {{16, 7, 2, 1}, 1, 2, true},
     };
-    for (const Case& c : cases) {
-        for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
-            WheelStore got;
-            Hooks hooks;
-            int seen = 0;
-            std::int64_t at = -1;
-            hooks.onTick = [&](int pass, std::int64_t counter) {
-                if (pass != c.pass || ++seen != c.nth)
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        for (const Mode& mode : kModes) {
+            // Both indexes on one thread; with workers, each in turn.
+            for (IndexKind kind : {IndexKind::Bitmap, IndexKind::HashSet}) {
+                if (mode.options.threads != 1 && (kind == IndexKind::Bitmap) != (i % 2 == 0))
+                    continue;
+                WheelStore got;
+                Hooks hooks;
+                int seen = 0;
+                std::int64_t at = -1;
+                hooks.onTick = [&](int pass, std::int64_t counter) {
+                    if (pass != c.pass || ++seen != c.nth)
+                        return false;
+                    at = counter;
+                    if (!c.clear)
+                        return true;
+                    got.clear();
                     return false;
-                at = counter;
-                if (!c.clear)
-                    return true;
-                got.clear();
-                return false;
-            };
-            const GenerationResult r = generate(got, c.s, hooks, kind);
-            ASSERT_GT(at, 0) << "no such tick";
-            WheelStore want;
-            const test::PlainEnd plain = plainWalk(want, c.s, Interruption{c.pass, at, c.clear});
-            EXPECT_EQ(got.rows(), want.rows()) << c.s.n << " " << c.s.k << " pass " << c.pass;
-            EXPECT_EQ(r.end, plain.end);
-            EXPECT_EQ(r.counter, plain.counter);
-            EXPECT_EQ(r.pass, plain.pass);
+                };
+                const GenerationResult r = generate(got, c.s, hooks, with(mode, kind));
+                ASSERT_GE(at, 0) << "no such tick, " << mode.name;
+                WheelStore want;
+                const test::PlainEnd plain = plainWalk(want, c.s, Interruption{c.pass, at, c.clear});
+                EXPECT_EQ(got.rows(), want.rows()) << describe(c.s) << " pass " << c.pass << ", " << mode.name;
+                EXPECT_EQ(r.end, plain.end);
+                EXPECT_EQ(r.counter, plain.counter);
+                EXPECT_EQ(r.pass, plain.pass);
+            }
         }
     }
 }
@@ -247,16 +371,41 @@ TEST(Generator, StopAndClearAtATickMatchThePlainWalk) {
 TEST(Generator, FullStoreDropsTheCandidateAndEnds) {
     // 29999 rows that match nothing: the generation stores row 30000 and
     // then finds the store full at its next uncovered candidate.
-    WheelStore store;
-    for (int i = 1; i < kMaxRows; ++i)
-        store.add(makeRow({0, 0, 0}));
-    const GenerationResult r = run(store, {5, 3, 1, 1});
-    EXPECT_EQ(r.end, GenerationEnd::StoreFull);
-    EXPECT_EQ(store.size(), kMaxRows);
-    EXPECT_EQ(listingLine(store[kMaxRows - 1], 3), "03 04 05");
-    // 03 04 05 and the six covered candidates after it; 01 02 05 is not counted.
-    EXPECT_EQ(r.counter, 7);
-    EXPECT_FALSE(store.add(makeRow({1, 2, 3})));
+    for (const Mode& mode : kModes) {
+        WheelStore store;
+        for (int i = 1; i < kMaxRows; ++i)
+            store.add(makeRow({0, 0, 0}));
+        const GenerationResult r = run(store, {5, 3, 1, 1}, mode.options);
+        EXPECT_EQ(r.end, GenerationEnd::StoreFull) << mode.name;
+        EXPECT_EQ(store.size(), kMaxRows);
+        EXPECT_EQ(listingLine(store[kMaxRows - 1], 3), "03 04 05");
+        // 03 04 05 and the six covered candidates after it; 01 02 05 is not counted.
+        EXPECT_EQ(r.counter, 7) << mode.name;
+        EXPECT_FALSE(store.add(makeRow({1, 2, 3})));
+    }
+}
+
+TEST(Generator, StoreFillsAtTheSameRowWhateverTheThreads) {
+    // Room for 40 more rows in a generation that wants more: the store is
+    // full at the same candidate in every mode (the one-thread end is held
+    // to the plain walk above).
+    WheelStore seed;
+    for (int i = 0; i < kMaxRows - 40; ++i)
+        seed.add(makeRow({0, 0, 0}));
+    for (const GenerationSettings& s : {GenerationSettings{16, 5, 1, 2}, GenerationSettings{22, 4, 1, 1}}) {
+        WheelStore want = seed;
+        const GenerationResult one = run(want, s);
+        ASSERT_EQ(one.end, GenerationEnd::StoreFull) << describe(s);
+        ASSERT_EQ(want.size(), kMaxRows);
+        for (const Mode& mode : kModes) {
+            WheelStore got = seed;
+            const GenerationResult r = run(got, s, mode.options);
+            EXPECT_EQ(r.end, GenerationEnd::StoreFull) << describe(s) << ", " << mode.name;
+            EXPECT_EQ(r.counter, one.counter) << describe(s) << ", " << mode.name;
+            EXPECT_EQ(r.pass, one.pass);
+            EXPECT_EQ(got.rows(), want.rows()) << describe(s) << ", " << mode.name;
+        }
+    }
 }
 
 TEST(Generator, LastPassGuaranteesEveryDrawAndARerunAddsNothing) {
@@ -269,8 +418,10 @@ TEST(Generator, LastPassGuaranteesEveryDrawAndARerunAddsNothing) {
         WheelStore probe = store;
         plainWalk(probe, {s.n, s.k, s.errors, 1});
         EXPECT_EQ(probe.rows(), built);
-        run(store, s);
-        EXPECT_EQ(store.rows(), built);
+        for (const Mode& mode : kModes) {
+            run(store, s, mode.options);
+            EXPECT_EQ(store.rows(), built) << mode.name;
+        }
     }
 }
 

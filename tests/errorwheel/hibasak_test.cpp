@@ -207,12 +207,13 @@ TEST_F(HibasakTest, DrawProgressShowsTheRowCounterOnlyWithATotal) {
 }
 
 TEST_F(HibasakTest, StopDuringARunListsWhatWasStored) {
-    // Three passes, the first of threshold 0: the stop lands in a later one.
+    // Three passes, the first of threshold 0, which shows a full bar: the
+    // stop lands in a later one, once the bar shows part of it. The bar
+    // then keeps the part of that pass that was walked.
     option("Option3D2", 2)->setChecked(true);
-    int handovers = 0;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (++handovers == 2)
+        if (w->stopFlag == 0 && Picture2->percent() > 0.0f && Picture2->percent() < 100.0f)
             button("Command3D1")->click();
     });
     poll.start(0);
@@ -224,6 +225,41 @@ TEST_F(HibasakTest, StopDuringARunListsWhatWasStored) {
     EXPECT_EQ(Label1->text().toInt(), w->store.size());
     EXPECT_GT(Picture2->percent(), 0.0f);
     EXPECT_LT(Picture2->percent(), 100.0f);
+}
+
+// With every core at work the window still runs its events: the bar is
+// painted while the run goes on, and "Állj !" ends the run there.
+TEST_F(HibasakTest, WindowPaintsAndStopsWhileTheWorkersRun) {
+    QImage bar;
+    float shown = 0;
+    bool busyThen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!bar.isNull() || w->stopFlag != 0 || Picture2->percent() < 5.0f)
+            return;
+        busyThen = w->busy.isBusy();
+        shown = Picture2->percent();
+        bar = Picture2->grab().toImage();
+        button("Command3D1")->click();
+    });
+    poll.start(0);
+    generate("40", "Command3D6");  // 3838380 candidates
+    poll.stop();
+    ASSERT_FALSE(bar.isNull()) << "the bar was not painted during the run";
+    EXPECT_TRUE(busyThen);
+    // Magenta along the bottom edge, below the caption, up to the part shown.
+    const QRect inner = Picture2->contentsRect();
+    int filled = 0;
+    for (int x = inner.left(); x <= inner.right(); ++x)
+        filled += bar.pixel(x, inner.bottom()) == qRgb(255, 0, 255) ? 1 : 0;
+    EXPECT_NEAR(filled, static_cast<int>(Picture2->barWidth()), 1);
+    EXPECT_GT(filled, 0);
+    EXPECT_LT(shown, 100.0f);
+    EXPECT_EQ(w->stopFlag, 1);
+    EXPECT_FALSE(w->busy.isBusy());
+    EXPECT_FLOAT_EQ(Picture2->percent(), shown);
+    EXPECT_EQ(List1->count(), w->store.size());
+    EXPECT_EQ(Label1->text().toInt(), w->store.size());
 }
 
 TEST_F(HibasakTest, DuringARunOnlyTheUnguardedHandlersAct) {

@@ -15,10 +15,8 @@ struct PlainEnd {
     int pass = 0;
 };
 
-// Something the window does between two candidates: after `at` candidates
-// of pass `pass` (0: never), stop or clear the store.
-// The engine hands over only after whole steps of candidates, so `at` is
-// always at least 1.
+// Something the window does between two candidates: once `at` candidates
+// of pass `pass` (0: never) are walked, stop or clear the store.
 struct Interruption {
     int pass = 0;
     std::int64_t at = 0;
@@ -32,10 +30,28 @@ inline PlainEnd plainWalk(WheelStore& store, const GenerationSettings& s, Interr
         result.pass = pass;
         const int t = passThreshold(k, s.errors, s.passes, pass);
         std::int64_t counter = 0;
+        bool interrupted = false;
+        // True when the walk stops here.
+        auto interrupt = [&] {
+            if (interrupted || pass != interruption.pass || counter != interruption.at)
+                return false;
+            interrupted = true;
+            if (!interruption.clear)
+                return true;
+            store.clear();
+            return false;
+        };
+        auto stopped = [&] {
+            result.end = GenerationEnd::Stopped;
+            result.counter = counter;
+            return result;
+        };
         int p[kMaxRowSize + 1] = {};
         for (int i = 1; i <= k; ++i)
             p[i] = n - k + i;
         for (;;) {
+            if (interrupt())
+                return stopped();
             suite::NumberSet candidate;
             for (int i = 1; i <= k; ++i)
                 candidate.set(p[i]);
@@ -60,15 +76,6 @@ inline PlainEnd plainWalk(WheelStore& store, const GenerationSettings& s, Interr
                 }
             }
             ++counter;
-            if (pass == interruption.pass && counter == interruption.at) {
-                if (interruption.clear) {
-                    store.clear();
-                } else {
-                    result.end = GenerationEnd::Stopped;
-                    result.counter = counter;
-                    return result;
-                }
-            }
             // Next candidate: the last position that can still go down does,
             // the positions after it start again from their top.
             int i = k;
@@ -80,6 +87,8 @@ inline PlainEnd plainWalk(WheelStore& store, const GenerationSettings& s, Interr
             for (int j = i + 1; j <= k; ++j)
                 p[j] = n - k + j;
         }
+        if (interrupt())
+            return stopped();
         result.counter = counter;
     }
     result.end = GenerationEnd::Finished;

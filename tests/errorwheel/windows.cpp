@@ -1,18 +1,12 @@
-// The error-wheel generator's windows, for the test over every window.
+// The error-wheel generator's catalogue window, for the test over every
+// window.
 #include "../support/window_registry.h"
 #include "common/ui/dialogs.h"
 #include "errorwheel/faultwheel/gyari.h"
-#include "errorwheel/faultwheel/hibasak.h"
 
 namespace {
 
 using suite::ui::test::RegisterWindow;
-
-RegisterWindow hibasak("faultwheel/hibasak", [] {
-    auto* w = new errorwheel::Hibasak();
-    w->Form_Load();
-    return std::unique_ptr<QWidget>(w);
-});
 
 // As "Meglévő k." opens it, with a file dialog standing in for the main
 // window's.

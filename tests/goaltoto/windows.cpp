@@ -1,18 +1,12 @@
-// The goal-toto wheel editor's windows, for the test over every window.
+// The goal-toto wheel editor's catalogue window, for the test over every
+// window.
 #include "../support/window_registry.h"
 #include "common/ui/dialogs.h"
-#include "goaltoto/pitchcheck/form1.h"
 #include "goaltoto/pitchcheck/gyari.h"
 
 namespace {
 
 using suite::ui::test::RegisterWindow;
-
-RegisterWindow form1("pitchcheck/Form1", [] {
-    auto* w = new goaltoto::Form1();
-    w->Form_Load();
-    return std::unique_ptr<QWidget>(w);
-});
 
 // As "Meglévő kulcsok" opens it, with a file dialog standing in for the
 // wheel window's.

@@ -18,6 +18,7 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
 #include "kenosets/countstore.h"
@@ -46,8 +47,6 @@ CountMember smallSix() {
     m.pool = 22;
     return m;
 }
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string historyBytes(const Lines& lines) {
     std::string bytes;
@@ -158,6 +157,63 @@ TEST_F(HatosTest, RebuildAsksForTheTickAndThenForConsent) {
     dialogs.messageAnswer = MsgResult::Cancel;
     rebuild();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-hatosok állományát ?"));
+}
+
+// Each message in its own box: refusals with the critical icon and OK,
+// questions with the question icon, OK and Cancel; each under its title.
+TEST_F(HatosTest, EachMessageShowsItsTitleIconAndButtons) {
+    start();
+    dialogs.messageAnswer = MsgResult::Cancel;
+    const QString store = QStringLiteral("Velmoro-Soft/2007");
+    const QString lifePath = QStringLiteral("Velmoro-Soft/2012");
+    const struct {
+        void (Hatos::*action)();
+        const char* text;
+        const QString& title;
+        MsgIcon icon;
+        MsgButtons buttons;
+    } noStore[] = {
+        {&Hatos::Command3D2_Click, "Nincs a számötös állomány begenerálva !\rIndítsa először az *Ujragenerálást* !",
+         store, MsgIcon::Critical, MsgButtons::Ok},
+        {&Hatos::Command3D1_Click, "Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !", store,
+         MsgIcon::Critical, MsgButtons::Ok},
+        {&Hatos::SSCommand1_Click, "Nincs számötös kiválasztva !", lifePath, MsgIcon::Critical, MsgButtons::Ok},
+    };
+    for (const auto& m : noStore) {
+        (w.get()->*m.action)();
+        EXPECT_EQ(lastMessage().text, QString::fromUtf8(m.text));
+        EXPECT_EQ(lastMessage().title, m.title) << m.text;
+        EXPECT_EQ(lastMessage().icon, m.icon) << m.text;
+        EXPECT_EQ(lastMessage().buttons, m.buttons) << m.text;
+    }
+
+    dialogs.messageAnswer = MsgResult::Ok;
+    rebuild();
+    dialogs.messageAnswer = MsgResult::Cancel;
+    c<TextBox>("Text1")->setText(QStringLiteral("7"));
+    const struct {
+        void (Hatos::*action)();
+        const char* text;
+    } questions[] = {
+        {&Hatos::Command3D1_Click, "Biztos, hogy törölni akarja a szám-ötösök állományát ?"},
+        {&Hatos::Command3D2_Click, "Biztos, hogy a BEGENERÁLÁST akarja ?"},
+        {&Hatos::Command3D3_Click, "Biztos, hogy a LEGTÖBBET húzottakat akarja ?"},
+        {&Hatos::SSCommand2_Click, "Biztos, hogy a 7-szor húzottakat akarja ?"},
+    };
+    for (const auto& m : questions) {
+        (w.get()->*m.action)();
+        EXPECT_EQ(lastMessage().text, QString::fromUtf8(m.text));
+        EXPECT_EQ(lastMessage().title, store) << m.text;
+        EXPECT_EQ(lastMessage().icon, MsgIcon::Question) << m.text;
+        EXPECT_EQ(lastMessage().buttons, MsgButtons::OkCancel) << m.text;
+    }
+
+    dialogs.messageAnswer = MsgResult::Ok;
+    w->Command3D2_Click();  // no history
+    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Nem találom a KENO.OLD file-t !"));
+    EXPECT_EQ(lastMessage().title, store);
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
+    EXPECT_EQ(lastMessage().buttons, MsgButtons::Ok);
 }
 
 TEST_F(HatosTest, ARebuildThatCannotWriteSaysSo) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "../support/window_support.h"
 #include "common/ui/layout.h"
@@ -75,6 +76,24 @@ TEST_F(PeakpickTest, BlockPairsWithoutTheHistory) {
     EXPECT_EQ(box("Text2"), QStringLiteral(" 80"));
     EXPECT_TRUE(box("Text3").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// The best items, in the list's last 14 rows, are in view after a run:
+// the list lies inside the window, no control covers it, and the screen
+// shows the text of the best item in the last row.
+TEST_F(PeakpickTest, NothingCoversTheBestItems) {
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->Command3D4_Click();
+    QCoreApplication::processEvents();
+    const QRect listPlace = list()->geometry();
+    EXPECT_TRUE(w->rect().contains(listPlace));
+    for (const QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != list() && other->isVisible())
+            EXPECT_FALSE(other->geometry().intersects(listPlace)) << other->objectName().toStdString();
+    const QRect best = list()->visualRect(list()->listModel()->index(119));
+    ASSERT_TRUE(list()->viewport()->rect().contains(best));
+    EXPECT_EQ(suite::ui::test::textLines(suite::ui::test::shownOnScreen(list()->viewport()).copy(best)), 1);
 }
 
 TEST_F(PeakpickTest, EveryRunListsItsCombinations) {

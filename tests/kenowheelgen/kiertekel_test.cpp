@@ -297,10 +297,14 @@ TEST_F(KiertekelTest, RandomTestsWithinOneSecondDrawDifferently) {
     w->Command3D2_Click();
     ASSERT_EQ(list("List4")->count(), 200);
     std::set<std::string> outcomes;
-    for (const std::string& line : list("List4")->items())
-        outcomes.insert(line.substr(line.find(' ')));
+    for (const std::string& line : list("List4")->items())  // the counts, after the test number
+        outcomes.insert(line.substr(line.find(' ', line.find_first_not_of(' '))));
     EXPECT_GT(outcomes.size(), 1u);
 }
+
+// Counts of one and two digits keep their columns, and the head names
+// them on screen, also with the list scrolled sideways.
+TEST_F(KiertekelTest, RandomTestHeadStandsOverItsColumns) { expectRandomTestHeadOverItsColumns(); }
 
 TEST_F(KiertekelTest, SaveAndLoadLeaveTheLastPathAlone) {
     writeBytes(folder / "filenev.txt", "/old/path.txt\r\n");

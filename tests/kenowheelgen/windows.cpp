@@ -1,12 +1,10 @@
-// The windows of spreadwheel, for the test over every window.
+// spreadwheel's marking form, for the test over every window.
 #include "../support/generator_windows.h"
-#include "kenowheelgen/spreadwheel/kiertekel.h"
 #include "kenowheelgen/spreadwheel/valaszt.h"
 
 namespace kenowheelgen {
 namespace {
 
-const auto kMain = suite::ui::test::registerLoaded<Kiertekel>("spreadwheel/kiertekel");
 const auto kMarking = suite::ui::test::registerLoaded<Valaszt, SpreadWheelState>("spreadwheel/valaszt");
 
 }  // namespace

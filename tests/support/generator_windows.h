@@ -3,8 +3,12 @@
 // on a program folder of its own with every dialog answered by the test,
 // and a marking form; both reach their controls by the designed names.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "common/ui/platform.h"
 #include "common/ui/spreadsheet.h"
 #include "common/ui/widgets.h"
+#include "scripted_random.h"
 #include "window_registry.h"
 #include "window_support.h"
 
@@ -77,6 +82,63 @@ protected:
             EXPECT_EQ(button(c.button)->textColor(), c.colour) << c.text;
         }
     }
+    // The random test of a wheel of 12 rows "01 02 03" and 3 rows "04 05 06"
+    // with the draws {1, 2, 3}, {1, 2, 4} and {4, 5, 6}, counts of one and
+    // two digits in every column but the third, on screen: the head stands
+    // over the columns, also with the list scrolled sideways.
+    void expectRandomTestHeadOverItsColumns() {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        list("List1")->clear();
+        for (int i = 0; i < 15; ++i)
+            list("List1")->addItem(std::string(i < 12 ? "01 02 03" : "04 05 06"));
+        for (int n = 1; n <= 6; ++n)
+            state.marking.marked[n] = 1;
+        state.marking.markedCount = 6;
+        state.rowSize = 3;
+        box("Text4")->setText("3");
+        box("Text5")->setText("3");
+        scripted = testing_support::ScriptedRandom::numbers({1, 2, 3, 1, 2, 4, 4, 5, 6});
+        w->draws.script(&scripted);
+        w->Command3D2_Click();
+        ASSERT_EQ(list("List4")->items(),
+                  (std::vector<std::string>{"01   12   0  0   3  ", "02    0  12  3   0  ", "03    3   0  0  12  "}));
+        QCoreApplication::processEvents();
+        expectHeadOverColumns("at rest");
+        QScrollBar* sideways = list("List4")->horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), 0);
+        sideways->setValue(sideways->maximum());
+        QCoreApplication::processEvents();
+        expectHeadOverColumns("scrolled sideways");
+    }
+    // As the screen shows them, each figure of the head "hiba  0  1  2   3"
+    // ends where the counts of its column end, in every test line in view.
+    void expectHeadOverColumns(const char* when) const {
+        ListBox* lines = list("List4");
+        const QImage shown = shownOnScreen(w.get());
+        const QRect view(lines->viewport()->mapTo(w.get(), QPoint(0, 0)), lines->viewport()->size());
+        const int charWidth = QFontMetrics(lines->font()).horizontalAdvance(QLatin1Char('0'));
+        const auto endsIn = [&](int top, int height) {
+            return wordEnds(shown.copy(view.left(), top, view.width(), height), charWidth / 2);
+        };
+        const QRect head = control<QWidget>(w.get(), "Label11")->geometry();
+        const std::vector<int> figures = endsIn(head.top(), head.height());
+        ASSERT_GE(figures.size(), 4u) << when;
+        int rows = 0;
+        for (int row = 0; row < lines->count(); ++row) {
+            const QRect r = lines->visualRect(lines->listModel()->index(row));
+            if (r.top() < 0 || r.bottom() >= lines->viewport()->height())
+                continue;  // not wholly in view
+            ++rows;
+            const std::vector<int> counts = endsIn(view.top() + r.top(), r.height());
+            ASSERT_GE(counts.size(), 4u) << when << ", row " << row;
+            for (std::size_t m = 1; m <= 4; ++m)
+                EXPECT_NEAR(counts[counts.size() - m], figures[figures.size() - m], charWidth / 3)
+                    << when << ", row " << row << ", column " << 4 - m;
+        }
+        EXPECT_GT(rows, 0) << when;
+    }
+
     // The occurrence lines of the wheel on show.
     std::vector<std::string> occurrencesOfWheel() const {
         OccurrenceCounts counts{};
@@ -95,6 +157,7 @@ protected:
     State state;
     std::unique_ptr<Window> w;
     std::vector<QStringList> started;
+    testing_support::ScriptedRandom scripted;
 };
 
 // A marking form after its load step, with a stand-in for the main

@@ -12,6 +12,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "window_registry.h"
 #include "window_support.h"
 
@@ -61,7 +66,7 @@ QString captionOf(QWidget* w) {
     return {};
 }
 
-void checkControls(const char* window, QWidget* parent) {
+void checkControls(const std::string& window, QWidget* parent) {
     const std::vector<QWidget*> controls = controlsOf(parent);
     const QRect area = parent->rect();
     for (QWidget* c : controls) {
@@ -97,6 +102,30 @@ void checkControls(const char* window, QWidget* parent) {
             EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                 << window << ": " << a->objectName().toStdString() << " overlaps " << b->objectName().toStdString();
         }
+}
+
+// The windows on show are those the programs' lines name, each once: a
+// registration no line names, or a named window nobody registered, is a
+// window the test would miss or look at by a name no program has.
+TEST(WindowRegistry, EveryWindowIsNamedByItsProgramAndRegisteredOnce) {
+    std::vector<std::string> registered;
+    for (const WindowEntry& e : windowRegistry())
+        registered.push_back(e.name);
+    std::vector<std::string> declared = declaredWindows();
+    std::sort(registered.begin(), registered.end());
+    std::sort(declared.begin(), declared.end());
+    std::vector<std::string> twice;
+    for (auto i = registered.begin(); (i = std::adjacent_find(i, registered.end())) != registered.end(); ++i)
+        twice.push_back(*i);
+    EXPECT_EQ(twice, std::vector<std::string>{}) << "registered twice";
+    std::vector<std::string> unnamed;
+    std::set_difference(registered.begin(), registered.end(), declared.begin(), declared.end(),
+                        std::back_inserter(unnamed));
+    std::vector<std::string> missing;
+    std::set_difference(declared.begin(), declared.end(), registered.begin(), registered.end(),
+                        std::back_inserter(missing));
+    EXPECT_EQ(unnamed, std::vector<std::string>{}) << "registered, but no program's line names them";
+    EXPECT_EQ(missing, std::vector<std::string>{}) << "named by a program's line, but not registered";
 }
 
 class EveryWindow : public ::testing::TestWithParam<std::size_t> {};

@@ -7,4 +7,9 @@ std::vector<WindowEntry>& windowRegistry() {
     return entries;
 }
 
+std::vector<std::string>& declaredWindows() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 }  // namespace suite::ui::test

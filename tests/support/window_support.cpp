@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
@@ -39,6 +42,54 @@ ProgramFolderScope::ProgramFolderScope(const QString& subfolder) {
 }
 
 ProgramFolderScope::~ProgramFolderScope() { setProgramFolder({}); }
+
+QImage shownOnScreen(const QWidget* w) {
+    const QWidget* window = w->window();
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+namespace {
+
+constexpr int kEdge = 3;
+
+bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 110; }
+
+}  // namespace
+
+int textLines(const QImage& image) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = kEdge; y < image.height() - kEdge; ++y) {
+        bool ink = false;
+        for (int x = kEdge; x < image.width() - kEdge && !ink; ++x)
+            ink = dark(image, x, y);
+        if (ink && !inLine)
+            ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+std::vector<int> wordEnds(const QImage& line, int gap) {
+    std::vector<int> ends;
+    int blank = gap;  // columns without ink since the last ink
+    for (int x = kEdge; x < line.width() - kEdge; ++x) {
+        bool ink = false;
+        for (int y = 0; y < line.height() && !ink; ++y)
+            ink = dark(line, x, y);
+        if (!ink) {
+            ++blank;
+            continue;
+        }
+        if (blank < gap && !ends.empty())
+            ends.back() = x;
+        else
+            ends.push_back(x);
+        blank = 0;
+    }
+    return ends;
+}
 
 void writeBytes(const QString& file, const std::string& bytes) {
     QFile f(file);

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the window tests: answered dialogs, a program folder of
-// the test's own, and file bytes.
+// the test's own, file bytes, and what the screen shows of a window.
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "common/ui/dialogs.h"
+
+class QWidget;
 
 namespace suite::ui::test {
 
@@ -46,6 +49,17 @@ private:
     QTemporaryDir dir_;
     QString path_;
 };
+
+// What the platform shows of `w`: the pixels of its window at w's place as
+// last painted and flushed, not a fresh rendering of the widget.
+QImage shownOnScreen(const QWidget* w);
+// The lines of text in an image: bands of pixel rows holding dark pixels,
+// a few pixels in from the edges (a list's frame is not text).
+int textLines(const QImage& image);
+// Where the words of one painted line of text end: the last x of each run
+// of pixel columns holding dark pixels, runs parted by at least `gap`
+// columns without.
+std::vector<int> wordEnds(const QImage& line, int gap);
 
 void writeBytes(const QString& file, const std::string& bytes);
 std::string readBytes(const QString& file);

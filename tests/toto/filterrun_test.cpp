@@ -299,15 +299,15 @@ TEST(SieveChecks, RefusalsInTheirOrder) {
     const struct {
         const char* what;
         SieveState state;
-        std::optional<Refusal> filter;
-        std::optional<Refusal> check;
+        std::optional<Message> filter;
+        std::optional<Message> check;
     } cases[] = {
-        {"nothing chosen", {false, false, &full, 0, some}, Refusal::NoInput, Refusal::NoWheel},
-        {"no output", {true, false, &twelve, 0, none}, Refusal::NoOutput, Refusal::ResultIncomplete},
-        {"twelve matches marked", {true, true, &twelve, 0, some}, Refusal::ResultNotMarked, Refusal::ResultIncomplete},
-        {"no result file", {true, true, nullptr, 0, some}, Refusal::NoResultFile, Refusal::NoResultFile},
-        {"no skip box", {true, true, &full, 0, none}, Refusal::NoSkip, std::nullopt},
-        {"no skip box, file", {true, true, nullptr, 3, none}, Refusal::NoSkip, std::nullopt},
+        {"nothing chosen", {false, false, &full, 0, some}, Message::NoInput, Message::NoWheel},
+        {"no output", {true, false, &twelve, 0, none}, Message::NoOutput, Message::ResultIncomplete},
+        {"twelve matches marked", {true, true, &twelve, 0, some}, Message::ResultNotMarked, Message::ResultIncomplete},
+        {"no result file", {true, true, nullptr, 0, some}, Message::NoResultFile, Message::NoResultFile},
+        {"no skip box", {true, true, &full, 0, none}, Message::NoSkip, std::nullopt},
+        {"no skip box, file", {true, true, nullptr, 3, none}, Message::NoSkip, std::nullopt},
         {"all set", {true, true, &full, 0, some}, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {

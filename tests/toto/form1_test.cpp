@@ -547,6 +547,23 @@ TEST_F(Form1SlowRun, EscStopsACheckAndARunAndNothingChanges) {
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A stop asks only the run going on: Esc between runs, or the stop of an
+// earlier run, stops no later one.
+TEST_F(Form1SlowRun, AStopOutlivesNoRun) {
+    chooseInput(file("in.txt", fileOf(std::vector<std::string>(20, rowWithHits(12)))));
+    loadResult(quickResult);
+    pressEsc();
+    press("Command3D3");
+    EXPECT_EQ(list("List1")->count(), 20);
+
+    loadResult(slowResult);
+    whileRunning("Command3D3", [&] { pressEsc(); });
+    list("List1")->clear();
+    loadResult(quickResult);
+    press("Command3D3");
+    EXPECT_EQ(list("List1")->count(), 20);
+}
+
 TEST_F(Form1SlowRun, WhileARunGoesOnTheOtherActionsWait) {
     chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
     loadResult(slowResult);

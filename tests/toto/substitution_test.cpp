@@ -119,6 +119,7 @@ TEST(Substitution, MarkCodesAndTheirRanges) {
 }
 
 TEST(Substitution, ChecksInTheirOrder) {
+    using Said = suite::Said<Message>;
     const TotoMarks none;
     const TotoMarks two = marksOf({{1, "1"}, {2, "x"}});
     const TotoMarks three = marksOf({{1, "1"}, {2, "x"}, {3, "12"}});
@@ -129,31 +130,29 @@ TEST(Substitution, ChecksInTheirOrder) {
         int wheel;
         const TotoMarks& marks;
         std::string plus;
-        std::optional<Refusal> refusal;
-        std::string value;
+        std::optional<Said> refusal;
         char plusOne;
     } cases[] = {
-        {"no wheel", -1, three, "1", Refusal::NoWheelChosen, "", 0},
-        {"no marks on the 11-match wheel comes first", 1, none, "", Refusal::NoMarks, "", 0},
-        {"two marks on the 10-match wheel", 0, two, "1", Refusal::WrongMarkCount, " 3", 0},
-        {"four marks on the 10-match wheel", 0, four, "1", Refusal::WrongMarkCount, " 3", 0},
-        {"marks on the 13-match wheel", 3, one, "1", Refusal::WrongMarkCount, " 0", 0},
-        {"empty plus-one", 0, three, "", Refusal::BadPlusOne, "", 0},
-        {"the digit 3", 0, three, "3", Refusal::BadPlusOne, "", 0},
-        {"two signs", 0, three, "1x", Refusal::BadPlusOne, "", 0},
-        {"upper-case X", 0, three, "X", std::nullopt, "", 'x'},
-        {"blanks around", 2, one, "  2 ", std::nullopt, "", '2'},
-        {"13-match wheel unmarked", 3, none, "1", std::nullopt, "", '1'},
+        {"no wheel", -1, three, "1", Said{Message::NoWheelChosen}, 0},
+        {"no marks on the 11-match wheel comes first", 1, none, "", Said{Message::NoMarks}, 0},
+        {"two marks on the 10-match wheel", 0, two, "1", Said{Message::WrongMarkCount, {" 3"}}, 0},
+        {"four marks on the 10-match wheel", 0, four, "1", Said{Message::WrongMarkCount, {" 3"}}, 0},
+        {"marks on the 13-match wheel", 3, one, "1", Said{Message::WrongMarkCount, {" 0"}}, 0},
+        {"empty plus-one", 0, three, "", Said{Message::BadPlusOne}, 0},
+        {"the digit 3", 0, three, "3", Said{Message::BadPlusOne}, 0},
+        {"two signs", 0, three, "1x", Said{Message::BadPlusOne}, 0},
+        {"upper-case X", 0, three, "X", std::nullopt, 'x'},
+        {"blanks around", 2, one, "  2 ", std::nullopt, '2'},
+        {"13-match wheel unmarked", 3, none, "1", std::nullopt, '1'},
     };
     for (const auto& c : cases) {
         const SubstitutionCheck check = checkSubstitution(c.wheel, c.marks, c.plus);
         EXPECT_EQ(check.refusal, c.refusal) << c.what;
-        EXPECT_EQ(check.value, c.value) << c.what;
         if (!c.refusal) {
             EXPECT_EQ(check.plan.plusOne, c.plusOne) << c.what;
         }
     }
-    EXPECT_EQ(refusalText(Refusal::WrongMarkCount, {" 3"}),
+    EXPECT_EQ(suite::messageText(kMessages[Message::WrongMarkCount], {" 3"}),
               "Hibás FIX, Ke., He. kijelölés, vagy kulcs választás !\r"
               "Csak a kulcson kívüli, összesen 3 mérkőzést kell kijelölni !");
 }

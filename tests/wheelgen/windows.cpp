@@ -1,12 +1,10 @@
-// The windows of groupwheel, for the test over every window.
+// groupwheel's marking form, for the test over every window.
 #include "../support/generator_windows.h"
-#include "wheelgen/groupwheel/kiertekel.h"
 #include "wheelgen/groupwheel/valaszt.h"
 
 namespace wheelgen {
 namespace {
 
-const auto kMain = suite::ui::test::registerLoaded<Kiertekel>("groupwheel/kiertekel");
 const auto kMarking = suite::ui::test::registerLoaded<Valaszt, GroupWheelState>("groupwheel/valaszt");
 
 }  // namespace

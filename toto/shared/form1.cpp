@@ -18,8 +18,10 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
+#include "toto/messages.h"
 #include "toto/runlog.h"
 #include "toto/shared/markgrid.h"
 #include "toto/shippedwheels.h"
@@ -32,8 +34,6 @@ namespace toto {
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The window's small picture: a toto slip with a few marked signs.
 QWidget* createPicture(QWidget* parent) {
@@ -101,7 +101,7 @@ const Control kMarkedControls[] = {
     {"List3", Kind::List, "", {}, {kList3Left, 1890, kList3Width, 2790}, nullptr, flag::FixedFont},
     {"Label1(0)", Kind::Label, kDigits, {}, {kDigitsLeft, 4775, 2910, 225}, nullptr, flag::FixedFont},
     // Trimmed to its columns, to make room for the lists.
-    {"Grid1", Kind::Custom, "", {}, {kBesideLists, 120, 3285, 4860}, nullptr, 0, {}, nullptr, createMarkGrid},
+    {"Grid1", Kind::Custom, "", {}, {kBesideLists, 120, 3285, 4860}, nullptr, 0, {}, nullptr, makeControl<MarkGrid>},
     {"Label5", Kind::Label, "", {}, {6060, 5100, 330, 285}, nullptr, flag::Border},
     {"Label2", Kind::Label, "", {}, {6720, 5100, 330, 285}, nullptr, flag::Border},
     {"Command3D5", Kind::Button3D, "KijelölésTöröl", colour::Blue, {7245, 5055, 1470, 390}},
@@ -109,6 +109,20 @@ const Control kMarkedControls[] = {
     {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Magenta, {473, 5925, 2175, 465}},
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5925, 2175, 465}},
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5925, 2175, 465}, nullptr, flag::Bold},
+    // Boxes 2 to 13 after the buttons in the tab order, beside box 1: a
+    // gap of 60 twips after it, the others edge to edge.
+    {"Check1(2)", Kind::CheckBox, " 2", {}, {1200, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(3)", Kind::CheckBox, " 3", {}, {1830, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(4)", Kind::CheckBox, " 4", {}, {2460, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(5)", Kind::CheckBox, " 5", {}, {3090, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(6)", Kind::CheckBox, " 6", {}, {3720, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(7)", Kind::CheckBox, " 7", {}, {4350, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(8)", Kind::CheckBox, " 8", {}, {4980, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(9)", Kind::CheckBox, " 9", {}, {5610, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(10)", Kind::CheckBox, " 10", {}, {6240, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(11)", Kind::CheckBox, " 11", {}, {6870, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(12)", Kind::CheckBox, " 12", {}, {7500, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(13)", Kind::CheckBox, " 13", {}, {8130, 5565, 630, 210}, nullptr, 0, colour::FormGrey},
 };
 // clang-format on
 
@@ -140,6 +154,19 @@ const Control kFileControls[] = {
     {"Command3D3", Kind::Button3D, "Találat ellenőrzés", colour::Purple, {473, 5675, 2175, 465}},
     {"Command3D1", Kind::Button3D, "Találat szerinti szűrés", colour::Magenta, {3518, 5675, 2175, 465}},
     {"Command3D2", Kind::Button3D, "Kilép", colour::Red, {6563, 5675, 2175, 465}, nullptr, flag::Bold},
+    // As on the other window.
+    {"Check1(2)", Kind::CheckBox, " 2", {}, {1275, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(3)", Kind::CheckBox, " 3", {}, {1890, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(4)", Kind::CheckBox, " 4", {}, {2505, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(5)", Kind::CheckBox, " 5", {}, {3120, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(6)", Kind::CheckBox, " 6", {}, {3735, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(7)", Kind::CheckBox, " 7", {}, {4350, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(8)", Kind::CheckBox, " 8", {}, {4965, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(9)", Kind::CheckBox, " 9", {}, {5580, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(10)", Kind::CheckBox, " 10", {}, {6195, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(11)", Kind::CheckBox, " 11", {}, {6810, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(12)", Kind::CheckBox, " 12", {}, {7425, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
+    {"Check1(13)", Kind::CheckBox, " 13", {}, {8040, 5220, 615, 210}, nullptr, 0, colour::FormGrey},
 };
 // clang-format on
 
@@ -171,7 +198,8 @@ Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve), bus
     Label2 = control<Label>(this, "Label2");
     List1 = control<ListBox>(this, "List1");
     List3 = control<ListBox>(this, "List3");
-    Check1[1] = control<QCheckBox>(this, "Check1(1)");
+    for (int k = 1; k <= 13; ++k)
+        Check1[static_cast<std::size_t>(k)] = control<QCheckBox>(this, arrayName("Check1", k));
     if (marked) {
         Grid1 = control<MarkGrid>(this, "Grid1");
         Grid1->setPictureName(std::string(kMarkPictureUpper));
@@ -190,21 +218,15 @@ Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve), bus
     busy_ = BusyState(this, exit);
     // The design has no stop button: Esc stops a running filter or check.
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stop, &QShortcut::activated, this, [this] {
-        if (busy_.isBusy())
-            stopFlag_ = true;
-    });
+    connect(stop, &QShortcut::activated, this, [this] { busy_.requestStop(); });
 
-    const auto clicked = [this](const char* name, void (Form1::*handler)()) {
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    };
-    clicked("Command3D6", &Form1::Command3D6_Click);
-    clicked("Command3D8", &Form1::Command3D8_Click);
-    clicked("Command3D4", &Form1::Command3D4_Click);
-    clicked("Command3D5", &Form1::Command3D5_Click);
-    clicked("Command3D1", &Form1::Command3D1_Click);
-    clicked("Command3D3", &Form1::Command3D3_Click);
-    clicked("Command3D2", &Form1::Command3D2_Click);
+    connectClicks(this, {{"Command3D6", &Form1::Command3D6_Click},
+                         {"Command3D8", &Form1::Command3D8_Click},
+                         {"Command3D4", &Form1::Command3D4_Click},
+                         {"Command3D5", &Form1::Command3D5_Click},
+                         {"Command3D1", &Form1::Command3D1_Click},
+                         {"Command3D3", &Form1::Command3D3_Click},
+                         {"Command3D2", &Form1::Command3D2_Click}});
 }
 
 Form1::~Form1() = default;
@@ -214,21 +236,6 @@ void Form1::Form_Load() {
         Grid1->setUp();
         Label5->clear();
         Label2->clear();
-    }
-    // Boxes 2 to 13 beside the first: a gap of 60 twips after box 1, the
-    // others edge to edge.
-    const int left = sieve_ == Sieve::Marked ? 510 : 600;
-    const int top = sieve_ == Sieve::Marked ? 5565 : 5220;
-    const int width = sieve_ == Sieve::Marked ? 630 : 615;
-    for (int k = 2; k <= 13; ++k) {
-        QCheckBox*& box = Check1[static_cast<std::size_t>(k)];
-        if (!box) {
-            box = new QCheckBox(q(suite::str(k)), this);
-            box->setObjectName(arrayName("Check1", k));
-            setBackground(box, colour::FormGrey.toQColor());
-            placeTwips(box, left + (k - 1) * width + 60, top, width, 210);
-        }
-        box->show();
     }
     for (int k = 1; k <= 13; ++k)
         Check1[static_cast<std::size_t>(k)]->setChecked(false);
@@ -251,14 +258,14 @@ void Form1::Grid1_Click() {
 }
 
 void Form1::Command3D2_Click() {
-    stopFlag_ = true;
+    busy_.requestStop();
     emit endProgram();
     close();
 }
 
 void Form1::closeEvent(QCloseEvent* e) {
     // A run stops at its next hand-over and writes nothing.
-    stopFlag_ = true;
+    busy_.requestStop();
     QWidget::closeEvent(e);
 }
 
@@ -270,7 +277,7 @@ void Form1::fullInputCheck(const QString& path) {
     if (!check.readable)
         return;
     if (!check.rows) {
-        messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[Message::BadFormat], {}, kTitle);
         inputPath_.clear();
         Label7->clear();
         Label4->clear();
@@ -288,7 +295,7 @@ void Form1::Command3D6_Click() {
         return;
     CMDialog1.presetOpen();
     CMDialog1.recallLastPath();
-    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilter(q(kDesignedFilter));
     CMDialog1.setFilterIndex(1);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showOpen(this);
@@ -318,7 +325,7 @@ void Form1::Command3D8_Click() {
         const auto fields = readTotoFields(line);
         return !fields.empty() && passesLengthTest(fields.front());
     };
-    rules.refusal = q(refusalText(Refusal::BadFormat));
+    rules.refusal = q(kMessages[Message::BadFormat].text);
     rules.title = kTitle;
     ImputBox picker(std::move(rules), this);
     connect(&picker, &ImputBox::chosen, this, &Form1::handOver);
@@ -333,7 +340,7 @@ void Form1::Command3D4_Click() {
     if (busy_.isBusy())
         return;
     CMDialog1.presetSave(QStringLiteral("otkulcs.txt"));
-    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilter(q(kDesignedFilter));
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showSave(this);
     if (!chosen)
@@ -342,7 +349,7 @@ void Form1::Command3D4_Click() {
     const auto path = toPath(*chosen);
     if ((!inputPath_.isEmpty() && suite::sameFile(path, toPath(inputPath_))) ||
         isShippedWheel(suite::ui::programFolder(), path)) {
-        messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[Message::BadOutputName], {}, kTitle);
         return;
     }
     // The chosen file exists, empty, from now on, as the player confirmed.
@@ -365,7 +372,7 @@ void Form1::Command3D5_Click() {
     }
     CMDialog1.presetOpen();
     CMDialog1.recallLastPath();
-    CMDialog1.setFilter(QString::fromUtf8(kDesignedFilter.data(), static_cast<qsizetype>(kDesignedFilter.size())));
+    CMDialog1.setFilter(q(kDesignedFilter));
     CMDialog1.setFilterIndex(1);
     CMDialog1.setDefaultExt(QStringLiteral("txt"));
     const auto chosen = CMDialog1.showOpen(this);
@@ -380,10 +387,10 @@ void Form1::Command3D5_Click() {
             return;
         case ResultLoad::Status::BadLine:
             // The result file loaded before stays in force.
-            messageBox(this, q(refusalText(Refusal::BadFormat)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::BadFormat], {}, kTitle);
             return;
         case ResultLoad::Status::TooLong:
-            messageBox(this, q(refusalText(Refusal::ResultTooLong)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::ResultTooLong], {}, kTitle);
             break;
         case ResultLoad::Status::Loaded:
             break;
@@ -415,7 +422,7 @@ void Form1::Command3D1_Click() {
     state.resultLines = result_.signs.size();
     state.skip = skipSet();
     if (const auto refusal = checkFilter(state)) {
-        messageBox(this, q(refusalText(*refusal)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[*refusal], {}, kTitle);
         return;
     }
     QElapsedTimer clock;
@@ -424,9 +431,7 @@ void Form1::Command3D1_Click() {
     const QString countBefore = Label4->text();
     FilterOutcome outcome;
     {
-        stopFlag_ = false;
-        SlicedRun run(
-            busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
+        SlicedRun run(busy_, 30, showCountIn(Label4));
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
     // A run that wrote nothing leaves no count of its own behind.
@@ -437,7 +442,7 @@ void Form1::Command3D1_Click() {
         case FilterOutcome::Status::Stopped:
             return;
         case FilterOutcome::Status::BadOutput:
-            messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::BadOutputName], {}, kTitle);
             return;
         case FilterOutcome::Status::CannotWrite:
             showSaveFailure(this, outputPath_, kTitle);
@@ -468,17 +473,15 @@ void Form1::Command3D3_Click() {
     state.marks = Grid1 ? &Grid1->marks() : nullptr;
     state.resultLines = result_.signs.size();
     if (const auto refusal = checkHitCheck(state)) {
-        messageBox(this, q(refusalText(*refusal)), kTitle, MsgIcon::Critical);
+        say(this, kMessages[*refusal], {}, kTitle);
         return;
     }
     QElapsedTimer clock;
     clock.start();
     auto hits = counter();
     const QString countBefore = Label4->text();
-    stopFlag_ = false;
     // The hourglass until the lists are filled and selected.
-    SlicedRun run(
-        busy_, [this] { return stopFlag_; }, 30, showCountIn(Label4));
+    SlicedRun run(busy_, 30, showCountIn(Label4));
     HitCheck check = runHitCheck(toPath(inputPath_), *hits, run);
     if (!check.readable)
         return;

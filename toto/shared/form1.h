@@ -86,7 +86,6 @@ private:
     // A filter run or hit check: the window's other actions wait; Esc,
     // "Kilép" and closing the window stop it.
     suite::ui::BusyState busy_;
-    bool stopFlag_ = false;
 
     QString inputPath_;
     QString outputPath_;

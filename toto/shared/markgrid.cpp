@@ -103,6 +103,4 @@ bool MarkGrid::showsPicture(int m, int c) const {
     return cell && cell->data(Qt::DecorationRole).isValid();
 }
 
-QWidget* createMarkGrid(QWidget* parent) { return new MarkGrid(parent); }
-
 }  // namespace toto

@@ -41,7 +41,4 @@ private:
     std::string pictureName_ = "xx.bmp";
 };
 
-// For a window's control table (Kind::Custom).
-QWidget* createMarkGrid(QWidget* parent);
-
 }  // namespace toto

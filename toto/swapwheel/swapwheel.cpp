@@ -9,8 +9,10 @@
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
+#include "toto/messages.h"
 #include "toto/shared/markgrid.h"
 #include "toto/shippedwheels.h"
 
@@ -20,14 +22,12 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 constexpr WindowDesign kWindow{"swapwheel", " TOTO - kulcs behelyettesítés   Velmoro-Soft/2014", 6420, 5040,
                                colour::FormGrey};
 
 // clang-format off
 const Control kControls[] = {
-    {"Grid1", Kind::Custom, "", {}, {120, 120, 3300, 4440}, "FIXEK, futó két-, háromesélyek kijelölése !", 0, {}, nullptr, createMarkGrid},
+    {"Grid1", Kind::Custom, "", {}, {120, 120, 3300, 4440}, "FIXEK, futó két-, háromesélyek kijelölése !", 0, {}, nullptr, makeControl<MarkGrid>},
     {"List1", Kind::List, "", {}, {3600, 120, 2700, 1095}, "10, 11, 12, 13 - háromesélyes, 1 hibás kulcs kijelölése !"},
     {"Label3", Kind::Label, "+1", colour::Black, {3600, 1395, 375, height::Label}, nullptr, flag::Bold},
     {"Text1", Kind::TextBox, "1", {}, {4020, 1365, 615, height::TextBox}, "A +1 megadása !", flag::AlignCentre},
@@ -57,12 +57,9 @@ Swapwheel::Swapwheel(QWidget* parent) : QWidget(parent) {
     hints_ = new HintLine(Panel3D1, this);
     applyHints(this, kControls, *hints_);
 
-    const auto clicked = [this](const char* name, void (Swapwheel::*handler)()) {
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    };
-    clicked("Command3D2", &Swapwheel::Command3D2_Click);
-    clicked("Command3D5", &Swapwheel::Command3D5_Click);
-    clicked("Command3D1", &Swapwheel::Command3D1_Click);
+    connectClicks(this, {{"Command3D2", &Swapwheel::Command3D2_Click},
+                         {"Command3D5", &Swapwheel::Command3D5_Click},
+                         {"Command3D1", &Swapwheel::Command3D1_Click}});
     connect(Grid1, &MarkGrid::Click, this, &Swapwheel::Grid1_Click);
     Text1->clearOnDoubleClick();
 }
@@ -111,7 +108,7 @@ void Swapwheel::Command3D1_Click() {
 void Swapwheel::Command3D2_Click() {
     const SubstitutionCheck check = checkSubstitution(selectedWheel(), Grid1->marks(), Text1->text().toStdString());
     if (check.refusal) {
-        messageBox(this, q(refusalText(*check.refusal, {check.value})), kTitle, MsgIcon::Critical);
+        say(this, kMessages, *check.refusal, kTitle);
         return;
     }
     CMDialog1.presetSave(QStringLiteral("tkulcsx.txt"));
@@ -123,7 +120,7 @@ void Swapwheel::Command3D2_Click() {
     RunResult result;
     {
         BusyState busy(this);
-        SlicedRun run(busy, {}, 30, showCountIn(Label4));
+        SlicedRun run(busy, 30, showCountIn(Label4));
         run.setYield(false);  // the window takes no input until the run ends
         result = writeSubstitution(programFolder(), check.plan, toPath(*chosen), ranges_, run);
     }
@@ -133,11 +130,11 @@ void Swapwheel::Command3D2_Click() {
             break;
         case RunOutcome::ShippedOutput:
             Label4->setText(before);
-            messageBox(this, q(refusalText(Refusal::BadOutputName)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::BadOutputName], {}, kTitle);
             break;
         case RunOutcome::WheelMissing:
             Label4->setText(before);
-            messageBox(this, q(refusalText(Refusal::WheelMissing)), kTitle, MsgIcon::Critical);
+            say(this, kMessages[Message::WheelMissing], {}, kTitle);
             break;
         case RunOutcome::CannotWrite:
             Label4->setText(before);

@@ -11,8 +11,10 @@
 #include "common/ui/hintline.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
+#include "common/ui/listhead.h"
 #include "common/ui/picture.h"
 #include "common/ui/platform.h"
+#include "common/ui/randomtestlists.h"
 #include "common/ui/seged.h"
 #include "common/ui/spreadsheet.h"
 #include "common/ui/wheellist.h"
@@ -47,7 +49,7 @@ const Control kControls[] = {
     {"List1", Kind::SortedList, "", {}, {2160, 120, 3375, 5520}},
     {"List3", Kind::List, "", {}, {}, nullptr, flag::Hidden},
     {"List8", Kind::SortedList, "", {}, {}, nullptr, flag::Hidden},
-    {"Label11", Kind::Label, "hiba  0  1  2   3", {}, {5820, 60, 1995, 240}, nullptr, flag::FixedFont},
+    {"Label11", Kind::ListHead, "hiba  0  1  2   3", {}, {5820, 60, 1995, 240}, nullptr, flag::FixedFont},
     {"List4", Kind::List, "", {}, {5820, 300, 1995, 3765}, "Részletes TESZT eredmény ! 1.o. ssz., 2.o. telitalálat db, 3.o. egyhibás db...", flag::FixedFont},
     {"List5", Kind::List, "", {}, {5820, 4220, 1995, 840}},
     {"Label1", Kind::Label, "", {}, {480, 2190, 1395, height::Label}},
@@ -101,6 +103,9 @@ Kiertekel::Kiertekel(GroupWheelState& state, QWidget* parent) : QWidget(parent),
     List3 = control<ListBox>(this, "List3");
     List4 = control<ListBox>(this, "List4");
     List5 = control<ListBox>(this, "List5");
+    Label11 = control<ListHead>(this, "Label11");
+    Label11->follow(List4);
+    headOverColumns(*Label11, {});
     Label1 = control<Label>(this, "Label1");
     Label4 = control<Label>(this, "Label4");
     Label6 = control<Label>(this, "Label6");
@@ -306,9 +311,7 @@ void Kiertekel::Command3D2_Click() {
     BusyScope scope(busy);
     draws.reseed();
     suite::RandomTestResult result = suite::runRandomTest(List1->items(), test.setup, draws.draws());
-    List4->addItems(std::move(result.lines));
-    List5->clear();
-    List5->addItems(suite::randomTestSummary(result.tally));
+    showRandomTest(*List4, *Label11, *List5, std::move(result));
 }
 
 void Kiertekel::Command3D5_Click() {

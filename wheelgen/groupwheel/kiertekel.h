@@ -19,6 +19,7 @@ class Button3D;
 class CheckBox3D;
 class Label;
 class ListBox;
+class ListHead;
 class Seged;
 class TextBox;
 }  // namespace suite::ui
@@ -91,6 +92,7 @@ private:
     // random test lists; the settings boxes; the repeat and file-mode check
     // boxes; the rows, average use, shown marked count and slot labels.
     suite::ui::ListBox *List1, *List2, *List3, *List4, *List5;
+    suite::ui::ListHead* Label11;  // the head of the random test lines
     suite::ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text7;
     QCheckBox* Check1;
     suite::ui::CheckBox3D* Check3D1;

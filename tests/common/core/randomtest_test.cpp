@@ -40,9 +40,52 @@ TEST(RandomTest, TestNumbersGrowPastTwoDigitsAndTheTallySkipsHopelessTests) {
         rng.append({6, 7, 8, 9, 10});
     const auto r = runRandomTest(rows, setupFor({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, 100), rng);
     ASSERT_EQ(r.lines.size(), 100u);
-    EXPECT_EQ(r.lines[0], "01   0  0  0  0  ");
+    // The test numbers right-aligned in the column of the longest.
+    EXPECT_EQ(r.lines[0], " 01   0  0  0  0  ");
     EXPECT_EQ(r.lines[99], "100   0  0  0  0  ");
     EXPECT_EQ(r.tally, (std::array<std::int64_t, 4>{}));
+}
+
+// Each column is as wide as its longest figure and right-aligns the others:
+// a two-digit count does not push the columns after it. The column ends
+// name the character of each column's last digit.
+TEST(RandomTest, ColumnsTakeTheWidthOfTheirLongestFigure) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<int> draws;  // three numbers per test
+        std::vector<std::string> lines;
+        std::array<int, 4> ends;
+    };
+    std::vector<std::string> twelveAndThree(12, "01 02 03");
+    twelveAndThree.insert(twelveAndThree.end(), 3, "04 05 06");
+    const Case cases[] = {
+        {"one digit everywhere",
+         {"01 02 03", "04 05 06"},
+         {1, 2, 3, 1, 2, 4},
+         {"01   1  0  0  1  ", "02   0  1  1  0  "},
+         {5, 8, 11, 14}},
+        {"two digits in three columns",
+         twelveAndThree,
+         {1, 2, 3, 1, 2, 4, 4, 5, 6},
+         {"01   12   0  0   3  ", "02    0  12  3   0  ", "03    3   0  0  12  "},
+         {6, 10, 13, 17}},
+    };
+    for (const Case& c : cases) {
+        auto rng = ScriptedRandom::numbers(c.draws);
+        const auto r =
+            runRandomTest(c.rows, setupFor({1, 2, 3, 4, 5, 6}, 3, static_cast<int>(c.draws.size() / 3), 3), rng);
+        EXPECT_EQ(r.lines, c.lines) << c.name;
+        for (int m = 0; m < 4; ++m) {
+            const auto end = static_cast<std::size_t>(r.columns.missEnd(m));
+            EXPECT_EQ(end, static_cast<std::size_t>(c.ends[static_cast<std::size_t>(m)])) << c.name << " " << m;
+            for (const std::string& line : r.lines) {
+                ASSERT_LT(end + 1, line.size()) << c.name;
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(line[end])) && line[end + 1] == ' ')
+                    << c.name << " column " << m << ": " << line;
+            }
+        }
+    }
 }
 
 TEST(RandomTest, UnreachableHitsAbandonEveryTestAtTheDrawLimit) {

@@ -9,11 +9,17 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTest>
+#include <functional>
+
+#include "../../support/window_support.h"
 
 #include "common/ui/platform.h"
 
 namespace suite::ui {
 namespace {
+
+using test::shownOnScreen;
+using test::textLines;
 
 std::vector<std::string> numbered(int count, const std::string& prefix) {
     std::vector<std::string> rows;
@@ -161,6 +167,51 @@ TEST(ListBox, WideRowsScrollSideways) {
         list.removeItem(row);
         list.doItemsLayout();
         EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << sorted;
+    }
+}
+
+// Rows added while a long action runs are painted in the slice they came
+// in, whichever way the paint comes: by the event loop between two slices
+// of the work, or at once (an expose). Every row in view shows text in
+// what the platform shows, in the sorted list (each row lands on top, all
+// others move down) and in the plain one (rows come at the end).
+TEST(ListBox, RowsAddedDuringAnActionArePaintedAtTheNextPaint) {
+    QWidget* listWidget = nullptr;
+    const std::pair<const char*, std::function<void()>> paints[] = {
+        {"event loop slice", [] { QCoreApplication::processEvents(); }},
+        {"repaint at once", [&listWidget] { listWidget->repaint(); }},
+    };
+    for (const auto& [paint, paintNow] : paints) {
+        for (const bool sorted : {true, false}) {
+            QWidget window;
+            window.resize(240, 200);
+            ListBox list(sorted, &window);
+            listWidget = list.viewport();
+            list.setGeometry(10, 10, 200, 180);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            int filledSlices = 0;
+            for (int slice = 0; slice < 25; ++slice) {
+                for (int k = 0; k < 2; ++k) {
+                    const int n = 99 - 2 * slice - k;  // falling: each lands first in the sorted list
+                    list.addItem(" " + std::to_string(n) + " 45 46 47 ");
+                }
+                paintNow();
+                const QImage shown = shownOnScreen(list.viewport());
+                int inView = 0;
+                for (int row = 0; row < list.count(); ++row) {
+                    const QRect r = list.visualRect(list.listModel()->index(row));
+                    if (!list.viewport()->rect().contains(r))
+                        continue;
+                    ++inView;
+                    EXPECT_GT(textLines(shown.copy(r)), 0) << paint << (sorted ? " sorted" : " plain") << ", slice "
+                                                           << slice << ", row " << row << " of " << list.count();
+                }
+                if (inView < list.count())
+                    ++filledSlices;
+            }
+            EXPECT_GT(filledSlices, 0) << "the list never filled its height";
+        }
     }
 }
 
