@@ -40,11 +40,11 @@ Row makeRow(std::initializer_list<int> numbers) {
     return row;
 }
 
-std::optional<Refusal> checkInput(std::optional<std::int16_t> n, int k) {
+std::optional<Message> checkInput(std::optional<std::int16_t> n, int k) {
     if (!n || *n < 1 || *n > suite::kMaxNumber)
-        return Refusal::BadNumber;
+        return Message::BadNumber;
     if (*n <= k)
-        return Refusal::BadRowSize;
+        return Message::BadRowSize;
     return std::nullopt;
 }
 

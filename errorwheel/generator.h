@@ -52,7 +52,7 @@ Row makeRow(std::initializer_list<int> numbers);
 
 // The refusal of a generation button's input, checked in this order: N in
 // 1..kMaxNumber (BadNumber), N above k (BadRowSize). No value: the input is good.
-std::optional<Refusal> checkInput(std::optional<std::int16_t> n, int k);
+std::optional<Message> checkInput(std::optional<std::int16_t> n, int k);
 
 // Allowed errors of k or more leave nothing to generate: the button ends
 // silently once its input passed the checks.

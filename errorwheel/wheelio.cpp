@@ -20,7 +20,7 @@ LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store) 
     std::array<bool, suite::kMaxNumber + 1> flags{};
     for (const std::string& field : fields) {
         if (!thirdIsBlank(field)) {
-            result.refusal = Refusal::BadWheelFormat;
+            result.refusal = Message::BadWheelFormat;
             return result;
         }
         const std::size_t size = (suite::charCount(field) + 1) / 3;
@@ -28,7 +28,7 @@ LoadResult loadWheel(const std::vector<std::string>& fields, WheelStore& store) 
             // Cutting the wheel would pass a partial wheel off as the whole.
             store.clear();
             result = LoadResult{};
-            result.refusal = Refusal::StoreFull;
+            result.refusal = Message::StoreFull;
             return result;
         }
         Row row{};

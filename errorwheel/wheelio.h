@@ -14,7 +14,7 @@ struct LoadResult {
     // No value: the whole file was read. BadWheelFormat: a line whose third
     // character is not a blank; the rows before it stay. StoreFull: more
     // rows, or more numbers in a row, than the store holds; nothing stays.
-    std::optional<Refusal> refusal;
+    std::optional<Message> refusal;
     // The rows as read, for the wheel list.
     std::vector<std::string> lines;
     // How many different numbers 1..kMaxNumber the rows use.

@@ -43,9 +43,6 @@ std::vector<std::string> keyView(const std::vector<std::string>& lines) {
 // "Töröl", "Hozzáad" and "Kilép": only the plain view edits.
 const char* const kEditButtons[] = {"Command3D2", "Command3D3", "Kilép"};
 
-constexpr suite::MessageText kNoLineSelected{message(Refusal::NoLineSelected).text,
-                                             message(Refusal::NoLineSelected).title};
-
 const CatalogueDesign kCatalogue{
     .window = kWindow,
     .controls = kControls,
@@ -53,7 +50,7 @@ const CatalogueDesign kCatalogue{
     .trailingBlanks = suite::TrailingBlankLines::Drop,
     .secondView = keyView,
     .editButtons = kEditButtons,
-    .noLineSelected = kNoLineSelected,
+    .noLineSelected = kMessages[Message::NoLineSelected],
     .saveFailureTitle = kGenerationTitle,
 };
 

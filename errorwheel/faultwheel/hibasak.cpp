@@ -1,20 +1,18 @@
 #include "errorwheel/faultwheel/hibasak.h"
 
-#include <QCloseEvent>
 #include <QDateTime>
-#include <QMouseEvent>
 
 #include "common/core/binomial.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
-#include "common/core/wheelfile.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/progressbar.h"
+#include "common/ui/qtext.h"
 #include "common/ui/widgets.h"
 #include "errorwheel/faultwheel/gyari.h"
-#include "errorwheel/faultwheel/refusal.h"
 #include "errorwheel/faultwheel/spinbutton.h"
+#include "errorwheel/messages.h"
 #include "errorwheel/wheelio.h"
 
 namespace errorwheel {
@@ -23,8 +21,6 @@ using namespace suite::ui;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 template <std::size_t N>
 int selected(const std::array<Option3D*, N>& options) {
     for (std::size_t i = 0; i < N; ++i)
@@ -32,9 +28,6 @@ int selected(const std::array<Option3D*, N>& options) {
             return static_cast<int>(i);
     return 0;
 }
-
-QWidget* makeSpinButton(QWidget* parent) { return new SpinButton(parent); }
-QWidget* makeProgressBar(QWidget* parent) { return new ProgressBar(parent); }
 
 constexpr WindowDesign kWindow{"hibasak", " 1,2,3,4 hibás kulcsok generálása  - betöltéssel         Velmoro-Soft/2014",
                                8295, 5655, colour::FormGrey};
@@ -46,7 +39,7 @@ const Control kControls[] = {
     {"List2", Kind::List, "", {}, {120, 120, 3360, 5415}, nullptr, flag::FixedFont | flag::Overlaps | flag::Hidden},
     {"Label3", Kind::Label, "Ennyi számra generál :", {}, {3600, 165, 2040, height::Label}},
     {"Text1", Kind::TextBox, "", {}, {5640, 120, 615, 315}},
-    {"Spin1", Kind::Custom, "", {}, {6255, 90, 255, 375}, nullptr, 0, {}, nullptr, makeSpinButton},
+    {"Spin1", Kind::Custom, "", {}, {6255, 90, 255, 375}, nullptr, 0, {}, nullptr, makeControl<SpinButton>},
     {"Frame3D1", Kind::Frame3D, "", {}, {3600, 540, 2040, 1335}},
     {"Option3D1(0)", Kind::Option3D, "1 hiba", colour::Navy, {180, 90, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
     {"Option3D1(1)", Kind::Option3D, "2 hiba", colour::Navy, {180, 390, 1695, height::CheckBox}, nullptr, 0, {}, "Frame3D1"},
@@ -73,37 +66,20 @@ const Control kControls[] = {
     {"Command3D13", Kind::Button3D, "Meglévő k.", colour::Teal, {5955, 3600, 2220, height::Button}},
     {"Command3D15", Kind::Button3D, "Töröl", colour::DarkRed, {3600, 4080, 2220, height::Button}},
     {"Command3D2", Kind::Button3D, "Vége", colour::Red, {5955, 4080, 2220, height::Button}},
-    {"Picture2", Kind::Custom, "", {}, {3600, 4680, 4575, 255}, nullptr, 0, {}, nullptr, makeProgressBar},
+    {"Picture2", Kind::Custom, "", {}, {3600, 4680, 4575, 255}, nullptr, 0, {}, nullptr, makeControl<ProgressBar>},
     {"Label1", Kind::Label, "", {}, {3600, 5100, 2220, height::Label}},
     {"Label2", Kind::Label, "", {}, {5955, 5100, 2220, height::Label}},
 };
 // clang-format on
-
-// The buttons and the handlers their clicks run.
-const std::pair<const char*, void (Hibasak::*)()> kClicks[] = {
-    {"Command3D4", &Hibasak::Command3D4_Click},   {"Command3D5", &Hibasak::Command3D5_Click},
-    {"Command3D3", &Hibasak::Command3D3_Click},   {"Command3D6", &Hibasak::Command3D6_Click},
-    {"Command3D7", &Hibasak::Command3D7_Click},   {"Command3D8", &Hibasak::Command3D8_Click},
-    {"Command3D9", &Hibasak::Command3D9_Click},   {"Command3D10", &Hibasak::Command3D10_Click},
-    {"Command3D1", &Hibasak::Command3D1_Click},   {"Command3D11", &Hibasak::Command3D11_Click},
-    {"Command3D12", &Hibasak::Command3D12_Click}, {"Command3D13", &Hibasak::Command3D13_Click},
-    {"Command3D14", &Hibasak::Command3D14_Click}, {"Command3D15", &Hibasak::Command3D15_Click},
-    {"Command3D2", &Hibasak::Command3D2_Click}};
 
 }  // namespace
 
 // A generation seen from the window: once a time slice has passed, the bar
 // and the row counter show the last counter and, outside quick mode, the
 // window's events run; never per candidate.
-class Hibasak::Run final : public SlicedRun {
+class Hibasak::Run final : public WorkWindow::Run {
 public:
-    explicit Run(Hibasak& w)
-        : SlicedRun(
-              w.busy, [&w] { return w.stopFlag == 1; }, w.timeSliceMs,
-              [&w](std::int64_t counter) { w.DrawProgress(counter); }),
-          w_(w) {
-        setYield(w.quickMode == 0);
-    }
+    explicit Run(Hibasak& w) : WorkWindow::Run(w), w_(w) { setYield(!w.quick_); }
 
     void stageStarted(int) override {
         w_.Label1->clear();
@@ -114,10 +90,9 @@ private:
     Hibasak& w_;
 };
 
-Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
+Hibasak::Hibasak(QWidget* parent) : WorkWindow(parent) {
     setupWindow(this, kWindow);
     buildControls(this, kControls);
-    setMouseTracking(true);
 
     Text1 = control<TextBox>(this, "Text1");
     for (std::size_t i = 0; i < Option3D1.size(); ++i)
@@ -132,11 +107,24 @@ Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
     Label2 = control<Label>(this, "Label2");
     Picture2 = control<ProgressBar>(this, "Picture2");
 
-    busy = BusyState(this, Command3D1);
+    setStopButton(Command3D1);
 
-    for (const auto& [name, handler] : kClicks)
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    connect(Check3D1, &QCheckBox::clicked, this, &Hibasak::Check3D1_Click);
+    connectClicks(this, {{"Command3D4", &Hibasak::Command3D4_Click},
+                         {"Command3D5", &Hibasak::Command3D5_Click},
+                         {"Command3D3", &Hibasak::Command3D3_Click},
+                         {"Command3D6", &Hibasak::Command3D6_Click},
+                         {"Command3D7", &Hibasak::Command3D7_Click},
+                         {"Command3D8", &Hibasak::Command3D8_Click},
+                         {"Command3D9", &Hibasak::Command3D9_Click},
+                         {"Command3D10", &Hibasak::Command3D10_Click},
+                         {"Command3D1", &Hibasak::Command3D1_Click},
+                         {"Command3D11", &Hibasak::Command3D11_Click},
+                         {"Command3D12", &Hibasak::Command3D12_Click},
+                         {"Command3D13", &Hibasak::Command3D13_Click},
+                         {"Command3D14", &Hibasak::Command3D14_Click},
+                         {"Command3D15", &Hibasak::Command3D15_Click},
+                         {"Command3D2", &Hibasak::Command3D2_Click},
+                         {"Check3D1", &Hibasak::Check3D1_Click}});
     connect(List1, &ListBox::DblClick, this, &Hibasak::List1_DblClick);
     connect(List2, &ListBox::DblClick, this, &Hibasak::List2_DblClick);
     auto* spin = control<SpinButton>(this, "Spin1");
@@ -148,9 +136,8 @@ Hibasak::Hibasak(QWidget* parent) : QWidget(parent), busy(this) {
 Hibasak::~Hibasak() = default;
 
 void Hibasak::Form_Load() {
-    store.clear();
-    quickMode = 0;
-    stopFlag = 1;
+    store_.clear();
+    quick_ = false;
     Command3D1->setEnabled(true);
     Check3D1->setChecked(false);
     Option3D1[0]->setChecked(true);
@@ -168,19 +155,19 @@ void Hibasak::Form_Load() {
 void Hibasak::DrawProgress(std::int64_t counter) {
     if (!Picture2->DrawProgress(counter))
         return;
-    Label1->setText(q(suite::plain(store.rowCounter())));
+    Label1->setText(q(suite::plain(store_.rowCounter())));
     // At once: in quick mode no event is handled until the generation ends.
     Label1->repaint();
 }
 
 void Hibasak::generate(int k) {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
     const QDateTime start = QDateTime::currentDateTime();
     const std::optional<std::int16_t> n = suite::toInt16(suite::val(Text1->text().toStdString()));
     const int errors = selected(Option3D1) + 1;
-    if (const std::optional<Refusal> refusal = checkInput(n, k)) {
-        showRefusal(this, *refusal);
+    if (const std::optional<Message> refusal = checkInput(n, k)) {
+        say(this, kMessages[*refusal]);
         Text1->clear();
         return;
     }
@@ -190,40 +177,34 @@ void Hibasak::generate(int k) {
     const int passes = selected(Option3D2) + 1;
     suite::Binomial(*n, k, Picture2->total);
 
-    stopFlag = 0;
     Run run(*this);
     if (Command3D1->isEnabled())
         Command3D1->setFocus();
     List1->clear();
     Picture2->clear();
 
-    const GenerationResult result = errorwheel::generate(store, GenerationSettings{*n, k, errors, passes}, run);
+    const GenerationResult result = errorwheel::generate(store_, GenerationSettings{*n, k, errors, passes}, run);
     if (result.end == GenerationEnd::StoreFull)
-        showRefusal(this, Refusal::StoreFull);
+        say(this, kMessages[Message::StoreFull]);
 
-    std::vector<std::string> lines = listingLines(store, k);
+    std::vector<std::string> lines = listingLines(store_, k);
     const std::size_t wanted = lines.size();
     if (static_cast<std::size_t>(List1->addItems(std::move(lines))) < wanted)
-        showRefusal(this, Refusal::ListFull);
+        say(this, kMessages[Message::ListFull]);
     DrawProgress(result.counter);
     Label1->setText(q(suite::plain(List1->count())));
     Label2->setText(q(suite::formatHms(start.secsTo(QDateTime::currentDateTime()))));
-    // The busy state ends with the run, after this.
-    stopFlag = 1;
 }
 
-void Hibasak::Command3D1_Click() { stopFlag = 1; }
-
 void Hibasak::Check3D1_Click() {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
-    const bool quick = Check3D1->isChecked();
-    Command3D1->setEnabled(!quick);
-    quickMode = quick ? 1 : 0;
+    quick_ = Check3D1->isChecked();
+    Command3D1->setEnabled(!quick_);
 }
 
 void Hibasak::Command3D11_Click() {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
     if (List1->count() == 0)
         return;
@@ -232,11 +213,11 @@ void Hibasak::Command3D11_Click() {
     if (!path)
         return;
     if (!suite::writeLinesAtomic(path->toStdString(), savedLines(List1->items())))
-        showSaveFailure(this, *path, QString::fromUtf8(kFileTitle));
+        showSaveFailure(this, *path, q(kFileTitle));
 }
 
 void Hibasak::Command3D12_Click() {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
     if (List1->count() == 0)
         return;
@@ -255,21 +236,17 @@ void Hibasak::Command3D13_Click() {
 }
 
 void Hibasak::Command3D14_Click() {
-    if (busy.isBusy())
+    if (busy_.isBusy())
         return;
-    CMDialog1.presetOpen();
-    const std::optional<QString> path = CMDialog1.showOpen(this);
-    if (!path)
-        return;
-    std::optional<std::vector<std::string>> fields = suite::readWheelFile(path->toStdString());
+    const std::optional<std::vector<std::string>> fields = openWheelFile();
     if (!fields)
         return;
     Command3D15_Click();
-    BusyScope scope(busy);
-    LoadResult result = loadWheel(*fields, store);
+    BusyScope scope(busy_);
+    LoadResult result = loadWheel(*fields, store_);
     List1->addItems(std::move(result.lines));
     if (result.refusal) {
-        showRefusal(this, *result.refusal);
+        say(this, kMessages[*result.refusal]);
         return;
     }
     Text1->setText(q(suite::plain(result.numberCount)));
@@ -277,19 +254,13 @@ void Hibasak::Command3D14_Click() {
 }
 
 void Hibasak::Command3D15_Click() {
-    store.clear();
+    store_.clear();
     List1->clear();
     List2->clear();
     Picture2->clear();
     Label1->clear();
     Label2->clear();
     Text1->clear();
-}
-
-void Hibasak::Command3D2_Click() {
-    if (busy.isBusy())
-        return;
-    emit endProgram();
 }
 
 void Hibasak::List1_DblClick() {
@@ -319,20 +290,5 @@ void Hibasak::spin(int step) {
 
 void Hibasak::Spin1_SpinUp() { spin(1); }
 void Hibasak::Spin1_SpinDown() { spin(-1); }
-
-void Hibasak::mouseMoveEvent(QMouseEvent* e) {
-    // The hourglass over the background for as long as a generation runs.
-    if (stopFlag == 0)
-        setCursor(Qt::WaitCursor);
-    QWidget::mouseMoveEvent(e);
-}
-
-void Hibasak::closeEvent(QCloseEvent* e) {
-    // Closing ends the program; a running generation stops at its next
-    // hand-over and its click returns before the program goes.
-    stopFlag = 1;
-    e->accept();
-    emit endProgram();
-}
 
 }  // namespace errorwheel

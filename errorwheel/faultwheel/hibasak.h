@@ -3,12 +3,10 @@
 // store that generations grow and loads seed, the settings of the next
 // generation, and the buttons around it: save, distribution, load, the
 // wheel catalogue, clear and end.
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
-#include "common/ui/busy.h"
-#include "common/ui/dialogs.h"
+#include "common/ui/workwindow.h"
 #include "errorwheel/generator.h"
 
 namespace suite::ui {
@@ -25,23 +23,14 @@ namespace errorwheel {
 
 class Gyari;
 
-class Hibasak : public QWidget {
+class Hibasak : public suite::ui::WorkWindow {
     Q_OBJECT
 public:
     explicit Hibasak(QWidget* parent = nullptr);
     ~Hibasak() override;
 
-    suite::ui::FileDialog CMDialog1;
-
-    suite::ui::BusyState busy;
-    WheelStore store;
-    // 0 while a generation runs, 1 otherwise or once a stop was asked for.
-    std::int16_t stopFlag = 1;
-    std::int16_t quickMode = 0;
-    // How often a running generation updates the bar and, outside quick
-    // mode, lets the window's events run; tests set 0 to hand over at every
-    // step.
-    int timeSliceMs = 30;
+    // The rows the wheel store holds.
+    int storedRows() const { return store_.size(); }
 
     void Form_Load();
     // The generation buttons.
@@ -53,37 +42,34 @@ public:
     void Command3D8_Click() { generate(8); }
     void Command3D9_Click() { generate(9); }
     void Command3D10_Click() { generate(10); }
-    void Command3D1_Click();
+    void Command3D1_Click() { stopWalk(); }
     void Check3D1_Click();
     void Command3D11_Click();
     void Command3D12_Click();
     void Command3D13_Click();
     void Command3D14_Click();
     void Command3D15_Click();
-    void Command3D2_Click();
+    void Command3D2_Click() { endProgramUnlessBusy(); }
     void List1_DblClick();
     void List2_DblClick();
     void Spin1_SpinUp();
     void Spin1_SpinDown();
 
     // The progress bar with the row counter beside it.
-    void DrawProgress(std::int64_t counter);
+    void DrawProgress(std::int64_t counter) override;
 
     // The catalogue window while "Meglévő k." shows it.
     Gyari* catalogueWindow() const { return gyari_; }
-
-signals:
-    // "Vége" or the close box: the program ends.
-    void endProgram();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     class Run;
     void generate(int k);
     void spin(int step);
+
+    WheelStore store_;
+    // "Gyors mód": a generation runs without handing over to the window's
+    // events, and "Állj !" is off.
+    bool quick_ = false;
 
     suite::ui::TextBox* Text1;                      // N
     std::array<suite::ui::Option3D*, 4> Option3D1;  // allowed errors 1..4

@@ -83,13 +83,13 @@ TEST(GeneratorInput, RefusalsInTheirOrder) {
     struct Case {
         std::optional<std::int16_t> n;
         int k, errors;
-        std::optional<Refusal> refusal;
+        std::optional<Message> refusal;
         bool nothingToDo;
     };
-    const std::optional<Refusal> good;
-    for (const Case& c : {Case{std::nullopt, 5, 1, Refusal::BadNumber, false}, Case{0, 5, 1, Refusal::BadNumber, false},
-                          Case{91, 5, 1, Refusal::BadNumber, false}, Case{-3, 3, 4, Refusal::BadNumber, true},
-                          Case{5, 5, 1, Refusal::BadRowSize, false}, Case{4, 5, 4, Refusal::BadRowSize, false},
+    const std::optional<Message> good;
+    for (const Case& c : {Case{std::nullopt, 5, 1, Message::BadNumber, false}, Case{0, 5, 1, Message::BadNumber, false},
+                          Case{91, 5, 1, Message::BadNumber, false}, Case{-3, 3, 4, Message::BadNumber, true},
+                          Case{5, 5, 1, Message::BadRowSize, false}, Case{4, 5, 4, Message::BadRowSize, false},
                           Case{10, 3, 3, good, true}, Case{10, 3, 4, good, true}, Case{10, 4, 4, good, true},
                           Case{10, 4, 3, good, false}, Case{90, 10, 1, good, false}, Case{11, 10, 4, good, false}}) {
         EXPECT_EQ(checkInput(c.n, c.k), c.refusal) << (c.n ? *c.n : -999) << " " << c.k;

@@ -53,6 +53,17 @@ protected:
     }
     // Runs `action` at the window's first hand-over of events.
     static void duringRun(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+    // Loads a wheel of `count` copies of `row` through "Kulcs betölt": the
+    // store holds them, and the list shows them.
+    void loadRows(const std::string& row, int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += row + "\r\n";
+        writeBytes(folder.file("seed.txt"), bytes);
+        dialogs.fileAnswers.push_back(folder.file("seed.txt"));
+        button("Command3D14")->click();
+        ASSERT_EQ(w->storedRows(), count);
+    }
 
     suite::ui::test::DialogAnswers dialogs;
     suite::ui::test::ProgramFolderScope folder;
@@ -106,8 +117,8 @@ TEST_F(HibasakTest, WindowHasItsCaptionsAndStartState) {
     EXPECT_TRUE(button("Command3D1")->isEnabled());
     EXPECT_FALSE(List1->isHidden());
     EXPECT_TRUE(List2->isHidden());
-    EXPECT_EQ(w->stopFlag, 1);
-    EXPECT_EQ(w->store.rowCounter(), 1);
+    EXPECT_FALSE(w->isBusy());
+    EXPECT_EQ(w->storedRows(), 0);
     EXPECT_TRUE(w->CMDialog1.fileName().isEmpty());
 }
 
@@ -118,8 +129,7 @@ TEST_F(HibasakTest, GenerationListsTheWheelAndSuggestsItsName) {
     EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(Label2->text()).hasMatch());
     EXPECT_EQ(w->CMDialog1.fileName(), "05_3_1h.txt");
     EXPECT_EQ(Picture2->text(), "100%");
-    EXPECT_EQ(w->stopFlag, 1);
-    EXPECT_FALSE(w->busy.isBusy());
+    EXPECT_FALSE(w->isBusy());
     EXPECT_TRUE(dialogs.messages.empty());
 
     // The next generation keeps the wheel and adds to it.
@@ -129,7 +139,7 @@ TEST_F(HibasakTest, GenerationListsTheWheelAndSuggestsItsName) {
     EXPECT_EQ(List1->item(0), "03 04 05");
     EXPECT_EQ(List1->item(1), "01 02 05");
     EXPECT_EQ(w->CMDialog1.fileName(), "09_3_1h.txt");
-    EXPECT_EQ(Label1->text().toInt(), w->store.size());
+    EXPECT_EQ(Label1->text().toInt(), w->storedRows());
 }
 
 TEST_F(HibasakTest, RefusedInputChangesOnlyTheNumberField) {
@@ -154,8 +164,7 @@ TEST_F(HibasakTest, RefusedInputChangesOnlyTheNumberField) {
     };
     for (const Case& c : cases) {
         w->Form_Load();
-        w->store.add(makeRow({1, 2, 3}));
-        List1->addItem(std::string("01 02 03"));
+        loadRows("01 02 03", 1);
         w->CMDialog1.setFileName("kept.txt");
         option("Option3D1", c.errors)->setChecked(true);
         dialogs.messages.clear();
@@ -172,8 +181,8 @@ TEST_F(HibasakTest, RefusedInputChangesOnlyTheNumberField) {
         }
         EXPECT_EQ(w->CMDialog1.fileName(), "kept.txt") << c.text;
         EXPECT_EQ(List1->items(), Lines{"01 02 03"});
-        EXPECT_EQ(w->store.size(), 1);
-        EXPECT_FALSE(w->busy.isBusy());
+        EXPECT_EQ(w->storedRows(), 1);
+        EXPECT_FALSE(w->isBusy());
     }
     // 90.5 reads as 90 (halves to even) and runs.
     w->Form_Load();
@@ -183,8 +192,7 @@ TEST_F(HibasakTest, RefusedInputChangesOnlyTheNumberField) {
 }
 
 TEST_F(HibasakTest, FullStoreListsExactlyItsRows) {
-    for (int i = 1; i < kMaxRows; ++i)
-        w->store.add(makeRow({0, 0, 0}));
+    loadRows("00 00 00", kMaxRows - 1);
     generate("5", "Command3D4");
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Tömb betelt !");
@@ -198,8 +206,8 @@ TEST_F(HibasakTest, DrawProgressShowsTheRowCounterOnlyWithATotal) {
     w->DrawProgress(10);
     EXPECT_EQ(Label1->text(), "x");
     EXPECT_FALSE(Picture2->drawn());
-    for (int i = 0; i < 41; ++i)
-        w->store.add(makeRow({1, 2, 3}));
+    loadRows("01 02 03", 41);
+    Label1->setText("x");
     Picture2->total = 100;
     w->DrawProgress(10);
     EXPECT_EQ(Label1->text(), "42");
@@ -213,16 +221,15 @@ TEST_F(HibasakTest, StopDuringARunListsWhatWasStored) {
     option("Option3D2", 2)->setChecked(true);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (w->stopFlag == 0 && Picture2->percent() > 0.0f && Picture2->percent() < 100.0f)
+        if (w->isBusy() && Picture2->percent() > 0.0f && Picture2->percent() < 100.0f)
             button("Command3D1")->click();
     });
     poll.start(0);
     generate("30", "Command3D4");
     poll.stop();
-    EXPECT_EQ(w->stopFlag, 1);
-    EXPECT_FALSE(w->busy.isBusy());
-    EXPECT_EQ(List1->count(), w->store.size());
-    EXPECT_EQ(Label1->text().toInt(), w->store.size());
+    EXPECT_FALSE(w->isBusy());
+    EXPECT_EQ(List1->count(), w->storedRows());
+    EXPECT_EQ(Label1->text().toInt(), w->storedRows());
     EXPECT_GT(Picture2->percent(), 0.0f);
     EXPECT_LT(Picture2->percent(), 100.0f);
 }
@@ -235,9 +242,9 @@ TEST_F(HibasakTest, WindowPaintsAndStopsWhileTheWorkersRun) {
     bool busyThen = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!bar.isNull() || w->stopFlag != 0 || Picture2->percent() < 5.0f)
+        if (!bar.isNull() || !w->isBusy() || Picture2->percent() < 5.0f)
             return;
-        busyThen = w->busy.isBusy();
+        busyThen = w->isBusy();
         shown = Picture2->percent();
         bar = Picture2->grab().toImage();
         button("Command3D1")->click();
@@ -255,14 +262,15 @@ TEST_F(HibasakTest, WindowPaintsAndStopsWhileTheWorkersRun) {
     EXPECT_NEAR(filled, static_cast<int>(Picture2->barWidth()), 1);
     EXPECT_GT(filled, 0);
     EXPECT_LT(shown, 100.0f);
-    EXPECT_EQ(w->stopFlag, 1);
-    EXPECT_FALSE(w->busy.isBusy());
+    EXPECT_FALSE(w->isBusy());
     EXPECT_FLOAT_EQ(Picture2->percent(), shown);
-    EXPECT_EQ(List1->count(), w->store.size());
-    EXPECT_EQ(Label1->text().toInt(), w->store.size());
+    EXPECT_EQ(List1->count(), w->storedRows());
+    EXPECT_EQ(Label1->text().toInt(), w->storedRows());
 }
 
 TEST_F(HibasakTest, DuringARunOnlyTheUnguardedHandlersAct) {
+    loadRows("01 02 03 04 05 06", 1);
+    dialogs.fileRequests.clear();
     dialogs.fileAnswer = folder.file("any.txt");
     duringRun([&] {
         button("Command3D11")->click();  // save
@@ -273,36 +281,44 @@ TEST_F(HibasakTest, DuringARunOnlyTheUnguardedHandlersAct) {
         Check3D1->click();               // shows its tick, changes nothing
         Spin1->upButton()->click();
         button("Command3D15")->click();  // clear: the run goes on from an empty store
-        EXPECT_TRUE(w->busy.isBusy());
+        EXPECT_TRUE(w->isBusy());
     });
-    w->store.add(makeRow({1, 2, 3, 4, 5, 6}));
     Text1->setText("30");
     button("Command3D6")->click();
     EXPECT_TRUE(dialogs.fileRequests.empty());
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(w->quickMode, 0);
     EXPECT_TRUE(button("Command3D1")->isEnabled());
     EXPECT_TRUE(List2->isHidden());
     // The seeded row went with the clear; the rows after it are this run's.
-    ASSERT_GT(w->store.size(), 0);
+    ASSERT_GT(w->storedRows(), 0);
     EXPECT_NE(List1->item(0), "01 02 03 04 05 06");
-    EXPECT_EQ(List1->count(), w->store.size());
+    EXPECT_EQ(List1->count(), w->storedRows());
     EXPECT_EQ(w->CMDialog1.fileName(), "30_6_1h.txt");
+    // The tick the run left on "Gyors mód" did not switch quick mode on:
+    // the next generation hands over to the window's events.
+    bool ranDuring = false;
+    duringRun([&] { ranDuring = w->isBusy(); });
+    button("Command3D15")->click();
+    generate("20", "Command3D3");
+    EXPECT_TRUE(ranDuring);
 }
 
 TEST_F(HibasakTest, QuickModeDisablesTheStopAndRunsWithoutHandingOver) {
     Check3D1->click();
-    EXPECT_EQ(w->quickMode, 1);
     EXPECT_FALSE(button("Command3D1")->isEnabled());
     bool ranDuring = false;
-    duringRun([&] { ranDuring = w->busy.isBusy(); });
+    duringRun([&] { ranDuring = w->isBusy(); });
     generate("20", "Command3D3");
-    EXPECT_GT(w->store.size(), 0);
+    EXPECT_GT(w->storedRows(), 0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(ranDuring);
     Check3D1->click();
-    EXPECT_EQ(w->quickMode, 0);
     EXPECT_TRUE(button("Command3D1")->isEnabled());
+    // Off again: the next generation hands over.
+    duringRun([&] { ranDuring = w->isBusy(); });
+    button("Command3D15")->click();
+    generate("20", "Command3D3");
+    EXPECT_TRUE(ranDuring);
 }
 
 TEST_F(HibasakTest, SaveWritesQuotedRowsAndLoadReadsThemBack) {
@@ -326,7 +342,7 @@ TEST_F(HibasakTest, SaveWritesQuotedRowsAndLoadReadsThemBack) {
     EXPECT_EQ(List1->items(), (Lines{"03 04 05", "01 02 05"}));
     EXPECT_EQ(Text1->text(), "5");
     EXPECT_EQ(Label1->text(), "2");
-    EXPECT_EQ(w->store.rowCounter(), 3);
+    EXPECT_EQ(w->storedRows(), 2);
 }
 
 TEST_F(HibasakTest, FailedSaveIsReportedAndNothingIsShownAsSaved) {
@@ -362,13 +378,13 @@ TEST_F(HibasakTest, LoadStopsAtAFaultyLineOrRefusesAnOversizedWheel) {
         dialogs.messages.clear();
         button("Command3D14")->click();
         EXPECT_EQ(List1->items(), c.rows);
-        EXPECT_EQ(w->store.rowCounter(), static_cast<int>(c.rows.size()) + 1);
+        EXPECT_EQ(w->storedRows(), static_cast<int>(c.rows.size()));
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(c.message));
         EXPECT_EQ(dialogs.messages[0].title, c.title);
         EXPECT_TRUE(Text1->text().isEmpty());
         EXPECT_TRUE(Label1->text().isEmpty());
-        EXPECT_FALSE(w->busy.isBusy());
+        EXPECT_FALSE(w->isBusy());
     }
     // The partial wheel seeds the next generation, which adds after it.
     w->Form_Load();
@@ -386,7 +402,7 @@ TEST_F(HibasakTest, LoadStopsAtAFaultyLineOrRefusesAnOversizedWheel) {
     EXPECT_EQ(List1->count(), 0);
     EXPECT_EQ(Text1->text(), "0");
     EXPECT_EQ(Label1->text(), "0");
-    EXPECT_EQ(w->store.rowCounter(), 1);
+    EXPECT_EQ(w->storedRows(), 0);
 }
 
 TEST_F(HibasakTest, CancelledOrUnreadableLoadLeavesTheWindow) {
@@ -397,7 +413,7 @@ TEST_F(HibasakTest, CancelledOrUnreadableLoadLeavesTheWindow) {
     button("Command3D14")->click();
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(List1->count(), 2);
-    EXPECT_EQ(w->store.size(), 2);
+    EXPECT_EQ(w->storedRows(), 2);
 }
 
 TEST_F(HibasakTest, DistributionAndTheTwoViews) {
