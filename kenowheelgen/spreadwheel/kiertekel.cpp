@@ -16,9 +16,6 @@ using namespace suite::ui;
 
 namespace {
 
-// The title of every message of the window.
-constexpr std::string_view kStamp = "Velmoro-Soft/2000";
-
 constexpr WindowDesign kWindow{"kiertekel",
                                " Csoportosított (30/90) kulcsgenerálás                     Velmoro-Soft/2012", 7980,
                                6765, colour::FormGrey};

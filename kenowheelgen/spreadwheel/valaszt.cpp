@@ -68,7 +68,7 @@ const MarkingFormDesign kDesign{
     .window = kWindow,
     .build = buildForm,
     .limitBoxes = kGroups,
-    .messageTitle = "Velmoro-Soft/2000",
+    .messageTitle = kStamp,
     .boldForm = true,
     .groupTips = true,
 };
