@@ -106,8 +106,9 @@ protected:
     virtual void lockSettings(bool locked) { (void)locked; }
 
     // The controls the handlers use: the wheel, occurrence, kept wheel and
-    // random test lists; the settings boxes; the labels of the rows, the
-    // average use or cap, the shown marked count and the slot.
+    // random test lists; the settings boxes; the labels of where a run
+    // stands (Label1, Label7), the average use or cap (Label4) and the
+    // shown marked count (Label6).
     suite::ui::ListBox *List1, *List2, *List3, *List4, *List5;
     suite::ui::ListHead* Label11;  // the head of the random test lines
     suite::ui::TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text7;
