@@ -25,7 +25,7 @@ Rgb groupColour(int g) {
     }
 }
 
-std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& marking) {
+std::optional<suite::gen::Refused> applyLimits(LimitBoxes& boxes, MarkingState& marking) {
     for (int g = 1; g <= kGroups; ++g) {
         std::string& min = boxes.min[g - 1];
         std::string& max = boxes.max[g - 1];
@@ -34,7 +34,7 @@ std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& ma
         min = suite::str(lo);
         max = suite::str(hi);
         if (hi < lo || suite::val(boxes.size[g - 1]) < hi)
-            return suite::GenRefused{suite::GenRefusal::GroupRelation, g};
+            return suite::gen::refusedAt(suite::gen::Message::GroupRelation, g);
         if (min == " 0")
             min.clear();
         if (max == " 0")

@@ -61,6 +61,6 @@ struct LimitBoxes {
 // stops with that group's refusal, nothing stored. When all pass, stores
 // the minima and maxima (an empty or zero MAX stores 90: no limit). A value
 // that does not fit 16 bits leaves its stored limit.
-std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& marking);
+std::optional<suite::gen::Refused> applyLimits(LimitBoxes& boxes, MarkingState& marking);
 
 }  // namespace kenowheelgen

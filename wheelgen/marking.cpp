@@ -10,15 +10,15 @@ void clearMarking(suite::GroupMarking& form, MarkingState& marking) {
     marking.adjacency.fill(0);
 }
 
-std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& m) {
-    using suite::GenRefusal;
-    const auto relation = [](int g) { return suite::GenRefused{GenRefusal::GroupRelation, g}; };
+std::optional<suite::gen::Refused> applyLimits(LimitBoxes& boxes, MarkingState& m) {
+    using suite::gen::Message;
+    const auto relation = [](int g) { return suite::gen::refusedAt(Message::GroupRelation, g); };
     std::array<double, kGroups + 1> size{};
     for (int g = 1; g <= kGroups; ++g)
         size[g] = suite::val(boxes.size[g - 1]);
     for (int g = 1; g < kGroups; ++g)
         if (size[g] == 0 && size[g + 1] != 0)
-            return suite::GenRefused{GenRefusal::GroupGap, g};
+            return suite::gen::refusedAt(Message::GroupGap, g);
 
     const auto fits = [](double v) { return suite::toInt16(v).has_value(); };
     const auto rounded = [](double v) { return *suite::toInt16(v); };
@@ -38,7 +38,7 @@ std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& m)
         return mx != 0 ? mx : rounded(size[g]);
     };
     const auto storeLimits = [&](const std::array<std::string, kLimitBoxes>& texts,
-                                 std::array<std::int16_t, kGroups + 1>& limit) -> std::optional<suite::GenRefused> {
+                                 std::array<std::int16_t, kGroups + 1>& limit) -> std::optional<suite::gen::Refused> {
         for (int g = 1; g <= kGroups; ++g) {
             const double v = suite::val(texts[kLimitBoxes - g]);
             if (max[g] < v || !fits(v))

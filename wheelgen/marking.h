@@ -67,6 +67,6 @@ struct LimitBoxes {
 // group's check rather than being stored cut. The identity and adjacency
 // limits are stored as their checks pass; MIN, MAX and size only when all
 // pass.
-std::optional<suite::GenRefused> applyLimits(LimitBoxes& boxes, MarkingState& marking);
+std::optional<suite::gen::Refused> applyLimits(LimitBoxes& boxes, MarkingState& marking);
 
 }  // namespace wheelgen

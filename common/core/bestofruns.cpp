@@ -1,6 +1,7 @@
 #include "common/core/bestofruns.h"
 
 #include <climits>
+#include <utility>
 
 #include "common/core/listorder.h"
 #include "common/core/numtext.h"
@@ -9,42 +10,42 @@ namespace suite {
 
 RunCheck checkRun(const RunInput& in, const GeneratorRules& rules) {
     RunCheck c;
-    const auto refuse = [&c](GenRefusal what, int number = 0) {
-        c.refusal = GenRefused{what, number};
+    const auto refuse = [&c](gen::Refused refused) {
+        c.refusal = std::move(refused);
         return c;
     };
     c.tickets = toInt32(in.tickets).value_or(in.tickets < 0 ? INT32_MIN : INT32_MAX);
     c.rowSize = toInt16(in.rowSize);
     if (!c.rowSize || *c.rowSize < 1 || *c.rowSize > rules.maxRowSize)
-        return refuse(GenRefusal::RowSizeRange, rules.maxRowSize);
+        return refuse(gen::refusedAt(gen::Message::RowSizeRange, rules.maxRowSize));
     const int k = *c.rowSize;
     if (in.markedCount == 0)
-        return refuse(GenRefusal::NothingMarked);
+        return refuse({gen::Message::NothingMarked});
     if (k > in.markedCount)
-        return refuse(GenRefusal::RowSizeOverMarked);
+        return refuse({gen::Message::RowSizeOverMarked});
     // Only zero: a negative count passes.
     if ((rules.wholeTickets ? c.tickets : in.tickets) == 0)
-        return refuse(GenRefusal::NoTickets);
+        return refuse({gen::Message::NoTickets});
     c.identityLimit = toInt16(in.identityLimit);
     const std::optional<std::int16_t> a = c.identityLimit;
     if (!a || *a > rules.maxIdentity || (!in.fileMode && *a < 1))
-        return refuse(GenRefusal::IdentityRange, rules.maxIdentity);
+        return refuse(gen::refusedAt(gen::Message::IdentityRange, rules.maxIdentity));
     if (k <= *a)
-        return refuse(GenRefusal::IdentityGap);
+        return refuse({gen::Message::IdentityGap});
     if (in.fileMode) {
         // A count of slots beyond 32 bits could not be kept.
         if (!toInt32(in.tickets))
-            return refuse(GenRefusal::TooManyRows, INT32_MAX);
+            return refuse(gen::refusedAt(gen::Message::TooManyRows, INT32_MAX));
     } else if (in.tickets > kListCapacity) {
         // The wheel list holds no more rows.
-        return refuse(GenRefusal::TooManyRows, kListCapacity);
+        return refuse(gen::refusedAt(gen::Message::TooManyRows, kListCapacity));
     }
     return c;
 }
 
 ClickEnd BestOfRuns::click(RunsHost& host, double shownMarked, double runs) {
     if (shownMarked == 0)
-        return {GenRefused{GenRefusal::MarkFirst}};
+        return {gen::Refused{gen::Message::MarkFirst}};
     std::int64_t done = 0;
     kept_.clear();
     keptCounts_ = {};

@@ -40,7 +40,7 @@ struct RunCheck {
     std::optional<std::int16_t> rowSize;
     std::optional<std::int16_t> identityLimit;
     // The first check that fails; none when the run may start.
-    std::optional<GenRefused> refusal;
+    std::optional<gen::Refused> refusal;
     // T to the nearest whole number, halves to even; beyond 32 bits the
     // nearer end. A negative count makes no slot.
     std::int32_t tickets = 0;
@@ -91,7 +91,7 @@ struct RecordedSettings {
 
 // How a click ended.
 struct ClickEnd {
-    std::optional<GenRefused> refusal;  // a check refused (before or between runs)
+    std::optional<gen::Refused> refusal;  // a check refused (before or between runs)
     // The runs asked for (R), where the click went through them; none after
     // a stop, the only run, when no runs were asked for or no run was made.
     std::optional<double> runs;

@@ -1,37 +1,64 @@
 #pragma once
-// The refusals of the two group wheel generators and their marking forms,
-// with the one table of their texts. Logic returns a refusal; the windows
-// show its text.
+// What the two group wheel generators and their marking forms refuse to do,
+// each with the text of its message box. The logic returns a message (with
+// the values of its places); the windows show it under their own title,
+// where the table gives none.
 #include <string>
+#include <string_view>
 
-namespace suite {
+#include "common/core/messagetable.h"
 
-enum class GenRefusal {
-    MarkFirst,     // "Generálás" before any "Kiválaszt"
-    RowSizeRange,  // the number: the largest row size
+namespace suite::gen {
+
+// The title of the marking file refusal, whichever window shows it.
+inline constexpr std::string_view kMarkerStamp = "Velmoro-Soft/2005";
+
+enum class Message {
+    // The checks of a "Generálás" click, in their order.
+    MarkFirst,     // before any "Kiválaszt"
+    RowSizeRange,  // %1: the largest row size
     NothingMarked,
     RowSizeOverMarked,
     NoTickets,
-    IdentityRange,  // the number: the largest identity limit
+    IdentityRange,  // %1: the largest identity limit
     IdentityGap,
-    TooManyRows,  // the number: the most rows a run may ask for
-    NoWheel,      // random draw test
+    TooManyRows,  // %1: the most rows a run may ask for
+    // The checks of the random draw test.
+    NoWheel,
     NoHits,
     HitsOverMarked,
     NoTests,
-    GroupGap,       // marking form; the number: the group
-    GroupRelation,  // marking form; the number: the group
+    // The marking forms.
+    GroupGap,       // %1: the group
+    GroupRelation,  // %1: the group
     NotAMarkingFile,
+    // A loaded wheel longer than the wheel list.
+    WheelListFull,  // %1: the rows the list holds
 };
 
-// A refusal with the number its text names (zero where it names none).
-struct GenRefused {
-    GenRefusal what;
-    int number = 0;
-    bool operator==(const GenRefused&) const = default;
-};
+inline constexpr auto kMessages = suite::messageTable<Message>({
+    {Message::MarkFirst, {"Először a *kijelöl* gombot válassza !", ""}},
+    {Message::RowSizeRange, {"A játéktipus 1-%1 közötti lehet !", ""}},
+    {Message::NothingMarked, {"Nincs szám kiválasztva !", ""}},
+    {Message::RowSizeOverMarked, {"Játéktipus, kiválasztott számsor hiba !", ""}},
+    {Message::NoTickets, {"Nincs szelvényszám megadva !", ""}},
+    {Message::IdentityRange, {"A kulcs sorai közötti maximális azonosság 1 <-> %1 !", ""}},
+    {Message::IdentityGap, {"A játéktipus és az  azonosság különbsége minimum 1 !", ""}},
+    {Message::TooManyRows, {"Maximum %1 sor adható meg !", ""}},
+    {Message::NoWheel, {"Nincs kombináció generálva !", ""}},
+    {Message::NoHits, {"Nincs megadva, hogy hány számot találtam el !", ""}},
+    {Message::HitsOverMarked, {"A találat nem lehet nagyobb a kiválasztott számok számától !", ""}},
+    {Message::NoTests, {"Nincs megadva, hogy hányszor teszteljem !", ""}},
+    {Message::GroupGap, {"Csoport kijelölés kimaradás, a %1. csoportban !", ""}},
+    {Message::GroupRelation, {"Hibás adat összefüggés az %1. csoportban !", ""}},
+    {Message::NotAMarkingFile, {"Ez nem csoportosított kijelölés mentés file !", kMarkerStamp}},
+    {Message::WheelListFull, {"Lista betelt, maximum %1 sor tölthető be !", "", suite::MessageIcon::Exclamation}},
+});
 
-// The message text, the number written in plain digits.
-std::string refusalText(GenRefused refusal);
+// A refusal as the logic reports it.
+using Refused = suite::Said<Message>;
 
-}  // namespace suite
+// A refusal whose one place takes a number, written in plain digits.
+inline Refused refusedAt(Message id, long long number) { return {id, {std::to_string(number)}}; }
+
+}  // namespace suite::gen

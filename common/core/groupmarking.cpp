@@ -6,6 +6,31 @@
 
 namespace suite {
 
+void MarkedNumbers::setMarked(NumberSet numbers) {
+    for (int n = 1; n <= kMaxNumber; ++n)
+        marked[n] = numbers.test(n) ? 1 : 0;
+    markedCount = static_cast<std::int16_t>(numbers.count());
+}
+
+NumberSet MarkedNumbers::markedSet() const {
+    NumberSet s;
+    for (int n = 1; n <= kMaxNumber; ++n)
+        if (marked[n] == 1)
+            s.set(n);
+    return s;
+}
+
+LoadShown markFromWheel(MarkedNumbers& marks, std::int32_t& rowSize, const std::vector<std::string>& rows) {
+    const WheelMarks loaded = marksOfWheel(rows);
+    marks.setMarked(loaded.marked);
+    if (loaded.rowSize)
+        rowSize = *loaded.rowSize;
+    LoadShown shown{std::nullopt, str(marks.markedCount), str(static_cast<int>(rows.size()))};
+    if (!rows.empty())
+        shown.rowSize = plain(rowSize);
+    return shown;
+}
+
 void GroupMarking::clear() {
     count_ = 0;
     for (int n = 1; n <= kMaxNumber; ++n) {

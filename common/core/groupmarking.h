@@ -16,30 +16,24 @@
 
 namespace suite {
 
-// The marks of `Groups` groups over the numbers 1..90 (element 0 of each
-// array unused), kept in the designed 16-bit flags. Number n belongs to
-// group g while member[g][n] is exactly 1.
-template <int Groups>
-struct GroupMarks {
-    static constexpr int kGroups = Groups;
+// The marked numbers 1..90 (element 0 unused), kept in the designed 16-bit
+// flags: number n is marked while marked[n] is exactly 1.
+struct MarkedNumbers {
     std::array<std::int16_t, kMaxNumber + 1> marked{};
     std::int16_t markedCount = 0;
-    std::array<std::array<std::int16_t, kMaxNumber + 1>, Groups + 1> member{};
 
-    // A loaded wheel's numbers become the marked ones; the groups stay.
-    void setMarked(NumberSet numbers) {
-        for (int n = 1; n <= kMaxNumber; ++n)
-            marked[n] = numbers.test(n) ? 1 : 0;
-        markedCount = static_cast<std::int16_t>(numbers.count());
-    }
+    // A loaded wheel's numbers become the marked ones.
+    void setMarked(NumberSet numbers);
     // The numbers whose marked flag is exactly 1.
-    NumberSet markedSet() const {
-        NumberSet s;
-        for (int n = 1; n <= kMaxNumber; ++n)
-            if (marked[n] == 1)
-                s.set(n);
-        return s;
-    }
+    NumberSet markedSet() const;
+};
+
+// The marks of `Groups` groups over the marked numbers. Number n belongs to
+// group g while member[g][n] is exactly 1.
+template <int Groups>
+struct GroupMarks : MarkedNumbers {
+    static constexpr int kGroups = Groups;
+    std::array<std::array<std::int16_t, kMaxNumber + 1>, Groups + 1> member{};
 };
 
 // What the main window shows after a wheel load.
@@ -52,17 +46,7 @@ struct LoadShown {
 // A wheel loaded into the wheel list: its numbers 1..90 become the marked
 // ones (groups and limits stay), the size of its last row the row size
 // (kept when it has no rows).
-template <int Groups>
-LoadShown markFromWheel(GroupMarks<Groups>& marks, std::int32_t& rowSize, const std::vector<std::string>& rows) {
-    const WheelMarks loaded = marksOfWheel(rows);
-    marks.setMarked(loaded.marked);
-    if (loaded.rowSize)
-        rowSize = *loaded.rowSize;
-    LoadShown shown{std::nullopt, str(marks.markedCount), str(static_cast<int>(rows.size()))};
-    if (!rows.empty())
-        shown.rowSize = plain(rowSize);
-    return shown;
-}
+LoadShown markFromWheel(MarkedNumbers& marks, std::int32_t& rowSize, const std::vector<std::string>& rows);
 
 // What a number button shows: the marked style, and the group whose colour
 // its caption takes (0: black).

@@ -7,10 +7,6 @@ namespace suite {
 
 std::string numberedListName(long long number) { return "lista" + format(static_cast<double>(number), "000") + ".txt"; }
 
-std::string numberedListMessage(std::string_view path) {
-    return "A mentés az " + std::string(path) + " file-ba történt !";
-}
-
 NumberedListResult NumberedLists::exportLines(const std::filesystem::path& folder,
                                               const std::vector<std::string>& lines) {
     ++counter_;

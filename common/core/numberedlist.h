@@ -7,13 +7,27 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/messagetable.h"
+
 namespace suite {
 
 // "lista001.txt" ... "lista999.txt", "lista1000.txt": never capped.
 std::string numberedListName(long long number);
 
-// "A mentés az " + path + " file-ba történt !"
-std::string numberedListMessage(std::string_view path);
+// The title of the export's messages.
+inline constexpr std::string_view kNumberedListStamp = "Velmoro-soft/2001";
+
+namespace numberedlist {
+
+enum class Message {
+    Written,  // %1: the path of the file written
+};
+
+inline constexpr auto kMessages = messageTable<Message>({
+    {Message::Written, {"A mentés az %1 file-ba történt !", kNumberedListStamp, MessageIcon::Information}},
+});
+
+}  // namespace numberedlist
 
 struct NumberedListResult {
     std::filesystem::path file;  // the file written, or tried

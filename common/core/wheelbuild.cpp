@@ -52,15 +52,15 @@ WheelMarks marksOfWheel(const std::vector<std::string>& rows) {
     return marks;
 }
 
-std::optional<GenRefusal> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests) {
+std::optional<gen::Message> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests) {
     if (wheelEmpty)
-        return GenRefusal::NoWheel;
+        return gen::Message::NoWheel;
     if (hits == 0)
-        return GenRefusal::NoHits;
+        return gen::Message::NoHits;
     if (hits > markedCount)
-        return GenRefusal::HitsOverMarked;
+        return gen::Message::HitsOverMarked;
     if (tests == 0)
-        return GenRefusal::NoTests;
+        return gen::Message::NoTests;
     return std::nullopt;
 }
 

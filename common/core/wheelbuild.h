@@ -47,7 +47,7 @@ WheelMarks marksOfWheel(const std::vector<std::string>& rows);
 
 // The checks of the random draw test, in their order: the first that
 // fails, or none.
-std::optional<GenRefusal> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests);
+std::optional<gen::Message> randomTestRefusal(bool wheelEmpty, double hits, int markedCount, double tests);
 
 // The random draw test as a generator window asks for it.
 struct RandomTestAsk {
@@ -62,7 +62,7 @@ struct RandomTestAsk {
     bool sixteenBitCounter = false;
 };
 struct RandomTestStart {
-    std::optional<GenRefusal> refusal;
+    std::optional<gen::Message> refusal;
     RandomTestSetup setup;  // when there is no refusal
 };
 RandomTestStart startRandomTest(const RandomTestAsk& ask);

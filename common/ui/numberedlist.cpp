@@ -3,6 +3,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 
 namespace suite::ui {
@@ -16,11 +17,10 @@ void exportListNumbered(QWidget* parent, const ListBox& list) {
     const suite::NumberedListResult result = numberedLists().exportLines(programFolder(), list.items());
     const QString path = fromPath(result.file);
     if (!result.written) {
-        showSaveFailure(parent, path, kNumberedListTitle);
+        showSaveFailure(parent, path, q(suite::kNumberedListStamp));
         return;
     }
-    messageBox(parent, QString::fromStdString(suite::numberedListMessage(path.toStdString())), kNumberedListTitle,
-               MsgIcon::Information);
+    say(parent, suite::numberedlist::kMessages[suite::numberedlist::Message::Written], {path.toStdString()});
 }
 
 }  // namespace suite::ui

@@ -1,7 +1,5 @@
 #pragma once
 // The numbered list export of a list box, with its confirmation.
-#include <QString>
-
 #include "common/core/numberedlist.h"
 
 class QWidget;
@@ -9,8 +7,6 @@ class QWidget;
 namespace suite::ui {
 
 class ListBox;
-
-inline const QString kNumberedListTitle = QStringLiteral("Velmoro-soft/2001");
 
 // The export counter of this run of the program.
 suite::NumberedLists& numberedLists();

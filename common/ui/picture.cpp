@@ -1,6 +1,5 @@
 #include "common/ui/picture.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -29,14 +28,8 @@ QPixmap cubePicture(int size) {
     return pm;
 }
 
-QWidget* newPicture(QWidget* parent) {
-    auto* box = new QLabel(parent);
-    box->setAlignment(Qt::AlignCenter);
-    return box;
-}
+Picture::Picture(QWidget* parent) : QLabel(parent) { setAlignment(Qt::AlignCenter); }
 
-void showCube(QWidget* picture, int margin) {
-    static_cast<QLabel*>(picture)->setPixmap(cubePicture(std::min(picture->width(), picture->height()) - margin));
-}
+void Picture::showCube(int margin) { setPixmap(cubePicture(std::min(width(), height()) - margin)); }
 
 }  // namespace suite::ui

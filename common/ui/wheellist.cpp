@@ -1,5 +1,8 @@
 #include "common/ui/wheellist.h"
 
+#include <string>
+
+#include "common/core/generatormessages.h"
 #include "common/core/wheelfile.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/listbox.h"
@@ -35,8 +38,7 @@ bool loadWheelList(QWidget* parent, FileDialog& dialog, ListBox& list, const QSt
     if (read > static_cast<std::size_t>(list.count())) {
         // Only the rows that fit were taken: say so, or a later save would
         // silently drop the rest of the user's wheel.
-        messageBox(parent, QStringLiteral("Lista betelt, maximum %1 sor tölthető be !").arg(kListCapacity), title,
-                   MsgIcon::Exclamation);
+        say(parent, suite::gen::kMessages[suite::gen::Message::WheelListFull], {std::to_string(kListCapacity)}, title);
     }
     return true;
 }

@@ -3,8 +3,6 @@
 #include <QEventLoop>
 
 #include "common/core/controlarray.h"
-#include "common/core/numtext.h"
-#include "common/ui/dialogs.h"
 #include "common/ui/layout.h"
 #include "common/ui/picture.h"
 #include "common/ui/platform.h"
@@ -15,8 +13,6 @@ namespace kenowheelgen {
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr WindowDesign kWindow{"valaszt", " Csoportosított kulcsgenerálás (30/90)            Velmoro-Soft/2009", 8040,
                                6675, colour::Face};
@@ -46,7 +42,7 @@ const Control kRest[] = {
     {"Command3D4", Kind::Button3D, "Kiválaszt", colour::Blue, {2445, 6045, 1155, height::Button}},
     {"Command3D3", Kind::Button3D, "Töröl", colour::Black, {3900, 6045, 1155, height::Button}},
     {"Label1", Kind::Label, "", {}, {5310, 6075, 435, 315}},
-    {"Picture1", Kind::Custom, "", {}, {5865, 5940, 525, 540}, nullptr, 0, {}, nullptr, newPicture},
+    {"Picture1", Kind::Custom, "", {}, {5865, 5940, 525, 540}, nullptr, 0, {}, nullptr, makeControl<Picture>},
     {"Command3D1", Kind::Button3D, "Mégsem", colour::Red, {6690, 6045, 1155, height::Button}},
 };
 // clang-format on
@@ -68,64 +64,30 @@ void buildForm(QWidget* w) {
     buildControls(w, kRest);
 }
 
-template <class T>
-T* element(const QWidget* w, const char* name, int index) {
-    return control<T>(w, arrayName(name, index));
-}
-
-QString numberCaption(int n) { return QLatin1Char(' ') + QString::number(n) + QLatin1Char(' '); }
-QString groupTip(int g) { return QLatin1Char(' ') + QString::number(g) + QLatin1Char(' '); }
+const MarkingFormDesign kDesign{
+    .window = kWindow,
+    .build = buildForm,
+    .limitBoxes = kGroups,
+    .messageTitle = kStamp,
+    .boldForm = true,
+    .groupTips = true,
+};
 
 }  // namespace
 
 Valaszt::Valaszt(SpreadWheelState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), marking_(state.marking) {
-    // The close box unloads the form; the marking state stays.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setupWindow(this, kWindow);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-    buildForm(this);
-    showCube(control<QWidget>(this, "Picture1"), 2);
-
-    for (int n = 0; n <= kMaxNumber; ++n) {
-        Button3D* b = Command3D2[n] = element<Button3D>(this, "Command3D2", n);
-        // Checked is the marked style: the button stays sunken.
-        b->setCheckable(true);
-        if (n == 0)
-            continue;
-        b->setText(numberCaption(n));
-        connect(b, &QPushButton::clicked, this, [this, n] { Command3D2_Click(n); });
-    }
+    : MarkingForm(kDesign, state.marking, parent), state_(state) {
+    control<Picture>(this, "Picture1")->showCube(2);
     // The option captions are drawn larger than the rest, as far as the
     // narrow option buttons let them.
-    QFont optionFont = bold;
+    QFont optionFont = font();
     optionFont.setPixelSize(twipsToPixels(height::CheckBox) - 3);
     for (int k = 0; k < kGroups; ++k) {
         const Rgb c = groupColour(k + 1);
-        Option3D1[k] = element<Option3D>(this, "Option3D1", k);
         Option3D1[k]->setText(QLatin1Char(' ') + QString::number(k + 1));
         Option3D1[k]->setTextColor(QColor(c.red, c.green, c.blue));
         Option3D1[k]->setFont(optionFont);
-        Text1[k] = element<TextBox>(this, "Text1", k);
-        Text2[k] = element<TextBox>(this, "Text2", k);
-        Label4[k] = element<Label>(this, "Label4", k);
-        Text1[k]->clearOnDoubleClick();
-        Text2[k]->clearOnDoubleClick();
     }
-    Label1 = control<Label>(this, "Label1");
-
-    connect(control<Button3D>(this, "Command3D4"), &QPushButton::clicked, this, &Valaszt::Command3D4_Click);
-    connect(control<Button3D>(this, "Command3D3"), &QPushButton::clicked, this, &Valaszt::Command3D3_Click);
-    connect(control<Button3D>(this, "Command3D1"), &QPushButton::clicked, this, &Valaszt::Command3D1_Click);
-}
-
-void Valaszt::Form_Load() {
-    centreOnScreen(this);
-    Option3D1[0]->setChecked(true);
-    marking_.clear();
-    showMarking();
 }
 
 void Valaszt::showModal() {
@@ -144,75 +106,11 @@ void Valaszt::hideEvent(QHideEvent* e) {
     emit hidden();
 }
 
-int Valaszt::activeGroup() const {
-    for (int k = 0; k < kGroups; ++k)
-        if (Option3D1[k]->isChecked())
-            return k + 1;
-    return 0;
-}
-
-int Valaszt::markedStyle(int i) const { return Command3D2[i]->isChecked() ? 2 : 0; }
-
-void Valaszt::showNumber(int n) {
-    const suite::NumberLook& look = marking_.look(n);
-    Button3D* b = Command3D2[n];
-    b->setChecked(look.marked);
-    b->setTextColor(look.group ? Option3D1[look.group - 1]->textColor() : colour::Black.toQColor());
-    b->setToolTip(look.group ? groupTip(look.group) : QString());
-}
-
-void Valaszt::showSize(int g) { Label4[g - 1]->setText(q(marking_.sizeText(g))); }
-
-void Valaszt::showMarking() {
-    for (int n = 1; n <= kMaxNumber; ++n)
-        showNumber(n);
-    for (int g = 1; g <= kGroups; ++g)
-        showSize(g);
-    Label1->setText(q(marking_.countText()));
-}
-
-void Valaszt::Command3D2_Click(int i) {
-    if (i < 1 || i > kMaxNumber)
-        return;
-    if (const int g = marking_.click(i, activeGroup()))
-        showSize(g);
-    showNumber(i);
-    Label1->setText(q(marking_.countText()));
-}
-
-void Valaszt::Command3D3_Click() {
-    marking_.clear();
-    for (int k = 0; k < kGroups; ++k) {
-        Text1[k]->clear();
-        Text2[k]->clear();
-    }
-    showMarking();
-}
-
 void Valaszt::Command3D4_Click() {
     LimitBoxes boxes;
-    for (int k = 0; k < kGroups; ++k) {
-        boxes.min[k] = Text1[k]->text().toStdString();
-        boxes.max[k] = Text2[k]->text().toStdString();
-        boxes.size[k] = marking_.sizeText(k + 1);
-    }
-    const std::optional<suite::GenRefused> refused = applyLimits(boxes, state_.marking);
-    // The boxes show their tidied texts up to the failing group; the later
-    // ones are untouched.
-    for (int k = 0; k < kGroups; ++k) {
-        if (Text1[k]->text().toStdString() != boxes.min[k])
-            Text1[k]->setText(q(boxes.min[k]));
-        if (Text2[k]->text().toStdString() != boxes.max[k])
-            Text2[k]->setText(q(boxes.max[k]));
-    }
-    if (refused) {
-        messageBox(this, q(suite::refusalText(*refused)), kTitle, MsgIcon::Critical);
-        return;
-    }
-    emit chosen(q(suite::str(state_.marking.markedCount)));
-    hide();
+    readLimits(boxes.min, boxes.max, boxes.size);
+    const std::optional<suite::gen::Refused> refused = applyLimits(boxes, state_.marking);
+    choose(boxes.min, boxes.max, refused);
 }
-
-void Valaszt::Command3D1_Click() { hide(); }
 
 }  // namespace kenowheelgen

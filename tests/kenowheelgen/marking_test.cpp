@@ -61,11 +61,12 @@ LimitBoxes boxesOf(std::initializer_list<std::array<const char*, 3>> rows) {
 
 // The group "Kiválaszt" names as failing; 0 when it passes.
 int failedGroup(LimitBoxes& boxes, MarkingState& m) {
-    const std::optional<suite::GenRefused> refused = applyLimits(boxes, m);
+    const std::optional<suite::gen::Refused> refused = applyLimits(boxes, m);
     if (!refused)
         return 0;
-    EXPECT_EQ(refused->what, suite::GenRefusal::GroupRelation);
-    return refused->number;
+    EXPECT_EQ(refused->id, suite::gen::Message::GroupRelation);
+    EXPECT_EQ(refused->values.size(), 1u);
+    return refused->values.empty() ? -1 : std::stoi(refused->values[0]);
 }
 
 TEST(ApplyLimits, TidiesChecksAndStores) {

@@ -44,7 +44,7 @@ TEST_F(KiertekelTest, WindowHasTheDesignedCaptionsColoursAndLists) {
     EXPECT_TRUE(list("List8")->isHidden());
     EXPECT_EQ(label("Label11")->text(), QStringLiteral("hiba  0  1  2   3"));
     EXPECT_EQ(label("Label3")->text(), QStringLiteral("Szelv. sz.  :"));
-    EXPECT_EQ(w->stopFlag, 1);
+    EXPECT_FALSE(w->busy.isBusy());
     // The test lines' columns line up under their head; the decoration shows.
     for (const char* name : {"List2", "List4", "Label11"})
         EXPECT_TRUE(QFontInfo(control<QWidget>(w.get(), name)->font()).fixedPitch()) << name;
@@ -59,7 +59,6 @@ TEST_F(KiertekelTest, BusyGuardKeepsEveryGuardedHandlerOut) {
     answer = path("kulcs.txt");
 
     w->busy.begin();
-    w->stopFlag = 0;
     w->Command3D5_Click();
     w->Command3D7_Click();
     w->Command3D1_Click();
@@ -70,8 +69,9 @@ TEST_F(KiertekelTest, BusyGuardKeepsEveryGuardedHandlerOut) {
     EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
     EXPECT_EQ(button("SSCommand1")->cursor().shape(), Qt::ArrowCursor);
     // "Állj" is the one button meant for a busy window.
+    EXPECT_FALSE(w->busy.stopAsked());
     w->SSCommand1_Click();
-    EXPECT_EQ(w->stopFlag, 1);
+    EXPECT_TRUE(w->busy.stopAsked());
     w->busy.end();
 
     emit box("Text3")->doubleClicked();
@@ -265,7 +265,6 @@ protected:
     }
     void expectIdle() {
         EXPECT_FALSE(w->busy.isBusy());
-        EXPECT_EQ(w->stopFlag, 1);
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Check1", "Check3D1"})
             EXPECT_TRUE(control<QWidget>(w.get(), name)->isEnabled()) << name;
     }
@@ -362,6 +361,35 @@ TEST_F(GenerationTest, AFullWheelEndsTheRunsUnlessRepeatIsTicked) {
     EXPECT_EQ(list("List1")->count(), 2);
     EXPECT_EQ(box("Text3")->text(), "3");
     EXPECT_EQ(label("Label7")->text(), " 2");
+    expectIdle();
+}
+
+TEST_F(GenerationTest, MaxSzorGetsBackTheRunsAskedForAsPlainText) {
+    struct Case {
+        const char *asked, *shown;
+    } cases[] = {{"03", "3"}, {"2.50", "2.5"}, {"0.5", ".5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        settings("2", "2", "1", c.asked);
+        suite::ClockRandom rng(4);
+        w->draws.script(&rng);
+        w->Command3D3_Click();  // the first run fills the wheel
+        EXPECT_EQ(list("List1")->count(), 2);
+        EXPECT_EQ(box("Text3")->text(), c.shown);
+        expectIdle();
+    }
+}
+
+TEST_F(GenerationTest, AnAlljWhileIdleLeavesTheNextClickWhole) {
+    mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    settings("2", "2", "1", "3");
+    w->SSCommand1_Click();
+    suite::ClockRandom rng(4);
+    w->draws.script(&rng);
+    w->Command3D3_Click();
+    EXPECT_EQ(list("List1")->count(), 2);
+    EXPECT_EQ(box("Text3")->text(), "3");  // not stopped: the runs asked for come back
     expectIdle();
 }
 

@@ -7,6 +7,7 @@
 #include "common/core/textfile.h"
 #include "common/ui/layout.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/widgets.h"
 
 namespace wheelgen {
@@ -14,8 +15,6 @@ namespace wheelgen {
 using namespace suite::ui;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr WindowDesign kWindow{"valaszt", "  LOTTO - KENÓ kulcsgenerálás.                    Velmoro-Soft/2006", 6960,
                                6780};
@@ -95,139 +94,37 @@ void buildForm(QWidget* w) {
     buildControls(w, kButtons);
 }
 
-QString numberCaption(int i) { return QLatin1Char(' ') + QString::number(i) + QLatin1Char(' '); }
-
-// A control array's element by its index.
-template <class T>
-T* element(const QWidget* w, const char* name, int index) {
-    return control<T>(w, arrayName(name, index));
-}
+const MarkingFormDesign kDesign{
+    .window = kWindow,
+    .build = buildForm,
+    .limitBoxes = kLimitBoxes,
+    .messageTitle = "LOTTO",
+    .boldMarked = true,
+};
 
 }  // namespace
 
-Valaszt::Valaszt(GroupWheelState& state, QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), marking_(state.marking) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setupWindow(this, kWindow);
-    buildForm(this);
-
-    for (int i = 0; i <= kMaxNumber; ++i) {
-        Button3D* b = Command3D2[i] = element<Button3D>(this, "Command3D2", i);
-        // Checked is the marked style: the button stays sunken.
-        b->setCheckable(true);
-        if (i == 0)
-            continue;
-        b->setText(numberCaption(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { Command3D2_Click(i); });
-    }
-    for (int k = 0; k < kGroups; ++k) {
-        Option3D1[k] = element<Option3D>(this, "Option3D1", k);
-        Label4[k] = element<Label>(this, "Label4", k);
-    }
-    for (int k = 0; k < kLimitBoxes; ++k) {
-        Text1[k] = element<TextBox>(this, "Text1", k);
-        Text2[k] = element<TextBox>(this, "Text2", k);
-        Text1[k]->clearOnDoubleClick();
-        Text2[k]->clearOnDoubleClick();
-    }
-    Label1 = control<Label>(this, "Label1");
-
-    const auto onClick = [this](const char* name, void (Valaszt::*handler)()) {
-        connect(control<Button3D>(this, name), &QPushButton::clicked, this, handler);
-    };
-    onClick("Command3D4", &Valaszt::Command3D4_Click);
-    onClick("Command3D3", &Valaszt::Command3D3_Click);
-    onClick("SSCommand1", &Valaszt::SSCommand1_Click);
-    onClick("SSCommand2", &Valaszt::SSCommand2_Click);
-    onClick("Command3D5", &Valaszt::Command3D5_Click);
-    onClick("Command3D1", &Valaszt::Command3D1_Click);
+Valaszt::Valaszt(GroupWheelState& state, QWidget* parent) : MarkingForm(kDesign, state.marking, parent), state_(state) {
+    connectClicks(this, {{"SSCommand1", &Valaszt::SSCommand1_Click},
+                         {"SSCommand2", &Valaszt::SSCommand2_Click},
+                         {"Command3D5", &Valaszt::Command3D5_Click}});
 }
 
-void Valaszt::Form_Load() {
-    centreOnScreen(this);
-    Option3D1[0]->setChecked(true);
-    clearMarking(marking_, state_.marking);
-    showMarking();
-}
-
-int Valaszt::activeGroup() const {
-    for (int k = 0; k < kGroups; ++k)
-        if (Option3D1[k]->isChecked())
-            return k + 1;
-    return 0;
-}
-
-int Valaszt::markedStyle(int i) const { return Command3D2[i]->isChecked() ? 2 : 0; }
-
-void Valaszt::showNumber(int n) {
-    const suite::NumberLook& look = marking_.look(n);
-    Button3D* b = Command3D2[n];
-    b->setChecked(look.marked);
-    QFont f = b->font();
-    f.setBold(look.marked);
-    b->setFont(f);
-    b->setTextColor(look.group ? Option3D1[look.group - 1]->textColor() : colour::Black.toQColor());
-}
-
-void Valaszt::showSize(int g) { Label4[g - 1]->setText(q(marking_.sizeText(g))); }
-
-void Valaszt::showMarking() {
-    for (int n = 1; n <= kMaxNumber; ++n)
-        showNumber(n);
-    for (int g = 1; g <= kGroups; ++g)
-        showSize(g);
-    Label1->setText(q(marking_.countText()));
-}
-
-void Valaszt::Command3D2_Click(int i) {
-    if (i < 1 || i > kMaxNumber)
-        return;
-    if (const int g = marking_.click(i, activeGroup()))
-        showSize(g);
-    showNumber(i);
-    Label1->setText(q(marking_.countText()));
-}
-
-void Valaszt::Command3D3_Click() {
-    clearMarking(marking_, state_.marking);
-    for (int k = 0; k < kLimitBoxes; ++k) {
-        Text1[k]->clear();
-        Text2[k]->clear();
-    }
-    showMarking();
-}
+void Valaszt::clearMarks() { clearMarking(marking_, state_.marking); }
 
 LimitBoxes Valaszt::limitTexts() const {
     LimitBoxes texts;
-    for (int k = 0; k < kLimitBoxes; ++k) {
-        texts.text1[k] = Text1[k]->text().toStdString();
-        texts.text2[k] = Text2[k]->text().toStdString();
-    }
-    for (int g = 1; g <= kGroups; ++g)
-        texts.size[g - 1] = marking_.sizeText(g);
+    readLimits(texts.text1, texts.text2, texts.size);
     return texts;
 }
 
 void Valaszt::Command3D4_Click() {
     LimitBoxes texts = limitTexts();
-    const std::optional<suite::GenRefused> refused = applyLimits(texts, state_.marking);
-    // MIN and MAX show their numbers up to the group that failed.
-    for (int k = 0; k < kLimitBoxes; ++k) {
-        if (Text1[k]->text().toStdString() != texts.text1[k])
-            Text1[k]->setText(q(texts.text1[k]));
-        if (Text2[k]->text().toStdString() != texts.text2[k])
-            Text2[k]->setText(q(texts.text2[k]));
-    }
-    if (refused) {
-        messageBox(this, q(suite::refusalText(*refused)), kTitle, MsgIcon::Critical);
-        return;
-    }
-    emit chosen(q(suite::str(state_.marking.markedCount)));
-    emit goneBack();
-    hide();
+    const std::optional<suite::gen::Refused> refused = applyLimits(texts, state_.marking);
+    choose(texts.text1, texts.text2, refused);
 }
 
-void Valaszt::Command3D1_Click() {
+void Valaszt::leave() {
     emit goneBack();
     hide();
 }
@@ -241,7 +138,7 @@ void Valaszt::SSCommand1_Click() {
     if (!path)
         return;
     if (!suite::writeLinesAtomic(path->toStdString(), markingFileLines(state_.marking, boxValues(limitTexts()))))
-        showSaveFailure(this, *path, kFileTitle);
+        showSaveFailure(this, *path, q(kFileStamp));
 }
 
 void Valaszt::SSCommand2_Click() {
@@ -253,13 +150,13 @@ void Valaszt::SSCommand2_Click() {
         return;
     const std::optional<std::string> text = suite::readTextFile(path->toStdString());
     if (!text) {
-        showSaveFailure(this, *path, kFileTitle);
+        showSaveFailure(this, *path, q(kFileStamp));
         return;
     }
     Command3D3_Click();
     const std::optional<MarkingRestore> plan = readMarkingFile(suite::splitLines(*text));
     if (!plan) {
-        messageBox(this, q(suite::refusalText({suite::GenRefusal::NotAMarkingFile})), kMarkerTitle, MsgIcon::Critical);
+        say(this, suite::gen::kMessages[suite::gen::Message::NotAMarkingFile]);
         return;
     }
     // Replaying the clicks rebuilds flags, counts, looks and size labels

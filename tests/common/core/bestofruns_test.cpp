@@ -10,6 +10,8 @@
 namespace suite {
 namespace {
 
+std::string refusalText(const gen::Refused& r) { return messageText(gen::kMessages[r.id], r.values); }
+
 constexpr GeneratorRules kGroupRules{.maxRowSize = 45, .maxIdentity = 44, .wholeTickets = true};
 constexpr GeneratorRules kKenoRules{.maxRowSize = 10, .maxIdentity = 9, .keptWinsTies = true};
 
@@ -293,7 +295,7 @@ TEST(BestOfRuns, RecordsWhatItReadAndARefusalAtALaterRunEndsTheClick) {
         void showRunsDone(std::int64_t) override {}
     } refused;
     EXPECT_EQ(BestOfRuns(kGroupRules, {&rowSize, nullptr}).click(refused, 5, 3).refusal,
-              (GenRefused{GenRefusal::RowSizeRange, 45}));
+              gen::refusedAt(gen::Message::RowSizeRange, 45));
     EXPECT_EQ(rowSize, 46);
 }
 

@@ -15,7 +15,8 @@ TEST(NumberedListTest, NameCarriesAtLeastThreeDigits) {
     for (const Case& c : {Case{1, "lista001.txt"}, Case{12, "lista012.txt"}, Case{999, "lista999.txt"},
                           Case{1000, "lista1000.txt"}, Case{32768, "lista32768.txt"}})
         EXPECT_EQ(numberedListName(c.number), c.name);
-    EXPECT_EQ(numberedListMessage("/data/lista002.txt"), "A mentés az /data/lista002.txt file-ba történt !");
+    EXPECT_EQ(messageText(numberedlist::kMessages[numberedlist::Message::Written], {"/data/lista002.txt"}),
+              "A mentés az /data/lista002.txt file-ba történt !");
 }
 
 class NumberedListFolder : public test::TempFolder {};

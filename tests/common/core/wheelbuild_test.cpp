@@ -72,9 +72,9 @@ TEST(WheelBuild, RandomTestRefusalsInTheirOrder) {
         const auto r = randomTestRefusal(c.empty, c.hits, c.marked, c.tests);
         if (c.message) {
             ASSERT_TRUE(r.has_value());
-            EXPECT_EQ(refusalText({*r}), c.message);
+            EXPECT_EQ(messageText(gen::kMessages[*r]), c.message);
         } else {
-            EXPECT_FALSE(r.has_value()) << refusalText({*r});
+            EXPECT_FALSE(r.has_value()) << messageText(gen::kMessages[*r]);
         }
     }
 }
@@ -103,7 +103,7 @@ TEST(WheelBuild, RandomTestCountIsCutToTheWindowsCounter) {
     }
     RandomTestAsk empty;
     empty.wheelEmpty = true;
-    EXPECT_EQ(startRandomTest(empty).refusal, GenRefusal::NoWheel);
+    EXPECT_EQ(startRandomTest(empty).refusal, gen::Message::NoWheel);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ TEST_F(WheelListTest, LoadReplacesTheListOnlyWithAWheelReadAndSaysWhenItIsFull) 
     ASSERT_EQ(answers.messages.size(), 1u);
     EXPECT_EQ(answers.messages[0].text, QStringLiteral("Lista betelt, maximum 32736 sor tölthető be !"));
     EXPECT_EQ(answers.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(answers.messages[0].title, "T");  // the window's own
 }
 
 }  // namespace
