@@ -19,6 +19,8 @@ enum class Message {
     ListFull,        // the wheel list holds no more lines
     BadWheelFormat,  // a loaded line whose third character is not a blank
     NoLineSelected,  // the catalogue's "Töröl" with no line selected
+    CatalogueFull,        // the catalogue's "Hozzáad" on a full list
+    CatalogueBeyondList,  // %1: the catalogue's lines, more than its list shows
 };
 
 inline constexpr auto kMessages = suite::messageTable<Message>({
@@ -28,6 +30,11 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::ListFull, {"Lista betelt !", kGenerationTitle}},
     {Message::BadWheelFormat, {"Hibás kulcsformátum !", kFileTitle}},
     {Message::NoLineSelected, {"Nincs listasor kiválasztva ", kGenerationTitle}},
+    {Message::CatalogueFull,
+     {"A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be.", kGenerationTitle}},
+    {Message::CatalogueBeyondList,
+     {"A katalógus %1 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.",
+      kGenerationTitle}},
 });
 
 }  // namespace errorwheel

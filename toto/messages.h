@@ -22,6 +22,7 @@ enum class Message {
     NoWheel,           // hit check without an input file
     BadFormat,         // a line that is no toto row
     ResultTooLong,     // result file past the list capacity
+    HitListFull,       // %1: the rows of more than 9 hits, more than the hit list shows
 };
 
 inline constexpr auto kMessages = suite::messageTable<Message>({
@@ -42,6 +43,10 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::NoWheel, {"Nincs kulcs kiválasztva !"}},
     {Message::BadFormat, {"Hibás kulcs formátum !"}},
     {Message::ResultTooLong, {"Maximum 32736 soros lehet az eredmény file !"}},
+    {Message::HitListFull,
+     {"A listában csak az első 32736 sor fér el: %1 sornak van legalább 10 találata, a többi nem látható ! "
+      "Az eloszlás minden sort számol.",
+      "", suite::MessageIcon::Information}},
 });
 
 }  // namespace toto

@@ -8,8 +8,8 @@
 
 namespace suite {
 
-std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file, TrailingBlankLines blanks) {
-    const auto text = blanks == TrailingBlankLines::Drop ? readTextFile(file) : readWholeTextFile(file);
+std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file) {
+    const auto text = readWholeTextFile(file);
     if (!text)
         return std::nullopt;
     CatalogueContent content;

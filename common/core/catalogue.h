@@ -19,15 +19,10 @@ struct CatalogueContent {
     bool counted = false;
 };
 
-// What becomes of lines of blanks after the last line with other text:
-// dropped as the leftovers of hand editing, or kept as descriptions (a
-// description may be blanks only). Empty lines there are dropped either way.
-enum class TrailingBlankLines { Drop, Keep };
-
-// The lines exactly as the file holds them (only the line ends dropped).
+// The lines exactly as the file holds them (only the line ends dropped);
+// empty lines at the end are no descriptions, but a line of blanks is one.
 // No value when the file cannot be opened.
-std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file,
-                                              TrailingBlankLines blanks = TrailingBlankLines::Drop);
+std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file);
 
 // Every line with CR LF, the whole file replaced in one step.
 bool writeCatalogue(const std::filesystem::path& file, const std::vector<std::string>& lines);

@@ -55,25 +55,23 @@ void CatalogueWindow<Frame>::Form_Load() {
     beyondList_.clear();
     control<Option3D>(this, arrayName("Option1", 0))->setChecked(true);
     Option1_Click(0);
-    auto content = suite::readCatalogue(catalogueFile(), design_.trailingBlanks);
+    auto content = suite::readCatalogue(catalogueFile());
     if (!content)
         return;
     std::vector<std::string> lines = std::move(content->lines);
     const std::size_t total = lines.size();
-    if (design_.beyondList) {
-        // The list shows the first lines in its order; the rest wait for the
-        // save.
-        std::stable_sort(lines.begin(), lines.end(), suite::listTextLess);
-        const auto shown = std::min(lines.size(), static_cast<std::size_t>(kListCapacity));
-        beyondList_.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(shown)),
-                           std::make_move_iterator(lines.end()));
-        lines.resize(shown);
-    }
+    // The list shows the first lines in its order; the rest wait for the
+    // save.
+    std::stable_sort(lines.begin(), lines.end(), suite::listTextLess);
+    const auto shown = std::min(lines.size(), static_cast<std::size_t>(kListCapacity));
+    beyondList_.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(shown)),
+                       std::make_move_iterator(lines.end()));
+    lines.resize(shown);
     List1->addItems(std::move(lines));
     if (content->counted)
         showCount();
     if (!beyondList_.empty())
-        say(this, *design_.beyondList, {suite::plain(static_cast<long long>(total))});
+        say(this, design_.beyondList, {suite::plain(static_cast<long long>(total))});
 }
 
 template <class Frame>
@@ -94,8 +92,8 @@ template <class Frame>
 void CatalogueWindow<Frame>::Command3D3_Click() {
     if (Text1->text().isEmpty())
         return;
-    if (design_.listFull && List1->count() >= kListCapacity) {
-        say(this, *design_.listFull);
+    if (List1->count() >= kListCapacity) {
+        say(this, design_.listFull);
         return;
     }
     if (design_.confirmAdd && say(this, *design_.confirmAdd) != MsgResult::Ok)
@@ -158,7 +156,7 @@ template <class Frame>
 void CatalogueWindow<Frame>::proposeFileOf(const std::string& line) {
     std::string name = suite::catalogueFileName(line);
     name.erase(name.find_last_not_of(' ') + 1);
-    if (design_.nameAsFound && !name.empty() && name.find('/') == std::string::npos) {
+    if (!name.empty() && name.find('/') == std::string::npos) {
         mainDialog_.setFileName(fromPath(suite::findInFolder(programFolder(), name).filename()));
         return;
     }

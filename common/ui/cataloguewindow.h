@@ -37,24 +37,21 @@ struct CatalogueDesign {
     const WindowDesign& window;
     std::span<const Control> controls;
     std::string_view fileName;  // in the program folder, found whatever its letter case
-    suite::TrailingBlankLines trailingBlanks;
     // The lines of the second view, from the catalogue's lines in list order.
     std::vector<std::string> (*secondView)(const std::vector<std::string>& lines);
     // The buttons the second view holds off: only the first view edits.
     std::span<const char* const> editButtons;
     const suite::MessageText& noLineSelected;  // "Töröl" with no line selected
     std::string_view saveFailureTitle;
+    // No player's line is dropped in silence: "Hozzáad" on a full list says
+    // so and keeps the text; the lines a load finds past the list wait
+    // unseen, said with `beyondList` (%1: all the file's lines), and
+    // "Kilép" writes them back.
+    const suite::MessageText& listFull;
+    const suite::MessageText& beyondList;
     // Questions before a line is added or deleted, OK going on; none: at once.
     const suite::MessageText* confirmAdd = nullptr;
     const suite::MessageText* confirmDelete = nullptr;
-    // Where given, "Hozzáad" on a full list says so and keeps the text; and
-    // the lines a load finds past the list wait unseen, said with
-    // `beyondList` (%1: all the file's lines), and "Kilép" writes them back.
-    const suite::MessageText* listFull = nullptr;
-    const suite::MessageText* beyondList = nullptr;
-    // A name is proposed as the program folder spells it, whatever the
-    // letter case the line gives it in.
-    bool nameAsFound = false;
 };
 
 // `Frame` is QDialog for a catalogue over the main window, closed with an

@@ -1,5 +1,6 @@
 #include "common/ui/listbox.h"
 
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -38,33 +40,68 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (!metrics_ || font_ != option.font)
             widest_ = -1;
         if (widest_ < 0) {
             font_ = option.font;
             metrics_.emplace(font_);
             fixedPitch_ = QFontInfo(font_).fixedPitch();
+            charWidth_ = QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0'));
             widthOfLength_.clear();
             widest_ = 0;
             for (int row = 0; row < model_->rowCount(); ++row)
                 widest_ = std::max(widest_, textWidth(row));
         }
-        // The style's margins around the text stay as it measured them.
-        const int margins = size.width() - textWidth(index.row());
+        // The style's margins around the text stay as it measured them (on
+        // the text it was given, which for a far too long row is its part
+        // in view).
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const bool whole = static_cast<std::size_t>(opt.text.size()) == model_->items()[index.row()].size();
+        const int margins = size.width() - (whole ? textWidth(index.row()) : metrics_->horizontalAdvance(opt.text));
         size.setWidth(std::max(size.width(), widest_ + margins));
         return size;
     }
 
+protected:
+    // A row far wider than any view (an imported record of thousands of
+    // columns) would be laid out whole at every measure and paint; in a
+    // fixed-pitch face only its characters in view are given to the style,
+    // placed where they stand in the whole row.
+    void initStyleOption(QStyleOptionViewItem* opt, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        if (opt->text.size() <= kLongRow || !metrics_ || font_ != opt->font || !longFixedRow(index.row()))
+            return;
+        const auto* view = qobject_cast<const QAbstractItemView*>(opt->widget);
+        const int inView = view ? view->viewport()->width() : opt->rect.width();
+        const auto hidden = static_cast<qsizetype>(std::max(0, -opt->rect.left()) / charWidth_);
+        const qsizetype first = std::max<qsizetype>(0, hidden - 2);
+        const auto count = static_cast<qsizetype>(inView / charWidth_) + 4;
+        opt->text = opt->text.mid(first, count);
+        opt->rect.setLeft(opt->rect.left() + static_cast<int>(std::lround(static_cast<double>(first) * charWidth_)));
+    }
+
 private:
+    static constexpr qsizetype kLongRow = 1024;
+
+    // In a fixed-pitch face every printable ASCII character is as wide as
+    // the next.
+    bool longFixedRow(int row) const {
+        const std::string& text = model_->items()[row];
+        return fixedPitch_ && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    }
+
     int textWidth(int row) const {
         if (row < 0 || row >= model_->rowCount())
             return 0;
         const std::string& text = model_->items()[row];
-        // In a fixed-pitch face every printable ASCII character is as wide
-        // as the next: a row's width follows from its length, measured once
-        // a length, not once a row (tens of thousands of rows).
-        if (fixedPitch_ && std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
+        // A row's width follows from its length: measured once a length, not
+        // once a row (tens of thousands of rows), and a far too long row by
+        // its characters' width, not by laying it out.
+        if (longFixedRow(row)) {
+            if (static_cast<qsizetype>(text.size()) > kLongRow)
+                return static_cast<int>(std::ceil(static_cast<double>(text.size()) * charWidth_));
             if (widthOfLength_.size() <= text.size())
                 widthOfLength_.resize(text.size() + 1, -1);
             int& width = widthOfLength_[text.size()];
@@ -79,6 +116,7 @@ private:
     mutable QFont font_;
     mutable std::optional<QFontMetrics> metrics_;
     mutable bool fixedPitch_ = false;
+    mutable qreal charWidth_ = 1;
     mutable std::vector<int> widthOfLength_;  // by length, -1 unmeasured
     mutable int widest_ = -1;
 };

@@ -47,11 +47,12 @@ const CatalogueDesign kCatalogue{
     .window = kWindow,
     .controls = kControls,
     .fileName = suite::kWheelCatalogueName,
-    .trailingBlanks = suite::TrailingBlankLines::Drop,
     .secondView = keyView,
     .editButtons = kEditButtons,
     .noLineSelected = kMessages[Message::NoLineSelected],
     .saveFailureTitle = kGenerationTitle,
+    .listFull = kMessages[Message::CatalogueFull],
+    .beyondList = kMessages[Message::CatalogueBeyondList],
 };
 
 }  // namespace

@@ -34,23 +34,19 @@ const Control kControls[] = {
 // "Töröl" and "Hozzáad": only the file-name view edits.
 const char* const kEditButtons[] = {"Command3D2", "Command3D3"};
 
-// A line of blanks is a description the player wrote, at the end of the
-// file too. Adding and deleting ask first; the list's limit is said, and
-// lines past it are kept.
+// Adding and deleting ask first.
 const CatalogueDesign kCatalogue{
     .window = kWindow,
     .controls = kControls,
     .fileName = kCatalogueName,
-    .trailingBlanks = suite::TrailingBlankLines::Keep,
     .secondView = eventView,
     .editButtons = kEditButtons,
     .noLineSelected = kMessages[Message::NoLineSelected],
     .saveFailureTitle = kCatalogueTitle,
+    .listFull = kMessages[Message::CatalogueFull],
+    .beyondList = kMessages[Message::CatalogueBeyondList],
     .confirmAdd = &kMessages[Message::ConfirmAddDescription],
     .confirmDelete = &kMessages[Message::ConfirmDeleteDescription],
-    .listFull = &kMessages[Message::CatalogueFull],
-    .beyondList = &kMessages[Message::CatalogueBeyondList],
-    .nameAsFound = true,
 };
 
 }  // namespace

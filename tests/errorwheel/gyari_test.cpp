@@ -144,6 +144,39 @@ TEST_F(GyariTest, ClickHandsTheFileNameOver) {
 
     emit Text1->doubleClicked();
     EXPECT_TRUE(Text1->text().isEmpty());
+
+    // The name as the program folder spells it, so that loading it finds it.
+    writeBytes(folder.file("w21_2000.txt"), "01 02\r\n");
+    open("W21_2000.txt régi\r\n");
+    select(0);
+    w->List1_Click();
+    EXPECT_EQ(mainDialog.fileName(), "w21_2000.txt");
+}
+
+// No line of the player's is lost: lines past what the list holds wait
+// unseen and are written back, a full list says why it takes no line, and
+// a line of blanks is a description.
+TEST_F(GyariTest, EveryLineOfTheFileIsKept) {
+    std::string bytes = "   \r\n";
+    for (int i = 0; i < kListCapacity; ++i)
+        bytes += std::to_string(10000 + i) + "_5_2h.txt\r\n";
+    open(bytes);
+    EXPECT_EQ(List1->count(), kListCapacity);
+    EXPECT_EQ(List1->item(0), "   ");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "A katalógus 32737 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.");
+    EXPECT_EQ(dialogs.messages[0].title, "Velmoro-Soft/2000");
+
+    Text1->setText("05_3_1h.txt új");
+    button("Command3D3")->click();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              "A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be.");
+    EXPECT_EQ(Text1->text(), "05_3_1h.txt új");
+
+    button("Kilép")->click();
+    EXPECT_EQ(file(), bytes);
 }
 
 // Down then "Töröl" removes the line the entry box shows, and Esc leaves

@@ -38,28 +38,25 @@ TEST(CatalogueEventView, ShowsSixtyOneCharactersAtMost) {
 
 using CatalogueReading = suite::test::TempFolder;
 
-// Lines of blanks after the last line of text: kept when asked for (the
-// goal-toto catalogue), dropped otherwise (the wheel catalogue reads as it
-// always did); empty lines there are dropped either way.
-TEST_F(CatalogueReading, TrailingLinesOfBlanksAreKeptWhenAskedFor) {
+// Lines of blanks after the last line of text are descriptions the player
+// wrote; empty lines there are not.
+TEST_F(CatalogueReading, TrailingLinesOfBlanksAreDescriptions) {
     struct Case {
         const char* bytes;
-        Lines kept;
-        Lines dropped;
+        Lines lines;
     };
     const Case cases[] = {
-        {"   \r\n", {"   "}, {}},
-        {"a\r\n  \r\n\r\n", {"a", "  "}, {"a"}},
-        {"a\r\n\r\nb\r\n\r\n", {"a", "", "b"}, {"a", "", "b"}},
-        {"\r\n\r\n", {}, {}},
+        {"   \r\n", {"   "}},
+        {"a\r\n  \r\n\r\n", {"a", "  "}},
+        {"a\r\n\r\nb\r\n\r\n", {"a", "", "b"}},
+        {"\r\n\r\n", {}},
     };
     for (const Case& c : cases) {
         put("gtippek.inf", c.bytes);
-        const auto kept = suite::readCatalogue(path("gtippek.inf"), suite::TrailingBlankLines::Keep);
-        ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->lines, c.kept) << c.bytes;
-        EXPECT_EQ(kept->counted, !c.kept.empty()) << c.bytes;
-        EXPECT_EQ(suite::readCatalogue(path("gtippek.inf"))->lines, c.dropped) << c.bytes;
+        const auto read = suite::readCatalogue(path("gtippek.inf"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->lines, c.lines) << c.bytes;
+        EXPECT_EQ(read->counted, !c.lines.empty()) << c.bytes;
     }
 }
 

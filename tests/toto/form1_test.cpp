@@ -325,6 +325,26 @@ TEST_F(Form1Test, HitCheckListsAndSelectsHighRows) {
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("3"));
 }
 
+// More high rows than the list holds: the first ones are listed and the
+// player is told how many there are.
+TEST_F(Form1Test, AHitListPastItsCapacitySaysWhatItLeftOut) {
+    start(Sieve::Marked);
+    std::string rows;
+    for (int i = 0; i < kListCapacity + 5; ++i)
+        rows += kOnes + "\r\n";
+    chooseInput(file("in.txt", rows + kTwos + "\r\n"));
+    markAll(1);
+    press("Command3D3");
+    EXPECT_EQ(list("List1")->count(), kListCapacity);
+    EXPECT_EQ(list("List1")->item(kListCapacity - 1), " " + kOnes + "   13 *  32736");
+    EXPECT_EQ(list("List3")->item(13), " 13   32741");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A listában csak az első 32736 sor fér el: 32741 sornak van legalább 10 találata, a "
+                                "többi nem látható ! Az eloszlás minden sort számol."));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+}
+
 TEST_F(Form1Test, ThePickerHandsTheChosenFileOver) {
     start(Sieve::Marked);
     writeFile("Alfa.txt", kOnes + "\r\n" + kOnes + "\r\n");

@@ -499,6 +499,13 @@ void Form1::Command3D3_Click() {
     List1->selectRows(std::move(check.starred));
     if (Label12)
         Label12->setText(elapsedText(clock));
+    // A list that cannot hold every high row says so rather than hide the
+    // last ones.
+    if (check.listFull) {
+        const auto high =
+            check.distribution[10] + check.distribution[11] + check.distribution[12] + check.distribution[13];
+        say(this, kMessages[Message::HitListFull], {suite::plain(high)}, kTitle);
+    }
 }
 
 }  // namespace toto

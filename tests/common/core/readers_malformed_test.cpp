@@ -94,6 +94,7 @@ struct Reader {
     ReadFn read;
     const char* goldenReading = nullptr;  // what the golden file reads to, where spelt out
     bool binary = false;                  // fixed records, not lines of text
+    bool blanksAreText = false;           // a line of blanks is a record (a description)
 };
 
 // The 5/90 history and wheel the replays take beside the file under test.
@@ -640,7 +641,7 @@ const Reader kReaders[] = {
     {"Lotto5ReplayWheel", "kulcs.txt", "wheel5.txt", 4, replayLotto5Wheel},
     {"DrawEntry", "lotto5.old", "lotto5.old", 4, loadDrawEntry},
     {"LastPath", "filenev.txt", "filenev.txt", 1, recallPath},
-    {"Catalogue", "ktippek.inf", "ktippek.inf", 3, readWheelCatalogue},
+    {"Catalogue", "ktippek.inf", "ktippek.inf", 3, readWheelCatalogue, nullptr, false, true},
     {"MarkingSaveFile", "jeloles.txt", "jeloles.txt", 20, restoreMarking},
     {"GroupMarkingFile", "kijel5.txt", "kijel5.txt", 30, restoreGroupMarking},
     {"BlockPatternList", "elista55.txt", "elista55.txt", 3, readBlockPatternList},
@@ -730,8 +731,9 @@ TEST_P(GoldenFile, ReadsTheSameInEveryFormItMayCome) {
     const Outcome expected = run(reader, golden);
     ASSERT_FALSE(expected.refused) << expected.detail;
     EXPECT_EQ(expected.records, reader.goldenRecords) << expected.detail;
-    if (reader.goldenReading)
+    if (reader.goldenReading) {
         EXPECT_EQ(expected.detail, reader.goldenReading);
+    }
     if (reader.binary)
         return;
     ASSERT_TRUE(golden.ends_with("\r\n"));
@@ -754,6 +756,8 @@ TEST_P(GoldenFile, ReadsTheSameInEveryFormItMayCome) {
         {"UTF-8 with empty lines at the end", fromCp1250(golden) + "\r\n\r\n"},
     };
     for (const auto& f : forms) {
+        if (reader.blanksAreText && std::string_view(f.form).starts_with("blank"))
+            continue;
         const Outcome got = run(reader, f.bytes);
         EXPECT_EQ(got.refused, expected.refused) << f.form;
         EXPECT_EQ(got.records, expected.records) << f.form;
@@ -823,7 +827,7 @@ TEST_P(MalformedFileEnd, EmptyLinesAtItsEndChangeNothing) {
     const std::string ended = input.bytes.ends_with('\n') || input.bytes.ends_with('\r') || input.bytes.empty()
                                   ? input.bytes
                                   : input.bytes + "\r\n";
-    const Outcome padded = run(reader, ended + "\r\n \r\n\r\n");
+    const Outcome padded = run(reader, ended + (reader.blanksAreText ? "\r\n\r\n\r\n" : "\r\n \r\n\r\n"));
     EXPECT_EQ(padded.refused, plain.refused);
     EXPECT_EQ(padded.records, plain.records);
     EXPECT_EQ(padded.detail, plain.detail);

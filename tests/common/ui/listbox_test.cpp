@@ -357,5 +357,44 @@ TEST(ListBox, RowsAreAsWideAsTheWidestMeasuredAlone) {
     }
 }
 
+// A row far wider than any view (an imported record of many thousand
+// columns) still scrolls over its whole width and shows its characters
+// wherever it is scrolled to.
+TEST(ListBox, ARowFarWiderThanTheViewShowsWhereverItIsScrolled) {
+    std::string row;
+    for (int i = 0; i < 3000; ++i)
+        row += "01 02 ";
+    row += "99";
+    QWidget window;
+    window.resize(240, 100);
+    ListBox list(false, &window);
+    list.setFont(fixedFont());
+    list.setGeometry(10, 10, 200, 80);
+    list.addItems({" 1 2", row});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list.doItemsLayout();
+    const int width = QFontMetrics(list.font()).horizontalAdvance(QString(static_cast<qsizetype>(row.size()), '0'));
+    QScrollBar* bar = list.horizontalScrollBar();
+    EXPECT_GE(bar->maximum(), width - list.viewport()->width() - 1);
+    // Qt's own list, laying the row out whole, paints the same pixels.
+    QListView plain(&window);
+    QStringListModel model({" 1 2", QString::fromStdString(row)});
+    plain.setModel(&model);
+    plain.setFont(fixedFont());
+    plain.setGeometry(10, 10, 200, 80);
+    plain.show();
+    for (const int at : {0, bar->maximum() / 3, bar->maximum()}) {
+        bar->setValue(at);
+        plain.horizontalScrollBar()->setValue(at);
+        list.viewport()->repaint();
+        plain.viewport()->repaint();
+        const QImage shown = shownOnScreen(list.viewport());
+        const QRect r = list.visualRect(list.listModel()->index(1)).intersected(list.viewport()->rect());
+        EXPECT_GT(textLines(shown.copy(r)), 0) << "scrolled to " << at;
+        EXPECT_EQ(shown.copy(r), shownOnScreen(plain.viewport()).copy(r)) << "scrolled to " << at;
+    }
+}
+
 }  // namespace
 }  // namespace suite::ui
