@@ -75,9 +75,11 @@ TEST_F(PeakpickTest, NothingCoversTheBestItems) {
     QCoreApplication::processEvents();
     const QRect listPlace = list()->geometry();
     EXPECT_TRUE(w->rect().contains(listPlace));
-    for (const QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != list() && other->isVisible())
+    for (const QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != list() && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(listPlace)) << other->objectName().toStdString();
+        }
+    }
     const QRect best = list()->visualRect(list()->listModel()->index(119));
     ASSERT_TRUE(list()->viewport()->rect().contains(best));
     EXPECT_EQ(suite::ui::test::textLines(suite::ui::test::shownOnScreen(list()->viewport()).copy(best)), 1);

@@ -332,7 +332,7 @@ TEST_F(Form1Test, AHitListPastItsCapacitySaysWhatItLeftOut) {
     std::string rows;
     for (int i = 0; i < kListCapacity + 5; ++i)
         rows += kOnes + "\r\n";
-    chooseInput(file("in.txt", rows + kTwos + "\r\n"));
+    chooseInput(writeFile("in.txt", rows + kTwos + "\r\n"));
     markAll(1);
     press("Command3D3");
     EXPECT_EQ(list("List1")->count(), kListCapacity);
