@@ -90,10 +90,8 @@ Hourglass::Hourglass(QWidget* window) : state_(window) { state_.begin(); }
 
 Hourglass::~Hourglass() { state_.end(); }
 
-SlicedRun::SlicedRun(BusyState& busy, int sliceMs, Show show) : SlicedRun(busy, {}, sliceMs, std::move(show)) {}
-
-SlicedRun::SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs, Show show)
-    : busy_(busy), scope_(busy), stopAsked_(std::move(stopAsked)), show_(std::move(show)), slice_(sliceMs) {}
+SlicedRun::SlicedRun(BusyState& busy, int sliceMs, Show show)
+    : busy_(busy), scope_(busy), show_(std::move(show)), slice_(sliceMs) {}
 
 SlicedRun::~SlicedRun() = default;
 
@@ -105,7 +103,7 @@ bool SlicedRun::stopRequested() {
         else
             slice_.restart();
     }
-    return busy_.stopAsked() || (stopAsked_ && stopAsked_());
+    return busy_.stopAsked();
 }
 
 SlicedRun::Show showCountIn(QLabel* label) {

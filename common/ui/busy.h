@@ -100,7 +100,6 @@ public:
     // The run stops when the busy state's stop is asked; `show`, when
     // given, brings the window up to date once a slice.
     explicit SlicedRun(BusyState& busy, int sliceMs = 30, Show show = {});
-    SlicedRun(BusyState& busy, std::function<bool()> stopAsked, int sliceMs = 30, Show show = {});
     ~SlicedRun() override;
     SlicedRun(const SlicedRun&) = delete;
     SlicedRun& operator=(const SlicedRun&) = delete;
@@ -125,7 +124,6 @@ protected:
 private:
     BusyState& busy_;
     BusyScope scope_;
-    std::function<bool()> stopAsked_;
     Show show_;
     std::int64_t done_ = 0;
     TimeSlice slice_;

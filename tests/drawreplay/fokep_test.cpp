@@ -12,7 +12,7 @@
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/nyeroszam.h"
 #include "drawreplay/quinteval/rogz5.h"
-#include "window_test.h"
+#include "../support/window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -22,17 +22,15 @@ using suite::ui::test::writeBytes;
 
 const std::string kHistoryBytes = "\"0001 01 02 03 04 05\"\r\n\"0002 10 20 30 40 50\"\r\n\"0003 05 12 33 48 90\"\r\n";
 
-class FokepTest : public test::WindowTest<Fokep> {
+class FokepTest : public suite::ui::test::WindowTest<Fokep> {
 protected:
     // A window started on a program folder holding the history.
     void start(const std::string& history = kHistoryBytes, const char* name = "lotto5.old") {
-        writeBytes(folder.file(name), history);
-        w = std::make_unique<Fokep>();
-        ASSERT_TRUE(w->Form_Load());
+        writeFile(name, history);
+        ASSERT_TRUE(make());
     }
     void chooseWheel(const std::string& bytes) {
-        writeBytes(folder.file("kulcs.txt"), bytes);
-        dialogs.fileAnswers.push_back(folder.file("kulcs.txt"));
+        dialogs.fileAnswers.push_back(writeFile("kulcs.txt", bytes));
         w->Command3D3_Click();
     }
     std::vector<std::string> items(ListBox* l) const { return l->items(); }

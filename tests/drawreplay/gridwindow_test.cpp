@@ -14,7 +14,7 @@
 
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/rogz5.h"
-#include "window_test.h"
+#include "../support/window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -23,7 +23,7 @@ using namespace suite::ui;
 using suite::ui::test::writeBytes;
 
 template <class W>
-class GridWindowTest : public test::WindowTest<W> {
+class GridWindowTest : public suite::ui::test::WindowTest<W> {
 protected:
     // "Sor beszúr" and "Sor kihagy" swap their names between the windows.
     static constexpr bool kDraw = std::is_same_v<W, Rogz5>;
@@ -31,8 +31,7 @@ protected:
     static constexpr const char* kDelete = kDraw ? "Command3D1" : "Command3D2";
 
     void SetUp() override {
-        this->w = std::make_unique<W>();
-        this->w->Form_Load();
+        this->make();
         this->w->show();
         this->w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(this->w.get()));

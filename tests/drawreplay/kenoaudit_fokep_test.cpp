@@ -7,7 +7,7 @@
 
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
-#include "window_test.h"
+#include "../support/window_test.h"
 
 namespace drawreplay::kenoaudit {
 namespace {
@@ -31,17 +31,16 @@ std::string threeDraws() {
     return bytes + "\r\n";
 }
 
-class KenoauditTest : public test::WindowTest<Fokep> {
+class KenoauditTest : public suite::ui::test::WindowTest<Fokep> {
 protected:
     void start(bool history = true) {
         if (history)
-            writeBytes(folder.file("KENO.OLD"), threeDraws());
-        w = std::make_unique<Fokep>();
-        w->Form_Load();
+            writeFile("KENO.OLD", threeDraws());
+        make();
     }
     // Replays a wheel file of the program folder picked in the list.
     void replay(const QString& name, const std::string& bytes) {
-        writeBytes(folder.file(name), bytes);
+        writeFile(name, bytes);
         w->Form_Load();  // lists the new file
         const auto& files = w->wheelFiles();
         for (std::size_t i = 0; i < files.size(); ++i)

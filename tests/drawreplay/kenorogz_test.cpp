@@ -4,7 +4,7 @@
 
 #include "../support/scripted_random.h"
 #include "common/ui/platform.h"
-#include "window_test.h"
+#include "../support/window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -13,12 +13,9 @@ using namespace suite::ui;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 
-class KenorogzTest : public test::WindowTest<Kenorogz> {
+class KenorogzTest : public suite::ui::test::WindowTest<Kenorogz> {
 protected:
-    void SetUp() override {
-        w = std::make_unique<Kenorogz>();
-        w->Form_Load();
-    }
+    void SetUp() override { make(); }
     void row(int r, std::vector<std::string> cells) {
         for (std::size_t c = 0; c < cells.size(); ++c)
             w->editor.setCell(r, static_cast<int>(c) + 1, cells[c]);

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/ui/platform.h"
-#include "window_test.h"
+#include "../support/window_test.h"
 
 namespace drawreplay {
 namespace {
@@ -16,13 +16,12 @@ using namespace suite::ui;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 
-class Rogz5Test : public test::WindowTest<Rogz5> {
+class Rogz5Test : public suite::ui::test::WindowTest<Rogz5> {
 protected:
     void open(const std::string& history) {
-        writeBytes(folder.file("lotto5.old"), history);
-        writeBytes(folder.file("lotto5.txt"), history);
-        w = std::make_unique<Rogz5>();
-        w->Form_Load();
+        writeFile("lotto5.old", history);
+        writeFile("lotto5.txt", history);
+        make();
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include "common/core/textfile.h"
 #include "common/ui/qtpath.h"
@@ -15,22 +16,23 @@
 #include "drawstats/chart.h"
 #include "drawstats/markpicture.h"
 #include "drawstats/shared/grid.h"
-#include "window_test.h"
+#include "../support/window_test.h"
+#include "fixtures.h"
 
 namespace drawstats::adjstat {
 namespace {
 
 using namespace suite::ui;
+using suite::ui::test::pixelsNear;
 using suite::ui::test::readBytes;
 using Lines = std::vector<std::string>;
 
-class AdjstatTest : public test::WindowTest<Form1> {
+class AdjstatTest : public suite::ui::test::WindowTest<Form1> {
 protected:
     void open(suite::Game game, bool pictures = true) {
         if (pictures)
             writeMarkPictures(toPath(folder.path()));
-        w = std::make_unique<Form1>(game);
-        w->Form_Load();
+        make(game);
     }
     Grid* grid() const { return c<Grid>("Grid1"); }
     QString cell(int r, int col) const { return grid()->model()->index(r - 1, col - 1).data().toString(); }
@@ -47,7 +49,7 @@ protected:
     }
     // The first lines of a 6/45 history: the same draw twice.
     void sameDrawTwice() {
-        writeHistory(QStringLiteral("lotto6.txt"), test::history({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}));
+        writeLines(QStringLiteral("lotto6.txt"), test::history({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}}));
     }
 };
 
@@ -107,20 +109,6 @@ bool showsWhole(const QImage& cell, const QString& text, const QWidget& view) {
     return false;
 }
 
-// Pixels near a colour.
-int pixelsNear(const QImage& image, const QColor& c) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor p = image.pixelColor(x, y);
-            n += std::abs(p.red() - c.red()) < 50 && std::abs(p.green() - c.green()) < 50 &&
-                         std::abs(p.blue() - c.blue()) < 50
-                     ? 1
-                     : 0;
-        }
-    return n;
-}
-
 // Pixels of a strong tint of the colour's one channel (red or green).
 int tinted(const QImage& image, bool red) {
     int n = 0;
@@ -158,7 +146,7 @@ TEST_F(AdjstatTest, MarkedCellsShowTheirWholeCountAndTheirMark) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file.toStdString());
-        writeHistory(k.file, k.lines);
+        writeLines(k.file, k.lines);
         open(k.game);
         w->show();
         button("Command3D1")->click();
@@ -185,7 +173,7 @@ TEST_F(AdjstatTest, MarkedCellsShowTheirWholeCountAndTheirMark) {
                 const bool red = mark == Mark::Red;
                 EXPECT_GT(tinted(cell, red), cell.width() * cell.height() / 3) << r << "," << col;
                 if (k.picture || text.size() < 4) {
-                    EXPECT_GT(pixelsNear(cell, red ? QColor(255, 0, 0) : QColor(0, 192, 0)), 10) << r << "," << col;
+                    EXPECT_GT(pixelsNear(cell, red ? QColor(255, 0, 0) : QColor(0, 192, 0), 50), 10) << r << "," << col;
                 }
                 ++checked;
             }
@@ -293,7 +281,7 @@ TEST_F(AdjstatTest, ListBeforeTheCountDoesNothing) {
 }
 
 TEST_F(AdjstatTest, AWholeRowClickShowsItsExtremesOtherClicksLeaveTheLabels) {
-    writeHistory(QStringLiteral("lotto6.txt"),
+    writeLines(QStringLiteral("lotto6.txt"),
                  test::history({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 7}}));
     open(suite::Game::Lotto6);
     button("Command3D1")->click();
@@ -325,7 +313,7 @@ TEST_F(AdjstatTest, ChartWithoutAWholeRowIsRefused) {
 }
 
 TEST_F(AdjstatTest, ChartOfTheFirstSelectedRowWithItsKeys) {
-    writeHistory(QStringLiteral("lotto7.txt"), test::history({{1, 2, 3, 4, 5, 6, 7}, {3, 9, 10, 11, 12, 13, 14}}));
+    writeLines(QStringLiteral("lotto7.txt"), test::history({{1, 2, 3, 4, 5, 6, 7}, {3, 9, 10, 11, 12, 13, 14}}));
     open(suite::Game::Lotto7);
     button("Command3D1")->click();
     grid()->selectRows(3, 5);
@@ -380,7 +368,7 @@ TEST_F(AdjstatTest, ChartOfTheFirstSelectedRowWithItsKeys) {
 TEST_F(AdjstatTest, KenoExportsTheTableByColumnsAndRows) {
     std::mt19937 rng(80);
     const Lines lines = test::randomHistory(rng, 20, 80, 20);
-    writeHistory(QStringLiteral("keno.txt"), lines);
+    writeLines(QStringLiteral("keno.txt"), lines);
     open(suite::Game::Keno);
 
     // "Ment" before the count writes nothing; L writes blanks.
@@ -421,7 +409,7 @@ TEST_F(AdjstatTest, KenoExportsTheTableByColumnsAndRows) {
 }
 
 TEST_F(AdjstatTest, AFailedExportIsReportedNotConfirmed) {
-    writeHistory(QStringLiteral("keno.txt"), {test::drawLine(1, {1, 2})});
+    writeLines(QStringLiteral("keno.txt"), {test::drawLine(1, {1, 2})});
     open(suite::Game::Keno);
     button("Command3D1")->click();
     suite::AtomicFileWriter::refuseTemporaryFiles(true);

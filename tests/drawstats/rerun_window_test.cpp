@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QListView>
+#include <QSignalSpy>
 
 #include "drawstats/rerun/form1.h"
 #include "drawstats/rerun/undrawnmodel.h"
-#include "window_test.h"
+#include "../support/window_test.h"
+#include "fixtures.h"
 
 namespace drawstats::rerun {
 namespace {
 
 using namespace suite::ui;
 
-class RerunTest : public test::WindowTest<Form1> {
+class RerunTest : public suite::ui::test::WindowTest<Form1> {
 protected:
-    void open(suite::Game game) {
-        w = std::make_unique<Form1>(game);
-        w->Form_Load();
-    }
+    void open(suite::Game game) { make(game); }
     QStringList undrawnRows() const {
         QStringList rows;
         const QAbstractItemModel* m = c<QListView>("List2")->model();
@@ -57,7 +56,7 @@ TEST_F(RerunTest, CaptionsOfTheFiveMembers) {
 
 TEST_F(RerunTest, WithoutItsHistoryARunEndsTheProgramSilently) {
     open(suite::Game::Keno);
-    writeHistory(QStringLiteral("keno.txt"), {test::drawLine(1, upTo(1, 20))});  // not its file
+    writeLines(QStringLiteral("keno.txt"), {test::drawLine(1, upTo(1, 20))});  // not its file
     QSignalSpy ended(w.get(), &Form1::endProgram);
     button("Command3D2")->click();
     EXPECT_EQ(ended.count(), 1);
@@ -69,7 +68,7 @@ TEST_F(RerunTest, SinglesOfSevenThirtyFive) {
     for (int d = 0; d < 5; ++d)
         lines.push_back(test::drawLine(d + 1, upTo(d * 7 + 1, d * 7 + 7)));
     lines.push_back(test::drawLine(6, upTo(1, 7)));
-    writeHistory(QStringLiteral("LOTTO7.TXT"), lines);
+    writeLines(QStringLiteral("LOTTO7.TXT"), lines);
     open(suite::Game::Lotto7);
     button("Command3D1")->click();
     EXPECT_EQ(list("List1")->items(),
@@ -89,7 +88,7 @@ TEST_F(RerunTest, SinglesOfSevenThirtyFive) {
 }
 
 TEST_F(RerunTest, AFreshKenoTripleCycleListsEveryMissingTriple) {
-    writeHistory(QStringLiteral("keno.old"), {test::drawLine(1, upTo(1, 20))});
+    writeLines(QStringLiteral("keno.old"), {test::drawLine(1, upTo(1, 20))});
     open(suite::Game::Keno);
     button("Command3D3")->click();
     const int missing = 82160 - 1140;

@@ -5,19 +5,17 @@
 #include "drawstats/shared/grid.h"
 #include "drawstats/spanfreq45/form1.h"
 #include "drawstats/spanfreq45/spanmodel.h"
-#include "window_test.h"
+#include "../support/window_test.h"
+#include "fixtures.h"
 
 namespace drawstats::spanfreq45 {
 namespace {
 
 using namespace suite::ui;
 
-class SpanfreqTest : public test::WindowTest<Form1> {
+class SpanfreqTest : public suite::ui::test::WindowTest<Form1> {
 protected:
-    bool open() {
-        w = std::make_unique<Form1>(suite::Game::Lotto6);
-        return w->Form_Load();
-    }
+    bool open() { return make(suite::Game::Lotto6); }
     void enter(const char* c, const char* l, const char* wb) {
         box("Text1")->setText(QString::fromUtf8(c));
         box("Text2")->setText(QString::fromUtf8(l));
@@ -33,7 +31,7 @@ TEST_F(SpanfreqTest, WithoutItsHistoryItEndsBeforeShowingSilently) {
 }
 
 TEST_F(SpanfreqTest, LayoutAndHeader) {
-    writeHistory(QStringLiteral("lotto6.txt"), {test::drawLine(1, {1, 2, 3, 4, 5, 6})});
+    writeLines(QStringLiteral("lotto6.txt"), {test::drawLine(1, {1, 2, 3, 4, 5, 6})});
     ASSERT_TRUE(open());
     EXPECT_EQ(w->windowTitle().toStdString(), "  Visszamenőleges - intervallum vizsgálat, húzásgyakoriságra." +
                                                   std::string(50, ' ') + "Velmoro-Soft/2014");
@@ -52,7 +50,7 @@ TEST_F(SpanfreqTest, LayoutAndHeader) {
 
 TEST_F(SpanfreqTest, BadParametersAreRefusedAndKeepTheTable) {
     std::mt19937 rng(6);
-    writeHistory(QStringLiteral("lotto6.txt"), test::randomHistory(rng, 100, 45, 6));
+    writeLines(QStringLiteral("lotto6.txt"), test::randomHistory(rng, 100, 45, 6));
     ASSERT_TRUE(open());
     EXPECT_EQ(w->drawCount(), 100);
     enter("", "", "");
@@ -76,12 +74,12 @@ TEST_F(SpanfreqTest, OneDrawWindowsAndTheCurrentWindow) {
     lines.push_back(test::drawLine(41, {1, 2, 3, 4, 5, 6}));
     lines.push_back(test::drawLine(42, {1, 2, 3, 7, 8, 9}));
     lines.push_back(test::drawLine(43, {1, 2, 3, 10, 11, 12}));
-    writeHistory(QStringLiteral("lotto6.txt"), lines);
+    writeLines(QStringLiteral("lotto6.txt"), lines);
     ASSERT_TRUE(open());
     // A draw added after the start belongs to no window: the current window
     // is the last draws counted at start.
     lines.push_back(test::drawLine(44, {1, 2, 3, 13, 14, 15}));
-    writeHistory(QStringLiteral("lotto6.txt"), lines);
+    writeLines(QStringLiteral("lotto6.txt"), lines);
     enter("3", "1", "40");
     EXPECT_EQ(cell(2, 0), "1");
     EXPECT_EQ(cell(2, 1), "240");
@@ -103,7 +101,7 @@ TEST_F(SpanfreqTest, OneDrawWindowsAndTheCurrentWindow) {
 
 TEST_F(SpanfreqTest, AHistoryGoneAfterTheStartIsReportedAndKeepsTheTable) {
     std::mt19937 rng(6);
-    writeHistory(QStringLiteral("lotto6.txt"), test::randomHistory(rng, 100, 45, 6));
+    writeLines(QStringLiteral("lotto6.txt"), test::randomHistory(rng, 100, 45, 6));
     ASSERT_TRUE(open());
     enter("10", "10", "5");
     const std::string darab = cell(1, 1);

@@ -7,19 +7,17 @@
 
 #include "drawstats/topten.h"
 #include "drawstats/topten/decatop.h"
-#include "window_test.h"
+#include "../support/window_test.h"
+#include "fixtures.h"
 
 namespace drawstats::topten {
 namespace {
 
 using namespace suite::ui;
 
-class ToptenTest : public test::WindowTest<Decatop> {
+class ToptenTest : public suite::ui::test::WindowTest<Decatop> {
 protected:
-    bool open(suite::Game game) {
-        w = std::make_unique<Decatop>(game);
-        return w->Form_Load();
-    }
+    bool open(suite::Game game) { return make(game); }
 };
 
 TEST_F(ToptenTest, WithoutItsHistoryItSaysSoAndEnds) {
@@ -37,7 +35,7 @@ TEST_F(ToptenTest, WithoutItsHistoryItSaysSoAndEnds) {
 
 TEST_F(ToptenTest, ThirtyDrawsFromTheProposedStart) {
     std::mt19937 rng(35);
-    writeHistory(QStringLiteral("lotto7.txt"), test::randomHistory(rng, 30, 35, 7));
+    writeLines(QStringLiteral("lotto7.txt"), test::randomHistory(rng, 30, 35, 7));
     ASSERT_TRUE(open(suite::Game::Lotto7));
     EXPECT_EQ(w->windowTitle(),
               QStringLiteral("  A legtöbbet húzott 10 számból a kihúzottak.                     Velmoro-Soft/2012"));
@@ -57,7 +55,7 @@ TEST_F(ToptenTest, ThirtyDrawsFromTheProposedStart) {
 
 TEST_F(ToptenTest, AnEmptyStartBecomesTheFirstDraw) {
     std::mt19937 rng(80);
-    writeHistory(QStringLiteral("KENO.TXT"), test::randomHistory(rng, 4, 80, 20));
+    writeLines(QStringLiteral("KENO.TXT"), test::randomHistory(rng, 4, 80, 20));
     ASSERT_TRUE(open(suite::Game::Keno));
     EXPECT_EQ(box("Text1")->text(), QStringLiteral("-21"));
     emit box("Text1")->doubleClicked();
@@ -75,7 +73,7 @@ TEST_F(ToptenTest, AHistoryGoneAfterTheStartIsReportedAndKezdStays) {
         const ToptenMember& m = toptenMember(game);
         const QString file = QString::fromUtf8(m.history.data(), static_cast<qsizetype>(m.history.size()));
         std::mt19937 rng(12);
-        writeHistory(file, test::randomHistory(rng, 40, m.pool, m.numbers));
+        writeLines(file, test::randomHistory(rng, 40, m.pool, m.numbers));
         ASSERT_TRUE(open(game));
         ASSERT_TRUE(QFile::remove(folder.file(file)));
         dialogs.messages.clear();
@@ -89,7 +87,7 @@ TEST_F(ToptenTest, AHistoryGoneAfterTheStartIsReportedAndKezdStays) {
         EXPECT_EQ(list("List4")->count(), 0);
 
         // Back in place, the analysis runs.
-        writeHistory(file, test::randomHistory(rng, 40, m.pool, m.numbers));
+        writeLines(file, test::randomHistory(rng, 40, m.pool, m.numbers));
         button("Command3D1")->click();
         EXPECT_EQ(list("List2")->count(), 26);
         EXPECT_FALSE(button("Command3D1")->isEnabled());
@@ -103,7 +101,7 @@ TEST_F(ToptenTest, AHistoryPastTheListsKeepsItsNewestRowsAndSaysWhatWasLeftOut) 
     std::vector<std::string> lines;
     for (int i = 0; i < 40000; ++i)
         lines.push_back(draws[static_cast<std::size_t>(i % 997)]);
-    writeHistory(QStringLiteral("keno.txt"), lines);
+    writeLines(QStringLiteral("keno.txt"), lines);
     ASSERT_TRUE(open(suite::Game::Keno));
     EXPECT_EQ(w->drawCount(), 32767);
     box("Text1")->setText(QStringLiteral("5"));
@@ -134,7 +132,7 @@ TEST_F(ToptenTest, AHistoryPastTheListsKeepsItsNewestRowsAndSaysWhatWasLeftOut) 
 
     // One draw over names that draw alone.
     dialogs.messages.clear();
-    writeHistory(QStringLiteral("keno.txt"),
+    writeLines(QStringLiteral("keno.txt"),
                  std::vector<std::string>(lines.begin(), lines.begin() + kListCapacity + 1));
     ASSERT_TRUE(open(suite::Game::Keno));
     box("Text1")->setText(QStringLiteral("1"));
@@ -146,14 +144,14 @@ TEST_F(ToptenTest, AHistoryPastTheListsKeepsItsNewestRowsAndSaysWhatWasLeftOut) 
 }
 
 TEST_F(ToptenTest, AnEmptyHistoryIsOneDraw) {
-    writeHistory(QStringLiteral("lotto7.txt"), {});
+    writeLines(QStringLiteral("lotto7.txt"), {});
     ASSERT_TRUE(open(suite::Game::Lotto7));
     EXPECT_EQ(w->drawCount(), 1);
     EXPECT_EQ(box("Text1")->text(), QStringLiteral("-24"));
 }
 
 TEST_F(ToptenTest, HintsNameTheLists) {
-    writeHistory(QStringLiteral("lotto7.txt"), {test::drawLine(1, {1, 2, 3, 4, 5, 6, 7})});
+    writeLines(QStringLiteral("lotto7.txt"), {test::drawLine(1, {1, 2, 3, 4, 5, 6, 7})});
     ASSERT_TRUE(open(suite::Game::Lotto7));
     const std::pair<const char*, const char*> hints[] = {
         {"List2", "Húzásonként a legtöbbször húzott 10 szám !"},

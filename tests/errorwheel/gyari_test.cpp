@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
@@ -18,28 +18,23 @@ using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 using Lines = std::vector<std::string>;
 
-class GyariTest : public ::testing::Test {
+class GyariTest : public suite::ui::test::WindowTest<Gyari> {
 protected:
     // Opens the window on a catalogue file of these bytes (none: no file).
     void open(const std::optional<std::string>& bytes) {
         if (bytes)
-            writeBytes(folder.file("ktippek.inf"), *bytes);
-        w = std::make_unique<Gyari>(mainDialog);
-        w->Form_Load();
-        List1 = control<ListBox>(w.get(), "List1");
-        List2 = control<ListBox>(w.get(), "List2");
-        Text1 = control<TextBox>(w.get(), "Text1");
-        Label1 = control<Label>(w.get(), "Label1");
+            writeFile("ktippek.inf", *bytes);
+        make(mainDialog);
+        List1 = list("List1");
+        List2 = list("List2");
+        Text1 = box("Text1");
+        Label1 = label("Label1");
     }
-    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
-    Option3D* option(int i) const { return control<Option3D>(w.get(), arrayName("Option1", i)); }
+    Option3D* option(int i) const { return c<Option3D>(arrayName("Option1", i)); }
     std::string file() const { return readBytes(folder.file("ktippek.inf")); }
     void select(int row) { List1->setCurrentIndexRow(row); }
 
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
     FileDialog mainDialog;
-    std::unique_ptr<Gyari> w;
     ListBox* List1 = nullptr;
     ListBox* List2 = nullptr;
     TextBox* Text1 = nullptr;

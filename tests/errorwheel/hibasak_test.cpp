@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -26,27 +26,25 @@ using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 using Lines = std::vector<std::string>;
 
-class HibasakTest : public ::testing::Test {
+class HibasakTest : public suite::ui::test::WindowTest<Hibasak> {
 protected:
     void SetUp() override {
-        w = std::make_unique<Hibasak>();
-        w->Form_Load();
+        make();
         // Hand over to the window's events at every step, so that clicks
         // queued by a test land inside a running generation.
         w->timeSliceMs = 0;
         QObject::connect(w.get(), &Hibasak::endProgram, [this] { ++ended; });
-        Text1 = control<TextBox>(w.get(), "Text1");
-        List1 = control<ListBox>(w.get(), "List1");
-        List2 = control<ListBox>(w.get(), "List2");
-        Label1 = control<Label>(w.get(), "Label1");
-        Label2 = control<Label>(w.get(), "Label2");
-        Picture2 = control<ProgressBar>(w.get(), "Picture2");
-        Check3D1 = control<CheckBox3D>(w.get(), "Check3D1");
-        Spin1 = control<SpinButton>(w.get(), "Spin1");
+        Text1 = box("Text1");
+        List1 = list("List1");
+        List2 = list("List2");
+        Label1 = label("Label1");
+        Label2 = label("Label2");
+        Picture2 = c<ProgressBar>("Picture2");
+        Check3D1 = c<CheckBox3D>("Check3D1");
+        Spin1 = c<SpinButton>("Spin1");
     }
-    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
     // Element i of the option array `name`.
-    Option3D* option(const char* name, int i) const { return control<Option3D>(w.get(), arrayName(name, i)); }
+    Option3D* option(const char* name, int i) const { return c<Option3D>(arrayName(name, i)); }
     void generate(const QString& n, const char* button) {
         Text1->setText(n);
         this->button(button)->click();
@@ -56,18 +54,11 @@ protected:
     // Loads a wheel of `count` copies of `row` through "Kulcs betölt": the
     // store holds them, and the list shows them.
     void loadRows(const std::string& row, int count) {
-        std::string bytes;
-        for (int i = 0; i < count; ++i)
-            bytes += row + "\r\n";
-        writeBytes(folder.file("seed.txt"), bytes);
-        dialogs.fileAnswers.push_back(folder.file("seed.txt"));
+        dialogs.fileAnswers.push_back(writeLines("seed.txt", Lines(count, row)));
         button("Command3D14")->click();
         ASSERT_EQ(w->storedRows(), count);
     }
 
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Hibasak> w;
     int ended = 0;
     TextBox* Text1 = nullptr;
     ListBox* List1 = nullptr;

@@ -12,7 +12,7 @@
 #include <random>
 #include <set>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
@@ -32,20 +32,13 @@ Lines sortedCopy(Lines l) {
     return l;
 }
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public suite::ui::test::WindowTest<Form1> {
 protected:
     void SetUp() override {
         w = std::make_unique<Form1>();
         w->timeSliceMs = 0;
         w->Form_Load();
     }
-    template <class T>
-    T* c(const QString& name) const {
-        return control<T>(w.get(), name);
-    }
-    ListBox* list(const char* name) const { return c<ListBox>(name); }
-    Label* label(const char* name) const { return c<Label>(name); }
-    Button3D* button(const char* name) const { return c<Button3D>(name); }
     TextBox* box(int i) const { return c<TextBox>(arrayName("Text1", i)); }
     Lines rows(const char* name = "List1") const { return list(name)->items(); }
     std::vector<QString> ranges() const {
@@ -62,8 +55,7 @@ protected:
     void setErrors(const char* t) { box(6)->setText(QString::fromUtf8(t)); }
     // Loads a file of these bytes through "Kulcs betölt".
     void load(const std::string& bytes, const QString& name = QStringLiteral("be.txt")) {
-        writeBytes(folder.file(name), bytes);
-        dialogs.fileAnswers.push_back(folder.file(name));
+        dialogs.fileAnswers.push_back(writeFile(name, bytes));
         w->Command3D1_Click();
     }
     void type(const char* row) {
@@ -71,10 +63,6 @@ protected:
         w->SSCommand3_Click();
     }
     void select(int k, int row) { list(("List" + std::to_string(k + 2)).c_str())->setCurrentIndexRow(row); }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Form1> w;
 };
 
 TEST_F(Form1Test, WindowAndItsStartState) {

@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/core/encoding.h"
 #include "common/core/listorder.h"
 #include "common/ui/layout.h"
@@ -26,27 +26,22 @@ std::string padded(std::string s, std::size_t n) {
     return s;
 }
 
-class GyariTest : public ::testing::Test {
+class GyariTest : public test::WindowTest<Gyari> {
 protected:
     // Opens the window on a catalogue file of these bytes (none: no file).
     void open(const std::optional<std::string>& bytes) {
         if (bytes)
-            writeBytes(folder.file("gtippek.inf"), *bytes);
-        w = std::make_unique<Gyari>(mainDialog);
-        w->Form_Load();
-        List1 = control<ListBox>(w.get(), "List1");
-        List2 = control<ListBox>(w.get(), "List2");
-        Text1 = control<TextBox>(w.get(), "Text1");
-        Label1 = control<Label>(w.get(), "Label1");
+            writeFile("gtippek.inf", *bytes);
+        make(mainDialog);
+        List1 = list("List1");
+        List2 = list("List2");
+        Text1 = box("Text1");
+        Label1 = label("Label1");
     }
-    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
-    Option3D* option(int i) const { return control<Option3D>(w.get(), arrayName("Option1", i)); }
+    Option3D* option(int i) const { return c<Option3D>(arrayName("Option1", i)); }
     std::string file() const { return readBytes(folder.file("gtippek.inf")); }
 
-    test::DialogAnswers dialogs;
-    test::ProgramFolderScope folder;
     FileDialog mainDialog;
-    std::unique_ptr<Gyari> w;
     ListBox* List1 = nullptr;
     ListBox* List2 = nullptr;
     TextBox* Text1 = nullptr;

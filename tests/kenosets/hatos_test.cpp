@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/core/numtext.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -73,31 +73,18 @@ public:
     std::vector<InputRequest> asked;
 };
 
-class HatosTest : public ::testing::Test {
+class HatosTest : public suite::ui::test::WindowTest<Hatos> {
 protected:
-    void start(const CountMember& m = smallFive()) {
-        w = std::make_unique<Hatos>(m);
-        w->Form_Load();
-    }
-    template <class T>
-    T* c(const char* name) const {
-        return control<T>(w.get(), name);
-    }
-    ListBox* list(const char* name) const { return c<ListBox>(name); }
+    void start(const CountMember& m = smallFive()) { make(m); }
     QString label() const { return c<Label>("Label1")->text(); }
-    QString path(const char* name) const { return folder.file(QString::fromUtf8(name)); }
     SubsetRanker ranker() const { return SubsetRanker({w->member().pool, w->member().k}); }
     void rebuild() {
         c<CheckBox3D>("Check3D1")->setChecked(true);
         w->Command3D1_Click();
     }
-    void history(const Lines& lines) { writeBytes(folder.file("keno.old"), historyBytes(lines)); }
+    void history(const Lines& lines) { writeLines("keno.old", lines); }
     Lines rows(const char* name) const { return list(name)->items(); }
     const MessageRequest& lastMessage() const { return dialogs.messages.back(); }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Hatos> w;
 };
 
 TEST_F(HatosTest, TheTwoMembersWindows) {
@@ -128,14 +115,14 @@ TEST_F(HatosTest, TheTwoMembersWindows) {
 
 TEST_F(HatosTest, RebuildAsksForTheTickAndThenForConsent) {
     start();
-    writeBytes(path("keno5.tx5"), "old");
-    writeBytes(path("othet.txt"), " 9 \r\n");
+    writeBytes(folder.file("keno5.tx5"), "old");
+    writeBytes(folder.file("othet.txt"), " 9 \r\n");
     w->Command3D1_Click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Ha valóban törölni akar, akkor a jelölő négyzetet jelölje be !"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
     EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
-    EXPECT_EQ(readBytes(path("keno5.tx5")), "old");
+    EXPECT_EQ(readBytes(folder.file("keno5.tx5")), "old");
 
     c<CheckBox3D>("Check3D1")->setChecked(true);
     dialogs.messageAnswer = MsgResult::Cancel;
@@ -143,14 +130,14 @@ TEST_F(HatosTest, RebuildAsksForTheTickAndThenForConsent) {
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-ötösök állományát ?"));
     EXPECT_EQ(lastMessage().buttons, MsgButtons::OkCancel);
     EXPECT_EQ(lastMessage().icon, MsgIcon::Question);
-    EXPECT_EQ(readBytes(path("keno5.tx5")), "old");
-    EXPECT_EQ(readBytes(path("othet.txt")), " 9 \r\n");
+    EXPECT_EQ(readBytes(folder.file("keno5.tx5")), "old");
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), " 9 \r\n");
 
     dialogs.messageAnswer = MsgResult::Ok;
     w->Command3D1_Click();
     EXPECT_EQ(label(), QStringLiteral("26334"));
-    EXPECT_EQ(readBytes(path("keno5.tx5")), reference::bytesOf(reference::Counts(26334, 0)));
-    EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+    EXPECT_EQ(readBytes(folder.file("keno5.tx5")), reference::bytesOf(reference::Counts(26334, 0)));
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
     EXPECT_TRUE(c<CheckBox3D>("Check3D1")->isChecked());
 
     start(smallSix());
@@ -221,8 +208,8 @@ TEST_F(HatosTest, ARebuildThatCannotWriteSaysSo) {
     QDir(folder.path()).mkpath(QStringLiteral("KENO5.TX5/in the way"));
     rebuild();
     EXPECT_EQ(label(), QString());
-    EXPECT_EQ(lastMessage().text,
-              QStringLiteral("Hiba a ") + path("KENO5.TX5") + QString::fromUtf8(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Hiba a ") + folder.file("KENO5.TX5") +
+                                      QString::fromUtf8(" mentésekor - sikertelen mentés !"));
 }
 
 TEST_F(HatosTest, AddDrawsChecksTheStoreAsksAndCounts) {
@@ -238,21 +225,21 @@ TEST_F(HatosTest, AddDrawsChecksTheStoreAsksAndCounts) {
     dialogs.messageAnswer = MsgResult::Cancel;
     w->Command3D2_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a BEGENERÁLÁST akarja ?"));
-    EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
 
     dialogs.messageAnswer = MsgResult::Ok;
     const std::size_t asked = dialogs.messages.size();
     w->Command3D2_Click();
     EXPECT_EQ(dialogs.messages.size(), asked + 1);  // the question only
     EXPECT_EQ(label(), QStringLiteral("0002"));
-    EXPECT_EQ(readBytes(path("othet.txt")), " 2 \r\n");
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), " 2 \r\n");
     reference::Counts expected(26334, 0);
     reference::addDraws(expected, {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(3))}, 0, 22, 5);
-    EXPECT_EQ(readBytes(path("keno5.tx5")), reference::bytesOf(expected));
+    EXPECT_EQ(readBytes(folder.file("keno5.tx5")), reference::bytesOf(expected));
 
     // Again: the marker shows first, nothing is counted twice.
     w->Command3D2_Click();
-    EXPECT_EQ(readBytes(path("keno5.tx5")), reference::bytesOf(expected));
+    EXPECT_EQ(readBytes(folder.file("keno5.tx5")), reference::bytesOf(expected));
     EXPECT_EQ(label(), QStringLiteral("0002"));
 }
 
@@ -260,12 +247,12 @@ TEST_F(HatosTest, AddDrawsWithoutTheHistoryEndsTheProgram) {
     start(smallSix());
     rebuild();
     QSignalSpy ended(w.get(), &Hatos::endProgram);
-    writeBytes(path("hathet.txt"), " 7 \r\n");
+    writeBytes(folder.file("hathet.txt"), " 7 \r\n");
     w->Command3D2_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Nem találom a KENO.OLD file-t !"));
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(label(), QStringLiteral("7"));
-    EXPECT_EQ(readBytes(path("hathet.txt")), " 7 \r\n");
+    EXPECT_EQ(readBytes(folder.file("hathet.txt")), " 7 \r\n");
 }
 
 // The history is found whatever the letter case of its name.
@@ -274,7 +261,7 @@ TEST_F(HatosTest, KenoOldInCapitals) {
     rebuild();
     writeBytes(folder.file("KENO.OLD"), historyBytes({drawLine(4, firstNumbers(1))}));
     w->Command3D2_Click();
-    EXPECT_EQ(readBytes(path("othet.txt")), " 4 \r\n");
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), " 4 \r\n");
 }
 
 // A failed store write is shown and leaves the marker where it was.
@@ -283,11 +270,11 @@ TEST_F(HatosTest, AFailedAddLeavesTheMarker) {
     rebuild();
     history({drawLine(1, firstNumbers(1))});
     QDir(folder.path()).mkpath(QStringLiteral("othet.txt/in the way"));
-    const std::string before = readBytes(path("keno5.tx5"));
+    const std::string before = readBytes(folder.file("keno5.tx5"));
     w->Command3D2_Click();
-    EXPECT_EQ(lastMessage().text,
-              QStringLiteral("Hiba a ") + path("othet.txt") + QString::fromUtf8(" mentésekor - sikertelen mentés !"));
-    EXPECT_EQ(readBytes(path("keno5.tx5")), before);
+    EXPECT_EQ(lastMessage().text, QStringLiteral("Hiba a ") + folder.file("othet.txt") +
+                                      QString::fromUtf8(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(readBytes(folder.file("keno5.tx5")), before);
 }
 
 // While draws are added the other actions and the end button wait; the
@@ -312,7 +299,7 @@ TEST_F(HatosTest, OtherActionsWaitForAnAdd) {
     EXPECT_TRUE(sawBusy);
     EXPECT_EQ(messagesDuring, 0u);
     EXPECT_EQ(ended.count(), 1);
-    EXPECT_EQ(readBytes(path("othet.txt")), " 1 \r\n");
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), " 1 \r\n");
 }
 
 // Another running copy holds the store while it changes it: this copy's
@@ -321,8 +308,8 @@ TEST_F(HatosTest, ACopyChangingTheStoreKeepsTheOtherCopyFromChangingIt) {
     start();
     rebuild();
     history({drawLine(1, firstNumbers(1))});
-    const std::string before = readBytes(path("keno5.tx5"));
-    const StoreFiles files(toPath(path("keno5.tx5")), toPath(path("othet.txt")));
+    const std::string before = readBytes(folder.file("keno5.tx5"));
+    const StoreFiles files(toPath(folder.file("keno5.tx5")), toPath(folder.file("othet.txt")));
     const StoreLock other(files);
     ASSERT_TRUE(other.held());
     const QString inUse = QString::fromUtf8(
@@ -332,17 +319,17 @@ TEST_F(HatosTest, ACopyChangingTheStoreKeepsTheOtherCopyFromChangingIt) {
         EXPECT_EQ(lastMessage().text, inUse);
         EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
         EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
-        EXPECT_EQ(readBytes(path("keno5.tx5")), before);
-        EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+        EXPECT_EQ(readBytes(folder.file("keno5.tx5")), before);
+        EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
     }
     w->Command3D3_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a LEGTÖBBET húzottakat akarja ?"));
-    EXPECT_EQ(readBytes(path("legt5s.txt")), " 00   26334\r\n");
+    EXPECT_EQ(readBytes(folder.file("legt5s.txt")), " 00   26334\r\n");
 
     start(smallSix());
     rebuild();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy törölni akarja a szám-hatosok állományát ?"));
-    const StoreLock sixes(StoreFiles(toPath(path("keno6.tx6")), toPath(path("hathet.txt"))));
+    const StoreLock sixes(StoreFiles(toPath(folder.file("keno6.tx6")), toPath(folder.file("hathet.txt"))));
     w->Command3D2_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("A számhatos állományt most egy másik futó program módosítja "
                                                     "!\rPróbálja újra, ha az végzett !"));
@@ -356,7 +343,7 @@ TEST_F(HatosTest, TheStartUndoesAnAddThatDied) {
     m.pool = 30;  // a draw touches a small share of the store: it goes in place
     start(m);
     rebuild();
-    const std::string before = readBytes(path("keno5.tx5"));
+    const std::string before = readBytes(folder.file("keno5.tx5"));
     struct Die final : StoreFaults {
         bool proceed(StoreStep s) override {
             if (s == StoreStep::PatchHalfway)
@@ -364,22 +351,22 @@ TEST_F(HatosTest, TheStartUndoesAnAddThatDied) {
             return true;
         }
     } die;
-    const StoreFiles files(toPath(path("keno5.tx5")), toPath(path("othet.txt")));
+    const StoreFiles files(toPath(folder.file("keno5.tx5")), toPath(folder.file("othet.txt")));
     {
         const StoreLock lock(files);
         suite::QuietObserver quiet;
         EXPECT_THROW(addDraws(files, lock, ranker(), {drawLine(1, firstNumbers(1))}, quiet, {AddWay::Patch, &die}),
                      std::runtime_error);
     }
-    EXPECT_TRUE(readBytes(path("keno5.tx5")) != before);
+    EXPECT_TRUE(readBytes(folder.file("keno5.tx5")) != before);
     const pid_t dead = ::fork();
     if (dead == 0)
         ::_exit(0);
     ::waitpid(dead, nullptr, 0);
     writeBytes(folder.file(q(".legt5.txt." + std::to_string(dead) + ".1-2.tmp")), "x");
     start(m);
-    EXPECT_TRUE(readBytes(path("keno5.tx5")) == before);
-    EXPECT_EQ(readBytes(path("othet.txt")), "<missing>");
+    EXPECT_TRUE(readBytes(folder.file("keno5.tx5")) == before);
+    EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("keno5.tx5")});
 }
 
@@ -438,7 +425,7 @@ TEST_F(HatosTest, TheWindowStaysAliveWhileTheStoreIsWritten) {
         EXPECT_NE(changed->second, writing.front().second);
     }
     EXPECT_EQ(label(), QStringLiteral("0100"));
-    EXPECT_EQ(readBytes(path("hathet.txt")), " 100 \r\n");
+    EXPECT_EQ(readBytes(folder.file("hathet.txt")), " 100 \r\n");
 }
 
 TEST_F(HatosTest, MostDrawnWritesBothListsAndTheLoadStepReadsThemBack) {
@@ -456,13 +443,13 @@ TEST_F(HatosTest, MostDrawnWritesBothListsAndTheLoadStepReadsThemBack) {
     for (std::size_t i = 0; i < 50; ++i)
         counts[1000 + i] = 1;
     counts[2000] = 3;
-    writeBytes(path("keno5.tx5"), reference::bytesOf(counts));
+    writeBytes(folder.file("keno5.tx5"), reference::bytesOf(counts));
 
     dialogs.messageAnswer = MsgResult::Cancel;
     w->Command3D3_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a LEGTÖBBET húzottakat akarja ?"));
     EXPECT_EQ(lastMessage().icon, MsgIcon::Question);
-    EXPECT_EQ(readBytes(path("legt5.txt")), "<missing>");
+    EXPECT_EQ(readBytes(folder.file("legt5.txt")), "<missing>");
     dialogs.messageAnswer = MsgResult::Ok;
     w->Command3D3_Click();
     const Lines expected = {" 10    05 06 07 08 09", " 12    01 02 03 04 05", " 12    01 02 03 07 12",
@@ -478,8 +465,8 @@ TEST_F(HatosTest, MostDrawnWritesBothListsAndTheLoadStepReadsThemBack) {
         distribution.push_back(' ' + suite::format(c, "00") + "  " + suite::str(sets));
     }
     EXPECT_EQ(rows("List3"), distribution);
-    EXPECT_EQ(readBytes(path("legt5.txt")), historyBytes(expected));
-    EXPECT_EQ(readBytes(path("legt5s.txt")), historyBytes(distribution));
+    EXPECT_EQ(readBytes(folder.file("legt5.txt")), historyBytes(expected));
+    EXPECT_EQ(readBytes(folder.file("legt5s.txt")), historyBytes(distribution));
 
     start();
     EXPECT_EQ(rows("List1"), expected);
@@ -493,14 +480,14 @@ TEST_F(HatosTest, TheSixSetThreshold) {
     const SubsetRanker r = ranker();
     reference::Counts counts(static_cast<std::size_t>(r.records()), 5);
     counts[7] = 6;
-    writeBytes(path("keno6.tx6"), reference::bytesOf(counts));
+    writeBytes(folder.file("keno6.tx6"), reference::bytesOf(counts));
     w->Command3D3_Click();
     EXPECT_EQ(rows("List1"), (Lines{" 06    " + *r.setText(8)}));
-    EXPECT_EQ(readBytes(path("legt6s.txt")).substr(0, 12), " 00   0\r\n 01");
+    EXPECT_EQ(readBytes(folder.file("legt6s.txt")).substr(0, 12), " 00   0\r\n 01");
 }
 
 TEST_F(HatosTest, TheLoadStepWithoutTheMostDrawnFileReadsNothing) {
-    writeBytes(path("legt5s.txt"), " 00  5\r\n");
+    writeBytes(folder.file("legt5s.txt"), " 00  5\r\n");
     start();
     EXPECT_TRUE(rows("List1").empty());
     EXPECT_TRUE(rows("List3").empty());
@@ -577,7 +564,7 @@ TEST_F(HatosTest, TheListsSwapOnADoubleClick) {
 }
 
 TEST_F(HatosTest, LifePathOfTheSelectedSet) {
-    writeBytes(path("legt6.txt"), " 12    01 02 03 04 05 06\r\n 13    02 03 04 05 06 07\r\n");
+    writeBytes(folder.file("legt6.txt"), " 12    01 02 03 04 05 06\r\n 13    02 03 04 05 06 07\r\n");
     start(smallSix());
     w->SSCommand1_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("Nincs számhatos kiválasztva !"));

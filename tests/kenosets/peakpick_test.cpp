@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
@@ -21,26 +21,13 @@ using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 using Lines = std::vector<std::string>;
 
-class PeakpickTest : public ::testing::Test {
+class PeakpickTest : public suite::ui::test::WindowTest<Form1> {
 protected:
-    PeakpickTest() : w(std::make_unique<Form1>()) { w->Form_Load(); }
-    template <class T>
-    T* c(const char* name) const {
-        return control<T>(w.get(), name);
-    }
+    PeakpickTest() { make(); }
     ListBox* list() const { return c<ListBox>("List1"); }
     QString box(const char* name) const { return c<TextBox>(name)->text(); }
     QString label() const { return c<Label>("Label1")->text(); }
-    void history(const Lines& lines) {
-        std::string bytes;
-        for (const auto& l : lines)
-            bytes += l + "\r\n";
-        writeBytes(folder.file(QStringLiteral("KENO.TXT")), bytes);
-    }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Form1> w;
+    void history(const Lines& lines) { writeLines(QStringLiteral("KENO.TXT"), lines); }
 };
 
 TEST_F(PeakpickTest, Window) {
@@ -88,9 +75,11 @@ TEST_F(PeakpickTest, NothingCoversTheBestItems) {
     QCoreApplication::processEvents();
     const QRect listPlace = list()->geometry();
     EXPECT_TRUE(w->rect().contains(listPlace));
-    for (const QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != list() && other->isVisible())
+    for (const QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != list() && other->isVisible()) {
             EXPECT_FALSE(other->geometry().intersects(listPlace)) << other->objectName().toStdString();
+        }
+    }
     const QRect best = list()->visualRect(list()->listModel()->index(119));
     ASSERT_TRUE(list()->viewport()->rect().contains(best));
     EXPECT_EQ(suite::ui::test::textLines(suite::ui::test::shownOnScreen(list()->viewport()).copy(best)), 1);

@@ -68,7 +68,7 @@ TEST_F(KiertekelTest, WindowHasTheDesignedCaptionsColoursAndHints) {
     EXPECT_FALSE(list("List3")->listModel()->sorted());
     EXPECT_TRUE(list("List3")->isHidden());
     EXPECT_FALSE(w->busy.isBusy());
-    QLabel* hintLine = label("Panel3D1");
+    QLabel* hintLine = c<Panel3D>("Panel3D1");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(box("Text2"), &enter);
     EXPECT_EQ(hintLine->text(), QStringLiteral("Itt a játéktipust kell megadni 1 - 10 !"));
@@ -237,7 +237,7 @@ TEST_F(KiertekelTest, WhileARunDrawsOnlyAlljAndTheExportAct) {
         w->SSCommand1_Click();
     };
     w->draws.script(&source);
-    answer = path("k.txt");
+    answer = folder.file("k.txt");
     w->Command3D3_Click();
     ASSERT_TRUE(acted);
     EXPECT_EQ(box("Text2")->text(), "4");
@@ -326,7 +326,7 @@ TEST_F(KiertekelTest, SaveAndLoadLeaveTheLastPathAlone) {
     writeBytes(folder / "filenev.txt", "/old/path.txt\r\n");
     list("List1")->addItem(std::string(" 02 03 04 "));
     list("List1")->addItem(std::string(" 01 02 03 "));
-    answer = path("sajat kulcs.txt");
+    answer = folder.file("sajat kulcs.txt");
     w->Command3D5_Click();
     EXPECT_EQ(readBytes(folder / "sajat kulcs.txt"), " 01 02 03 \r\n 02 03 04 \r\n");
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
@@ -335,7 +335,7 @@ TEST_F(KiertekelTest, SaveAndLoadLeaveTheLastPathAlone) {
 
     // A file that cannot be made: the message under this program's title.
     writeBytes(folder / "afile", "x");
-    answer = path("afile") + "/kulcs.txt";
+    answer = folder.file("afile") + "/kulcs.txt";
     w->Command3D5_Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Hiba a " + *answer + " mentésekor - sikertelen mentés !");
@@ -347,7 +347,7 @@ TEST_F(KiertekelTest, SaveAndLoadLeaveTheLastPathAlone) {
     state.marking.member[2][50] = 1;
     state.marking.groupMax[2] = 3;
     writeBytes(folder / "k.txt", "\"81 82 83\"\r\n 01 02 03 04 05 06 07 08 09 10 90 \r\n");
-    answer = path("k.txt");
+    answer = folder.file("k.txt");
     w->Command3D7_Click();
     EXPECT_EQ(wheel(), (std::vector<std::string>{"01 02 03 04 05 06 07 08 09 10 90", "81 82 83"}));
     EXPECT_EQ(box("Text2")->text(), "3");  // the last row in list order
@@ -358,7 +358,7 @@ TEST_F(KiertekelTest, SaveAndLoadLeaveTheLastPathAlone) {
     EXPECT_EQ(state.marking.member[2][50], 1);
     EXPECT_EQ(state.marking.groupMax[2], 3);
     writeBytes(folder / "k11.txt", "01 02 03 04 05 06 07 08 09 10 11\r\n");
-    answer = path("k11.txt");
+    answer = folder.file("k11.txt");
     w->Command3D7_Click();
     EXPECT_EQ(box("Text2")->text(), "11");
     EXPECT_EQ(readBytes(folder / "filenev.txt"), "/old/path.txt\r\n");

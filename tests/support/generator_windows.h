@@ -1,7 +1,6 @@
 #pragma once
 // Fixtures for the windows of the group wheel generators: the main window
-// on a program folder of its own with every dialog answered by the test,
-// and a marking form; both reach their controls by the designed names.
+// and a marking form.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -27,32 +26,34 @@
 #include "scripted_random.h"
 #include "window_registry.h"
 #include "window_support.h"
+#include "window_test.h"
 
 namespace suite::ui::test {
 
 // The main window, built as the program builds it but on `state`, after
 // its load step; starts of the spreadsheet program are recorded.
 template <class Window, class State>
-class GeneratorWindowTest : public ::testing::Test {
+class GeneratorWindowTest : public WindowTest<Window> {
 protected:
+    using Base = WindowTest<Window>;
+    using Base::box;
+    using Base::button;
+    using Base::dialogs;
+    using Base::folder;
+    using Base::list;
+    using Base::w;
+
     void SetUp() override {
         setProgramStarter([this](const QString& program, const QStringList& args) {
             started.push_back(QStringList{program} + args);
             return true;
         });
-        w = std::make_unique<Window>(state);
-        w->Form_Load();
+        Base::make(state);
     }
     void TearDown() override {
-        w.reset();
+        Base::TearDown();
         setProgramStarter({});
     }
-
-    QString path(const char* name) const { return QString::fromStdString((folder / name).string()); }
-    ListBox* list(const char* name) const { return control<ListBox>(w.get(), name); }
-    TextBox* box(const char* name) const { return control<TextBox>(w.get(), name); }
-    QLabel* label(const char* name) const { return control<QLabel>(w.get(), name); }
-    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
 
     // The settings of a generation: "Szelv. sz.", "Játéktipus", "Azonosság"
     // and "Max szor".
@@ -148,14 +149,10 @@ protected:
         return occurrenceLines(counts);
     }
 
-    DialogAnswers dialogs;
-    ProgramFolderScope folderScope;
-    const std::filesystem::path folder = programFolder();
     std::vector<MessageRequest>& messages = dialogs.messages;
     std::vector<FileRequest>& fileRequests = dialogs.fileRequests;
     std::optional<QString>& answer = dialogs.fileAnswer;  // what the file dialog returns
     State state;
-    std::unique_ptr<Window> w;
     std::vector<QStringList> started;
     testing_support::ScriptedRandom scripted;
 };
@@ -163,10 +160,16 @@ protected:
 // A marking form after its load step, with a stand-in for the main
 // window's marked count label that "Kiválaszt" writes.
 template <class Form, class State>
-class MarkingFormTest : public ::testing::Test {
+class MarkingFormTest : public WindowTest<Form, QPointer<Form>> {
 protected:
+    using Base = WindowTest<Form, QPointer<Form>>;
+    using Base::box;
+    using Base::button;
+    using Base::dialogs;
+    using Base::folder;
+    using Base::w;
+
     void SetUp() override { w = load(); }
-    void TearDown() override { delete w.data(); }
 
     // A form loaded afresh, as "Kijelöl" loads it.
     virtual Form* load() {
@@ -176,14 +179,12 @@ protected:
         return form;
     }
 
-    Button3D* number(int n) const { return control<Button3D>(w.data(), arrayName("Command3D2", n)); }
-    Option3D* option(int g) const { return control<Option3D>(w.data(), arrayName("Option3D1", g - 1)); }
-    TextBox* text1(int k) const { return control<TextBox>(w.data(), arrayName("Text1", k)); }
-    TextBox* text2(int k) const { return control<TextBox>(w.data(), arrayName("Text2", k)); }
+    Button3D* number(int n) const { return button(arrayName("Command3D2", n)); }
+    Option3D* option(int g) const { return control<Option3D>(w.get(), arrayName("Option3D1", g - 1)); }
+    TextBox* text1(int k) const { return box(arrayName("Text1", k)); }
+    TextBox* text2(int k) const { return box(arrayName("Text2", k)); }
     // The size label of group g.
-    QLabel* size(int g) const { return control<QLabel>(w.data(), arrayName("Label4", g - 1)); }
-    QLabel* label(const char* name) const { return control<QLabel>(w.data(), name); }
-    Button3D* button(const char* name) const { return control<Button3D>(w.data(), name); }
+    QLabel* size(int g) const { return control<QLabel>(w.get(), arrayName("Label4", g - 1)); }
     std::vector<QString> sizeLabels() const {
         std::vector<QString> out;
         for (int g = 1; g <= decltype(State::marking)::kGroups; ++g)
@@ -191,11 +192,11 @@ protected:
         return out;
     }
 
-    DialogAnswers dialogs;
     std::vector<MessageRequest>& messages = dialogs.messages;
+    std::vector<FileRequest>& fileRequests = dialogs.fileRequests;
+    std::optional<QString>& answer = dialogs.fileAnswer;  // what the file dialog returns
     State state;
     QLabel mainLabel6;
-    QPointer<Form> w;
 };
 
 // A window for the test over every window, made as its program makes it:

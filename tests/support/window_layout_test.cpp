@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "window_registry.h"
-#include "window_support.h"
+#include "window_test.h"
 
 namespace suite::ui::test {
 namespace {
@@ -128,13 +128,11 @@ TEST(WindowRegistry, EveryWindowIsNamedByItsProgramAndRegisteredOnce) {
     EXPECT_EQ(missing, std::vector<std::string>{}) << "named by a program's line, but not registered";
 }
 
-class EveryWindow : public ::testing::TestWithParam<std::size_t> {};
+class EveryWindow : public WindowTest<QWidget>, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(EveryWindow, ControlsInsideCaptionsFitNothingOverlaps) {
-    DialogAnswers dialogs;
-    ProgramFolderScope folder;
     const WindowEntry& entry = windowRegistry().at(GetParam());
-    std::unique_ptr<QWidget> w = entry.make();
+    w = entry.make();
     ASSERT_TRUE(w);
     EXPECT_FALSE(controlsOf(w.get()).empty()) << entry.name << " has no named controls";
     checkControls(entry.name, w.get());

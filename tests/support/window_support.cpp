@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <cstdlib>
 
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
@@ -42,6 +43,10 @@ ProgramFolderScope::ProgramFolderScope(const QString& subfolder) {
 }
 
 ProgramFolderScope::~ProgramFolderScope() { setProgramFolder({}); }
+
+std::filesystem::path ProgramFolderScope::operator/(const std::filesystem::path& name) const {
+    return toPath(path_) / name;
+}
 
 QImage shownOnScreen(const QWidget* w) {
     const QWidget* window = w->window();
@@ -89,6 +94,18 @@ std::vector<int> wordEnds(const QImage& line, int gap) {
         blank = 0;
     }
     return ends;
+}
+
+int pixelsNear(const QImage& image, const QColor& colour, int tolerance) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - colour.red()) < tolerance && std::abs(p.green() - colour.green()) < tolerance &&
+                std::abs(p.blue() - colour.blue()) < tolerance)
+                ++count;
+        }
+    return count;
 }
 
 void writeBytes(const QString& file, const std::string& bytes) {

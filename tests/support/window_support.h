@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the window tests: answered dialogs, a program folder of
 // the test's own, file bytes, and what the screen shows of a window.
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -44,6 +45,8 @@ public:
 
     QString path() const { return path_; }
     QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
+    // The same as a path for the Qt-free code: folder / "kulcs.txt".
+    std::filesystem::path operator/(const std::filesystem::path& name) const;
 
 private:
     QTemporaryDir dir_;
@@ -60,6 +63,8 @@ int textLines(const QImage& image);
 // of pixel columns holding dark pixels, runs parted by at least `gap`
 // columns without.
 std::vector<int> wordEnds(const QImage& line, int gap);
+// The pixels of an image within `tolerance` of a colour in each channel.
+int pixelsNear(const QImage& image, const QColor& colour, int tolerance = 40);
 
 void writeBytes(const QString& file, const std::string& bytes);
 std::string readBytes(const QString& file);

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/imputbox.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -33,25 +33,14 @@ using suite::ui::test::writeBytes;
 const std::string kOnes = "1 1 1 1 1 1 1 1 1 1 1 1 1 1";
 const std::string kTwos = "2 2 2 2 2 2 2 2 2 2 2 2 2 2";
 
-class Form1Test : public ::testing::Test {
+class Form1Test : public suite::ui::test::WindowTest<Form1> {
 protected:
     void start(Sieve sieve) {
-        w = std::make_unique<Form1>(sieve);
-        w->Form_Load();
+        make(sieve);
         w->show();
     }
-    template <class T>
-    T* c(const QString& name) const {
-        return control<T>(w.get(), name);
-    }
-    Label* label(const char* name) const { return c<Label>(QString::fromUtf8(name)); }
-    ListBox* list(const char* name) const { return c<ListBox>(QString::fromUtf8(name)); }
     QCheckBox* box(int k) const { return c<QCheckBox>(arrayName("Check1", k)); }
-    void press(const char* name) const { QTest::mouseClick(c<Button3D>(QString::fromUtf8(name)), Qt::LeftButton); }
-    QString file(const char* name, const std::string& bytes) const {
-        writeBytes(folder.file(QString::fromUtf8(name)), bytes);
-        return folder.file(QString::fromUtf8(name));
-    }
+    void press(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
     void chooseInput(const QString& path) {
         dialogs.fileAnswers.push_back(path);
         press("Command3D6");
@@ -74,10 +63,6 @@ protected:
             t.push_back(m.text);
         return t;
     }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Form1> w;
 };
 
 TEST_F(Form1Test, ResultsieveOpensEmptyWithThirteenSkipBoxes) {
@@ -230,7 +215,7 @@ TEST_F(Form1Test, TheMatchDigitsStandOverTheSigns) {
 
 TEST_F(Form1Test, FilterRefusalsTouchNoFile) {
     start(Sieve::Marked);
-    const QString in = file("in.txt", kOnes + "\r\n");
+    const QString in = writeFile("in.txt", kOnes + "\r\n");
     press("Command3D1");
     chooseInput(in);
     press("Command3D1");
@@ -255,7 +240,7 @@ TEST_F(Form1Test, FilterRefusalsTouchNoFile) {
 TEST_F(Form1Test, AMarkedResultFiltersLogsAndRemembersTheOutput) {
     start(Sieve::Marked);
     writeBytes(folder.file(QStringLiteral("XX.BMP")), "not a picture");
-    const QString in = file("Be.txt", kOnes + "\r\n" + kTwos + "\r\n  1 1 1 1 1 1 1 1 1 1 1 1 2 x \r\n");
+    const QString in = writeFile("Be.txt", kOnes + "\r\n" + kTwos + "\r\n  1 1 1 1 1 1 1 1 1 1 1 1 2 x \r\n");
     chooseInput(in);
     EXPECT_EQ(w->inputPath(), in);
     EXPECT_EQ(label("Label7")->text(), in.toLower());
@@ -288,7 +273,7 @@ TEST_F(Form1Test, AMarkedResultFiltersLogsAndRemembersTheOutput) {
 
 TEST_F(Form1Test, TheOutputIsNeverTheInput) {
     start(Sieve::Marked);
-    const QString in = file("in.txt", kOnes + "\r\n");
+    const QString in = writeFile("in.txt", kOnes + "\r\n");
     chooseInput(in);
     chooseOutput(folder.file(QStringLiteral("out.txt")));
     chooseOutput(in);
@@ -296,7 +281,7 @@ TEST_F(Form1Test, TheOutputIsNeverTheInput) {
     EXPECT_EQ(w->outputPath(), folder.file(QStringLiteral("out.txt")));
     EXPECT_EQ(readBytes(in), kOnes + "\r\n");
     // Chosen the other way round: the run refuses and the input stays whole.
-    const QString other = file("other.txt", kTwos + "\r\n");
+    const QString other = writeFile("other.txt", kTwos + "\r\n");
     chooseOutput(other);
     chooseInput(other);
     markAll(1);
@@ -309,8 +294,8 @@ TEST_F(Form1Test, TheOutputIsNeverTheInput) {
 
 TEST_F(Form1Test, ABadInputDropsTheInputChosenBefore) {
     start(Sieve::Marked);
-    chooseInput(file("good.txt", kOnes + "\r\n"));
-    chooseInput(file("bad.txt", kOnes + "\r\n" + kOnes + " \"\r\n"));
+    chooseInput(writeFile("good.txt", kOnes + "\r\n"));
+    chooseInput(writeFile("bad.txt", kOnes + "\r\n" + kOnes + " \"\r\n"));
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás kulcs formátum !")});
     EXPECT_EQ(w->inputPath(), QString());
     EXPECT_EQ(label("Label7")->text(), QString());
@@ -323,7 +308,7 @@ TEST_F(Form1Test, HitCheckListsAndSelectsHighRows) {
     twelve[24] = 'x';
     std::string ten = kOnes;
     ten[20] = ten[22] = ten[24] = '2';
-    chooseInput(file("in.txt", twelve + "\r\n" + ten + "\r\n" + kTwos + "\r\n"));
+    chooseInput(writeFile("in.txt", twelve + "\r\n" + ten + "\r\n" + kTwos + "\r\n"));
     press("Command3D3");
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Nincs az eredmény helyesen megadva !")});
     markAll(1);
@@ -347,7 +332,7 @@ TEST_F(Form1Test, AHitListPastItsCapacitySaysWhatItLeftOut) {
     std::string rows;
     for (int i = 0; i < kListCapacity + 5; ++i)
         rows += kOnes + "\r\n";
-    chooseInput(file("in.txt", rows + kTwos + "\r\n"));
+    chooseInput(writeFile("in.txt", rows + kTwos + "\r\n"));
     markAll(1);
     press("Command3D3");
     EXPECT_EQ(list("List1")->count(), kListCapacity);
@@ -362,8 +347,8 @@ TEST_F(Form1Test, AHitListPastItsCapacitySaysWhatItLeftOut) {
 
 TEST_F(Form1Test, ThePickerHandsTheChosenFileOver) {
     start(Sieve::Marked);
-    file("Alfa.txt", kOnes + "\r\n" + kOnes + "\r\n");
-    file("zeta.txt", "   " + kTwos + "\r\n");
+    writeFile("Alfa.txt", kOnes + "\r\n" + kOnes + "\r\n");
+    writeFile("zeta.txt", "   " + kTwos + "\r\n");
     bool driven = false;
     QTimer::singleShot(0, [&] {
         auto* picker = qobject_cast<ImputBox*>(QApplication::activeModalWidget());
@@ -392,7 +377,7 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     std::string big;
     for (int i = 0; i <= 32736; ++i)
         big += kOnes + "\r\n";
-    const QString first = file("Eredm.txt", kTwos + "\r\n" + kOnes + "\r\n");
+    const QString first = writeFile("Eredm.txt", kTwos + "\r\n" + kOnes + "\r\n");
     dialogs.fileAnswers.push_back(first);
     press("Command3D5");
     EXPECT_TRUE(dialogs.messages.empty());
@@ -402,7 +387,7 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     EXPECT_EQ(label("Label2")->text(), first.toLower());
 
     // A bad line or a cancel keeps the result file in force.
-    dialogs.fileAnswers.push_back(file("rossz.txt", kOnes + "\r\n1 x\r\n"));
+    dialogs.fileAnswers.push_back(writeFile("rossz.txt", kOnes + "\r\n1 x\r\n"));
     press("Command3D5");
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hibás kulcs formátum !")});
     dialogs.fileAnswers.push_back(std::nullopt);
@@ -415,7 +400,7 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     // 12 against it.
     std::string twelve = kOnes;
     twelve[0] = 'x';
-    chooseInput(file("in.txt", kOnes + "\r\n" + twelve + "\r\n"));
+    chooseInput(writeFile("in.txt", kOnes + "\r\n" + twelve + "\r\n"));
     chooseOutput(folder.file(QStringLiteral("out.txt")));
     box(13)->setChecked(true);
     dialogs.messages.clear();
@@ -431,7 +416,7 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     EXPECT_EQ(lines, 22u);
 
     // Past the list capacity: the first 32736 lines, and a message.
-    dialogs.fileAnswers.push_back(file("nagy.txt", big));
+    dialogs.fileAnswers.push_back(writeFile("nagy.txt", big));
     press("Command3D5");
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Maximum 32736 soros lehet az eredmény file !")});
     EXPECT_EQ(label("Label5")->text(), QStringLiteral("32736"));
@@ -482,7 +467,7 @@ TEST_F(Form1Test, TheHitCheckSelectsExactlyTheStarredEntries) {
     for (int round = 0; round < 40; ++round)
         for (int h : pattern)
             rows.push_back(rowWithHits(h, "1x2"[round % 3]));
-    chooseInput(file("in.txt", fileOf(rows)));
+    chooseInput(writeFile("in.txt", fileOf(rows)));
     markAll(1);
     std::vector<QString> countWhileFilling;
     QObject::connect(list("List1")->listModel(), &QAbstractItemModel::rowsInserted, w.get(),
@@ -515,8 +500,8 @@ protected:
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         std::vector<std::string> lines(kMaxResultLines, "a " + kOnes.substr(2));
-        slowResult = file("lassu.txt", fileOf(lines));
-        quickResult = file("gyors.txt", kOnes + "\r\n");
+        slowResult = writeFile("lassu.txt", fileOf(lines));
+        quickResult = writeFile("gyors.txt", kOnes + "\r\n");
     }
     void loadResult(const QString& path) {
         dialogs.fileAnswers.push_back(path);
@@ -539,7 +524,7 @@ protected:
 
 TEST_F(Form1SlowRun, EscStopsACheckAndARunAndNothingChanges) {
     std::vector<std::string> rows(2000, rowWithHits(12));
-    chooseInput(file("in.txt", fileOf(rows)));
+    chooseInput(writeFile("in.txt", fileOf(rows)));
     loadResult(quickResult);
     press("Command3D3");
     const std::vector<std::string> listed = list("List1")->items();
@@ -570,7 +555,7 @@ TEST_F(Form1SlowRun, EscStopsACheckAndARunAndNothingChanges) {
 // A stop asks only the run going on: Esc between runs, or the stop of an
 // earlier run, stops no later one.
 TEST_F(Form1SlowRun, AStopOutlivesNoRun) {
-    chooseInput(file("in.txt", fileOf(std::vector<std::string>(20, rowWithHits(12)))));
+    chooseInput(writeFile("in.txt", fileOf(std::vector<std::string>(20, rowWithHits(12)))));
     loadResult(quickResult);
     pressEsc();
     press("Command3D3");
@@ -585,7 +570,7 @@ TEST_F(Form1SlowRun, AStopOutlivesNoRun) {
 }
 
 TEST_F(Form1SlowRun, WhileARunGoesOnTheOtherActionsWait) {
-    chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
+    chooseInput(writeFile("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
     loadResult(slowResult);
     const std::size_t asked = dialogs.fileRequests.size();
     Qt::CursorShape overWindow = Qt::ArrowCursor, overExit = Qt::WaitCursor;
@@ -605,7 +590,7 @@ TEST_F(Form1SlowRun, WhileARunGoesOnTheOtherActionsWait) {
 }
 
 TEST_F(Form1SlowRun, KilepStopsARunAndEndsTheProgram) {
-    chooseInput(file("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
+    chooseInput(writeFile("in.txt", fileOf(std::vector<std::string>(2000, kOnes))));
     loadResult(slowResult);
     const QString out = folder.file(QStringLiteral("out.txt"));
     chooseOutput(out);
@@ -621,7 +606,7 @@ TEST_F(Form1SlowRun, KilepStopsARunAndEndsTheProgram) {
 // The output's folder disappears during the run: the failure is told, and
 // the row count keeps what it showed, not a count the run had reached.
 TEST_F(Form1SlowRun, AFailedWriteLeavesNoPartialCount) {
-    chooseInput(file("in.txt", fileOf(std::vector<std::string>(150, kOnes))));
+    chooseInput(writeFile("in.txt", fileOf(std::vector<std::string>(150, kOnes))));
     loadResult(slowResult);
     QDir(folder.path()).mkdir(QStringLiteral("ki"));
     const QString out = folder.file(QStringLiteral("ki/out.txt"));

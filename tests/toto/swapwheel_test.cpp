@@ -9,7 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -25,19 +25,13 @@ using namespace suite::ui;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 
-class SwapwheelTest : public ::testing::Test {
+class SwapwheelTest : public suite::ui::test::WindowTest<Swapwheel> {
 protected:
     SwapwheelTest() {
-        w = std::make_unique<Swapwheel>();
-        w->Form_Load();
+        make();
         w->show();
     }
-    template <class T>
-    T* c(const char* name) const {
-        return control<T>(w.get(), name);
-    }
     MarkGrid* grid() const { return c<MarkGrid>("Grid1"); }
-    Label* label(const char* name) const { return c<Label>(name); }
     // A mouse click on sign cell (m, c) of the grid.
     void mark(int m, int col) const {
         const QRect cell = grid()->visualItemRect(grid()->item(m, col));
@@ -52,10 +46,6 @@ protected:
     void press() const { QTest::mouseClick(c<Button3D>("Command3D2"), Qt::LeftButton); }
     std::string out() const { return readBytes(folder.file(QStringLiteral("tkulcsx.txt"))); }
     bool outExists() const { return std::filesystem::exists(toPath(folder.file(QStringLiteral("tkulcsx.txt")))); }
-
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Swapwheel> w;
 };
 
 TEST_F(SwapwheelTest, OpensWithTheShippedWheelsAndNothingChosen) {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -42,36 +42,30 @@ std::string endlessWheel() {
     return text;
 }
 
-class RowauditTest : public ::testing::Test {
+class RowauditTest : public suite::ui::test::WindowTest<Hibasak> {
 protected:
     void SetUp() override {
-        w = std::make_unique<Hibasak>();
-        w->Form_Load();
+        make();
         // Hand over to the window's events at every turn, so that clicks
         // queued by a test land inside a running check.
         w->timeSliceMs = 0;
         QObject::connect(w.get(), &Hibasak::endProgram, [this] { ++ended; });
-        List1 = control<ListBox>(w.get(), "List1");
-        List2 = control<ListBox>(w.get(), "List2");
-        Picture2 = control<ProgressBar>(w.get(), "Picture2");
-        Label1 = control<Label>(w.get(), "Label1");
-        Label2 = control<Label>(w.get(), "Label2");
-        Label6 = control<Label>(w.get(), "Label6");
+        List1 = list("List1");
+        List2 = list("List2");
+        Picture2 = c<ProgressBar>("Picture2");
+        Label1 = label("Label1");
+        Label2 = label("Label2");
+        Label6 = label("Label6");
     }
-    Button3D* button(const char* name) const { return control<Button3D>(w.get(), name); }
     // Loads a wheel file of these bytes through "Betölt".
     void load(const std::string& bytes) {
-        writeBytes(folder.file("kulcs.txt"), bytes);
-        dialogs.fileAnswer = folder.file("kulcs.txt");
+        dialogs.fileAnswer = writeFile("kulcs.txt", bytes);
         button("Command3D2")->click();
     }
     void run(int k) { button(checkButton(k))->click(); }
     // Runs `action` at the window's first hand-over of events.
     static void duringRun(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 
-    suite::ui::test::DialogAnswers dialogs;
-    suite::ui::test::ProgramFolderScope folder;
-    std::unique_ptr<Hibasak> w;
     int ended = 0;
     ListBox* List1;
     ListBox* List2;

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -27,23 +27,20 @@ using Lines = std::vector<std::string>;
 const std::string kWheel =
     "\"01 02 03 04 05\"\r\n 01 40 77 78 79\r\n07 08 09 10 11 \r\n40 41 42 43 44\r\n01 02 40 41 90\r\n";
 
-class KiertekelTest : public ::testing::Test {
+class KiertekelTest : public test::WindowTest<Kiertekel> {
 protected:
     void SetUp() override {
-        w = std::make_unique<Kiertekel>(state);
-        w->Form_Load();
+        make(state);
         w->show();
     }
-    void TearDown() override { w.reset(); }
 
     void load(const QString& name, const std::string& bytes) {
-        writeBytes(folder.file(name), bytes);
-        dialogs.fileAnswers.push_back(folder.file(name));
-        at("Command3D7")->click();
+        dialogs.fileAnswers.push_back(writeFile(name, bytes));
+        button("Command3D7")->click();
     }
     void chooseOutput(const QString& name) {
         dialogs.fileAnswers.push_back(folder.file(name));
-        at("Command3D5")->click();
+        button("Command3D5")->click();
     }
     // Groups as a marking form leaves them after "Kiválaszt".
     void applyGroups() {
@@ -56,18 +53,10 @@ protected:
         state.groupMax[3] = 5;
         state.groupsMarked = 1;
     }
-    // A control of the window by its designed name.
-    template <class T = Button3D>
-    T* at(const char* name) const {
-        return control<T>(w.get(), name);
-    }
-    QRadioButton* option(int i) const { return control<QRadioButton>(w.get(), arrayName("Option1", i)); }
+    QRadioButton* option(int i) const { return c<QRadioButton>(arrayName("Option1", i)); }
     QString lastMessage() const { return dialogs.messages.empty() ? QString() : dialogs.messages.back().text; }
 
-    test::DialogAnswers dialogs;
-    test::ProgramFolderScope folder;
     BandMarking state;
-    std::unique_ptr<Kiertekel> w;
 };
 
 TEST_F(KiertekelTest, WindowShowsTheDesignedCaptionsAndHints) {
@@ -77,40 +66,40 @@ TEST_F(KiertekelTest, WindowShowsTheDesignedCaptionsAndHints) {
         const char* text;
     };
     for (const Caption& c :
-         {Caption{at("Command3D4"), "Kijelöl"}, Caption{at("Command3D3"), "Csoportonkénti szűrés"},
-          Caption{at("Command3D2"), "Csoportok száma szerint"}, Caption{at("Command3D7"), "Szűrendő fájl"},
-          Caption{at("Command3D5"), "Szűrt fájl"}, Caption{at("Command3D1"), "Vége"}, Caption{option(0), "kenó"},
-          Caption{option(1), "5"}, Caption{option(2), "6"}})
+         {Caption{button("Command3D4"), "Kijelöl"}, Caption{button("Command3D3"), "Csoportonkénti szűrés"},
+          Caption{button("Command3D2"), "Csoportok száma szerint"}, Caption{button("Command3D7"), "Szűrendő fájl"},
+          Caption{button("Command3D5"), "Szűrt fájl"}, Caption{button("Command3D1"), "Vége"},
+          Caption{option(0), "kenó"}, Caption{option(1), "5"}, Caption{option(2), "6"}})
         EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
     EXPECT_TRUE(option(0)->isChecked());
-    EXPECT_EQ(at<Label>("Label5")->text(), QStringLiteral("Szám darab :"));
-    EXPECT_EQ(at<Label>("Label4")->text(), QStringLiteral("Szelvényszám :"));
-    EXPECT_TRUE(at<QFrame>("Shape1")->geometry().contains(at("Command3D2")->geometry()));
-    EXPECT_TRUE(at<QFrame>("Shape1")->geometry().contains(at<TextBox>("Text1")->geometry()));
-    EXPECT_LT(at<ListBox>("List2")->geometry().bottom(), at<ListBox>("List3")->geometry().top());
-    EXPECT_LT(at<Label>("Label9")->geometry().right(), at<ListBox>("List3")->geometry().left());
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("Szám darab :"));
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("Szelvényszám :"));
+    EXPECT_TRUE(c<QFrame>("Shape1")->geometry().contains(button("Command3D2")->geometry()));
+    EXPECT_TRUE(c<QFrame>("Shape1")->geometry().contains(box("Text1")->geometry()));
+    EXPECT_LT(list("List2")->geometry().bottom(), list("List3")->geometry().top());
+    EXPECT_LT(label("Label9")->geometry().right(), list("List3")->geometry().left());
 
     const auto enter = [](QWidget* target) {
         QEnterEvent e(QPointF(2, 2), QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)));
         QCoreApplication::sendEvent(target, &e);
     };
-    enter(at<ListBox>("List3"));
-    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QStringLiteral("A kihagyott kulcs-sorok (max. 32736 sor) !"));
-    enter(at<TextBox>("Text2"));
-    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
-    enter(at<Label>("Label5"));  // no hint of its own: the line stays
-    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    enter(list("List3"));
+    EXPECT_EQ(c<Panel3D>("Panel3D1")->text(), QStringLiteral("A kihagyott kulcs-sorok (max. 32736 sor) !"));
+    enter(box("Text2"));
+    EXPECT_EQ(c<Panel3D>("Panel3D1")->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
+    enter(label("Label5"));  // no hint of its own: the line stays
+    EXPECT_EQ(c<Panel3D>("Panel3D1")->text(), QStringLiteral("A kulcs egy-egy sora maximum hány csoportba legyen !"));
     const QPointF bare(twipsToPixels(5200), twipsToPixels(600));
     QMouseEvent move(QEvent::MouseMove, bare, w->mapToGlobal(bare), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.get(), &move);
-    EXPECT_EQ(at<Panel3D>("Panel3D1")->text(), QString());
+    EXPECT_EQ(c<Panel3D>("Panel3D1")->text(), QString());
 }
 
 TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
     writeBytes(folder.file("filenev.txt"), std::string("C:\\kulcsok\\cskulcs.txt\r\n"));
     state.groupsMarked = 1;
-    at<ListBox>("List2")->addItem(std::string("régi"));
-    at<Label>("Label9")->setText("3");
+    list("List2")->addItem(std::string("régi"));
+    label("Label9")->setText("3");
     load("kulcs.txt", kWheel);
 
     const FileRequest& r = dialogs.fileRequests.back();
@@ -118,14 +107,14 @@ TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
     EXPECT_EQ(r.folder, "C:/kulcsok/");
     EXPECT_EQ(r.fileName, "cskulcs.txt");
     EXPECT_EQ(r.filter, "Minden(*.*)|*.*|Text(*.txt)|*.txt");
-    EXPECT_EQ(at<ListBox>("List1")->count(), 5);
-    EXPECT_EQ(at<ListBox>("List1")->item(0), "01 02 03 04 05");
-    EXPECT_EQ(at<ListBox>("List1")->item(2), "07 08 09 10 11");
-    EXPECT_EQ(at<Label>("Label3")->text(), "5");
-    EXPECT_EQ(at<Label>("Label1")->text(), "19");
-    EXPECT_EQ(at<Label>("Label6")->text(), "5");
-    EXPECT_EQ(at<ListBox>("List2")->count(), 0);
-    EXPECT_EQ(at<Label>("Label9")->text(), "");
+    EXPECT_EQ(list("List1")->count(), 5);
+    EXPECT_EQ(list("List1")->item(0), "01 02 03 04 05");
+    EXPECT_EQ(list("List1")->item(2), "07 08 09 10 11");
+    EXPECT_EQ(label("Label3")->text(), "5");
+    EXPECT_EQ(label("Label1")->text(), "19");
+    EXPECT_EQ(label("Label6")->text(), "5");
+    EXPECT_EQ(list("List2")->count(), 0);
+    EXPECT_EQ(label("Label9")->text(), "");
     EXPECT_EQ(state.groupsMarked, 0);
     EXPECT_EQ(state.used[90], 1);
     EXPECT_EQ(state.used[6], 0);
@@ -133,17 +122,17 @@ TEST_F(KiertekelTest, WheelLoadShowsTheWheelAndResetsTheGroups) {
 
     // A cancelled dialog or an unreadable file leave the wheel as it is.
     dialogs.fileAnswers.push_back(std::nullopt);
-    at("Command3D7")->click();
+    button("Command3D7")->click();
     dialogs.fileAnswers.push_back(folder.file("missing.txt"));
-    at("Command3D7")->click();
-    EXPECT_EQ(at<ListBox>("List1")->count(), 5);
+    button("Command3D7")->click();
+    EXPECT_EQ(list("List1")->count(), 5);
     EXPECT_EQ(w->inputPath(), folder.file("kulcs.txt"));
 
     // An empty wheel: no rows, the row size stays.
     load("ures.txt", "");
-    EXPECT_EQ(at<ListBox>("List1")->count(), 0);
-    EXPECT_EQ(at<Label>("Label3")->text(), "5");
-    EXPECT_EQ(at<Label>("Label6")->text(), "0");
+    EXPECT_EQ(list("List1")->count(), 0);
+    EXPECT_EQ(label("Label3")->text(), "5");
+    EXPECT_EQ(label("Label6")->text(), "0");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -162,7 +151,7 @@ TEST_F(KiertekelTest, FilteredFileIsCreatedOnlyWhenItIsNotTheInput) {
 
     // The input wheel by another spelling: refused, the wheel kept whole.
     dialogs.fileAnswers.push_back(folder.path() + "/./kulcs.txt");
-    at("Command3D5")->click();
+    button("Command3D5")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
     EXPECT_EQ(dialogs.messages.back().icon, MsgIcon::Critical);
     EXPECT_EQ(readBytes(folder.file("kulcs.txt")), kWheel);
@@ -170,33 +159,33 @@ TEST_F(KiertekelTest, FilteredFileIsCreatedOnlyWhenItIsNotTheInput) {
 
     // A file that cannot be made.
     dialogs.fileAnswers.push_back(folder.file("nofolder/x.txt"));
-    at("Command3D5")->click();
+    button("Command3D5")->click();
     EXPECT_EQ(lastMessage(), "Hiba a " + folder.file("nofolder/x.txt") + " megadásakor !");
     EXPECT_EQ(w->filteredPath(), "");
 
     // Cancel: the path stays empty, and the filters say so.
     dialogs.fileAnswers.push_back(std::nullopt);
-    at("Command3D5")->click();
+    button("Command3D5")->click();
     EXPECT_EQ(w->filteredPath(), "");
     applyGroups();
-    at("Command3D3")->click();
+    button("Command3D3")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs *szűrt fájl* (név) megadva !"));
 }
 
 TEST_F(KiertekelTest, KijelolOpensTheFittingFormAndDisablesTheWindow) {
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs *szürendő* fájl megadva !"));
 
     load("kulcs.txt", kWheel);  // row size 5, holds 90
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Hibás típus beállítás !"));
     EXPECT_EQ(dialogs.messages.back().title, QStringLiteral("Velmoro-Soft/2010"));
     option(2)->setChecked(true);
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     EXPECT_EQ(dialogs.messages.size(), 3u);
 
     option(1)->setChecked(true);
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     ASSERT_NE(w->markingForm(FormKind::Lotto5), nullptr);
     Valaszt* form = w->markingForm(FormKind::Lotto5);
     EXPECT_TRUE(form->isVisible());
@@ -208,7 +197,7 @@ TEST_F(KiertekelTest, KijelolOpensTheFittingFormAndDisablesTheWindow) {
     EXPECT_TRUE(w->isEnabled());
 
     // The next showing finds the form as it was left.
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     EXPECT_EQ(state.marked[1], 1);
     EXPECT_EQ(control<Label>(form, "Label1")->text(), " 1");
     control<Button3D>(form, "Command3D5")->click();
@@ -221,7 +210,7 @@ TEST_F(KiertekelTest, KijelolOpensTheFittingFormAndDisablesTheWindow) {
     // A keno wheel of 10 numbers with "kenó".
     load("keno.txt", "01 02 03 04 05 06 07 08 09 80\r\n");
     option(0)->setChecked(true);
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     ASSERT_NE(w->markingForm(FormKind::Keno), nullptr);
     EXPECT_TRUE(w->markingForm(FormKind::Keno)->isVisible());
     w->markingForm(FormKind::Keno)->close();
@@ -232,28 +221,28 @@ TEST_F(KiertekelTest, BothFiltersKeepAndWriteTheirRows) {
     chooseOutput("cskulcs.txt");
     applyGroups();
 
-    at<TextBox>("Text2")->setText("1");
-    at("Command3D2")->click();  // rows touching 0 or 1 groups
-    EXPECT_EQ(at<ListBox>("List2")->items(), (Lines{"01 02 03 04 05", "07 08 09 10 11", "40 41 42 43 44"}));
-    EXPECT_EQ(at<ListBox>("List3")->items(), (Lines{"01 40 77 78 79", "01 02 40 41 90"}));
-    EXPECT_EQ(at<Label>("Label9")->text(), "3");
-    EXPECT_EQ(at<Label>("Label10")->text(), "2");
+    box("Text2")->setText("1");
+    button("Command3D2")->click();  // rows touching 0 or 1 groups
+    EXPECT_EQ(list("List2")->items(), (Lines{"01 02 03 04 05", "07 08 09 10 11", "40 41 42 43 44"}));
+    EXPECT_EQ(list("List3")->items(), (Lines{"01 40 77 78 79", "01 02 40 41 90"}));
+    EXPECT_EQ(label("Label9")->text(), "3");
+    EXPECT_EQ(label("Label10")->text(), "2");
     EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "01 02 03 04 05\r\n07 08 09 10 11\r\n40 41 42 43 44\r\n");
 
     // Group 1 at most 2, group 2 at most 5, group 3 (empty) at most 5: row
     // size 5 reaches the sum of the maximums.
     state.groupMin[2] = 1;
-    at("Command3D3")->click();
-    EXPECT_EQ(at<ListBox>("List2")->items(), (Lines{"01 40 77 78 79", "40 41 42 43 44", "01 02 40 41 90"}));
-    EXPECT_EQ(at<Label>("Label9")->text(), "3");
-    EXPECT_EQ(at<Label>("Label10")->text(), "2");
+    button("Command3D3")->click();
+    EXPECT_EQ(list("List2")->items(), (Lines{"01 40 77 78 79", "40 41 42 43 44", "01 02 40 41 90"}));
+    EXPECT_EQ(label("Label9")->text(), "3");
+    EXPECT_EQ(label("Label10")->text(), "2");
     EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), "01 40 77 78 79\r\n40 41 42 43 44\r\n01 02 40 41 90\r\n");
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readBytes(folder.file("kulcs.txt")), kWheel);
 
     // A new load asks for the groups again.
     load("kulcs.txt", kWheel);
-    at("Command3D2")->click();
+    button("Command3D2")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs csoport kijelölés !"));
 }
 
@@ -261,27 +250,27 @@ TEST_F(KiertekelTest, RunThatCannotWriteOrWouldOverwriteItsInputSaysSo) {
     load("kulcs.txt", kWheel);
     chooseOutput("cskulcs.txt");
     applyGroups();
-    at<TextBox>("Text2")->setText("10");
-    at("Command3D2")->click();
-    EXPECT_EQ(at<Label>("Label9")->text(), "5");
+    box("Text2")->setText("10");
+    button("Command3D2")->click();
+    EXPECT_EQ(label("Label9")->text(), "5");
 
     // The output's folder is gone: the earlier counts stay, the lists empty.
     const QString sub = folder.path() + "/sub";
     QDir().mkpath(sub);
     dialogs.fileAnswers.push_back(sub + "/out.txt");
-    at("Command3D5")->click();
+    button("Command3D5")->click();
     QDir(sub).removeRecursively();
-    at("Command3D2")->click();
+    button("Command3D2")->click();
     EXPECT_EQ(lastMessage(), "Hiba a " + sub + "/out.txt mentésekor - sikertelen mentés !");
-    EXPECT_EQ(at<ListBox>("List2")->count(), 0);
-    EXPECT_EQ(at<Label>("Label9")->text(), "5");
+    EXPECT_EQ(list("List2")->count(), 0);
+    EXPECT_EQ(label("Label9")->text(), "5");
 
     // The filtered wheel, refilled and loaded as the input: refused.
     chooseOutput("cskulcs.txt");
     writeBytes(folder.file("cskulcs.txt"), kWheel);
     load("cskulcs.txt", kWheel);
     applyGroups();
-    at("Command3D2")->click();
+    button("Command3D2")->click();
     EXPECT_EQ(lastMessage(), QStringLiteral("A szűrt fájl nem lehet azonos a szűrendő fájllal !"));
     EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), kWheel);
 }
@@ -289,7 +278,7 @@ TEST_F(KiertekelTest, RunThatCannotWriteOrWouldOverwriteItsInputSaysSo) {
 TEST_F(KiertekelTest, VegeAndTheCloseBoxEndTheProgram) {
     int ended = 0;
     QObject::connect(w.get(), &Kiertekel::endProgram, [&ended] { ++ended; });
-    at("Command3D1")->click();
+    button("Command3D1")->click();
     w->close();
     EXPECT_EQ(ended, 2);
 }

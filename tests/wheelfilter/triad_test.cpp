@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QTest>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
@@ -26,33 +26,22 @@ const std::string kHistory = "\"0001 05 12 33 48 90\"\r\n\"0002 03 14 27 61 90\"
 
 using Lines = std::vector<std::string>;
 
-class TriadTest : public ::testing::Test {
+class TriadTest : public test::WindowTest<Triad> {
 protected:
     void SetUp() override { numberedLists() = suite::NumberedLists{}; }
     void open() {
-        w = std::make_unique<Triad>();
-        w->Form_Load();
+        make();
         w->show();
     }
     void load(const std::string& bytes) {
-        writeBytes(folder.file("kulcs.txt"), bytes);
-        dialogs.fileAnswers.push_back(folder.file("kulcs.txt"));
-        at("Command3D11")->click();
+        dialogs.fileAnswers.push_back(writeFile("kulcs.txt", bytes));
+        button("Command3D11")->click();
     }
     void clickRow(ListBox* list, int row) {
         const QPoint at = list->visualRect(list->listModel()->index(row)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     }
-    // A control of the window by its designed name.
-    template <class T = Button3D>
-    T* at(const char* name) const {
-        return control<T>(w.get(), name);
-    }
     const MessageRequest& lastMessage() const { return dialogs.messages.back(); }
-
-    test::DialogAnswers dialogs;
-    test::ProgramFolderScope folder;
-    std::unique_ptr<Triad> w;
 };
 
 TEST_F(TriadTest, WindowShowsTheDesignedCaptions) {
@@ -64,31 +53,32 @@ TEST_F(TriadTest, WindowShowsTheDesignedCaptions) {
         QAbstractButton* b;
         const char* text;
     };
-    for (const Caption& c : {Caption{at("Command3D3"), "ÖtösInt. gen."}, Caption{at("Command3D11"), "Kulcs betölt"},
-                             Caption{at("Command3D4"), "Listához  ad"}, Caption{at("Command3D5"), "Szűrés"},
-                             Caption{at("Command3D2"), "Új kulcs metés"}, Caption{at("Command3D1"), "Kilép"}})
+    for (const Caption& c :
+         {Caption{button("Command3D3"), "ÖtösInt. gen."}, Caption{button("Command3D11"), "Kulcs betölt"},
+          Caption{button("Command3D4"), "Listához  ad"}, Caption{button("Command3D5"), "Szűrés"},
+          Caption{button("Command3D2"), "Új kulcs metés"}, Caption{button("Command3D1"), "Kilép"}})
         EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(at("Command3D3")->toolTip(), QStringLiteral(" A triádok legenerálása !"));
-    EXPECT_EQ(at("Command3D5")->toolTip(), QStringLiteral(" Leggyakoribb indítása "));
-    EXPECT_EQ(at<Label>("Label9")->text(), QStringLiteral("Szűrés után:"));
-    EXPECT_EQ(at<Label>("Label10")->text(), QStringLiteral("Kiszürt sorok:"));
-    EXPECT_EQ(at<Label>("Label8(0)")->text(), QStringLiteral("     011223344556677889 "));
-    EXPECT_EQ(at<Label>("Label7(0)")->text(), QStringLiteral("     505050505050505050"));
-    EXPECT_EQ(at<Label>("Label8(1)")->text(), QStringLiteral(" 011223344556677889 "));
-    EXPECT_EQ(at<Label>("Label7(1)")->text(), QStringLiteral(" 505050505050505050"));
+    EXPECT_EQ(button("Command3D3")->toolTip(), QStringLiteral(" A triádok legenerálása !"));
+    EXPECT_EQ(button("Command3D5")->toolTip(), QStringLiteral(" Leggyakoribb indítása "));
+    EXPECT_EQ(label("Label9")->text(), QStringLiteral("Szűrés után:"));
+    EXPECT_EQ(label("Label10")->text(), QStringLiteral("Kiszürt sorok:"));
+    EXPECT_EQ(label("Label8(0)")->text(), QStringLiteral("     011223344556677889 "));
+    EXPECT_EQ(label("Label7(0)")->text(), QStringLiteral("     505050505050505050"));
+    EXPECT_EQ(label("Label8(1)")->text(), QStringLiteral(" 011223344556677889 "));
+    EXPECT_EQ(label("Label7(1)")->text(), QStringLiteral(" 505050505050505050"));
     // Each head in its frame, above its list.
-    EXPECT_TRUE(at<QFrame>("Shape1")->geometry().contains(at<Label>("Label7(0)")->geometry()));
-    EXPECT_TRUE(at<QFrame>("Shape2")->geometry().contains(at<Label>("Label8(1)")->geometry()));
-    EXPECT_LT(at<QFrame>("Shape1")->geometry().bottom(), at<ListBox>("List3")->geometry().top());
-    EXPECT_LT(at<QFrame>("Shape2")->geometry().bottom(), at<ListBox>("List4")->geometry().top());
-    EXPECT_TRUE(at<ListBox>("List3")->listModel()->sorted());
-    EXPECT_TRUE(at<ListBox>("List4")->listModel()->sorted());
-    EXPECT_FALSE(at<ListBox>("List1")->listModel()->sorted());
-    EXPECT_TRUE(at<Label>("Label2")->text().isEmpty());
+    EXPECT_TRUE(c<QFrame>("Shape1")->geometry().contains(label("Label7(0)")->geometry()));
+    EXPECT_TRUE(c<QFrame>("Shape2")->geometry().contains(label("Label8(1)")->geometry()));
+    EXPECT_LT(c<QFrame>("Shape1")->geometry().bottom(), list("List3")->geometry().top());
+    EXPECT_LT(c<QFrame>("Shape2")->geometry().bottom(), list("List4")->geometry().top());
+    EXPECT_TRUE(list("List3")->listModel()->sorted());
+    EXPECT_TRUE(list("List4")->listModel()->sorted());
+    EXPECT_FALSE(list("List1")->listModel()->sorted());
+    EXPECT_TRUE(label("Label2")->text().isEmpty());
     // Heads, patterns and rows line up only in a fixed-width face.
     for (const char* name :
          {"Label8(0)", "Label7(0)", "Label8(1)", "Label7(1)", "List1", "List2", "List3", "List4", "List5", "Text1"})
-        EXPECT_TRUE(QFontInfo(at<QWidget>(name)->font()).fixedPitch()) << name;
+        EXPECT_TRUE(QFontInfo(c<QWidget>(name)->font()).fixedPitch()) << name;
 }
 
 TEST_F(TriadTest, GenerationCountsThePatternsOfTheHistoryCopy) {
@@ -99,26 +89,26 @@ TEST_F(TriadTest, GenerationCountsThePatternsOfTheHistoryCopy) {
     writeBytes(folder.file("lotto5.old"), kHistory);
     writeBytes(folder.file("lotto5.txt"), "\"0001 01 02 03 04 05\"\r\n");  // not the one read
     open();
-    at("Command3D3")->click();
+    button("Command3D3")->click();
 
-    EXPECT_EQ(at<ListBox>("List4")->items(), (Lines{kA + "   2", kB + "   1"}));
-    EXPECT_EQ(at<ListBox>("List3")->items(), (Lines{"1   " + kB, "2   " + kA}));
-    EXPECT_EQ(at<Label>("Label2")->text(), "2");
-    EXPECT_EQ(at<Label>("Label1")->text(), "66.67 %");
+    EXPECT_EQ(list("List4")->items(), (Lines{kA + "   2", kB + "   1"}));
+    EXPECT_EQ(list("List3")->items(), (Lines{"1   " + kB, "2   " + kA}));
+    EXPECT_EQ(label("Label2")->text(), "2");
+    EXPECT_EQ(label("Label1")->text(), "66.67 %");
     EXPECT_EQ(readBytes(folder.file("elista55.txt")), "1   " + kB + "\r\n2   " + kA + "\r\n");
     QLocale::setDefault(QLocale(QLocale::Hungarian));
-    at("Command3D3")->click();
-    EXPECT_EQ(at<Label>("Label1")->text(), "66,67 %");
+    button("Command3D3")->click();
+    EXPECT_EQ(label("Label1")->text(), "66,67 %");
     QLocale::setDefault(before);
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Reopened, the pattern list puts three blanks before the count.
     writeBytes(folder.file("elista55.txt"), "12   " + kA + "\r\n100   " + kB + "\r\n");
     open();
-    EXPECT_EQ(at<ListBox>("List3")->items(), (Lines{"100   " + kB, "12   " + kA}));
-    EXPECT_EQ(at<ListBox>("List4")->items(), (Lines{kA + "   12", kB + "   100"}));
-    EXPECT_EQ(at<Label>("Label2")->text(), "2");
-    EXPECT_TRUE(at<Label>("Label1")->text().isEmpty());
+    EXPECT_EQ(list("List3")->items(), (Lines{"100   " + kB, "12   " + kA}));
+    EXPECT_EQ(list("List4")->items(), (Lines{kA + "   12", kB + "   100"}));
+    EXPECT_EQ(label("Label2")->text(), "2");
+    EXPECT_TRUE(label("Label1")->text().isEmpty());
 }
 
 TEST_F(TriadTest, WithoutHistoryThePatternFileStays) {
@@ -129,11 +119,11 @@ TEST_F(TriadTest, WithoutHistoryThePatternFileStays) {
         QFile::remove(folder.file("lotto5.old"));
         if (history)
             writeBytes(folder.file("lotto5.old"), history);
-        at("Command3D3")->click();
-        EXPECT_EQ(at<ListBox>("List3")->count(), 0);
-        EXPECT_EQ(at<ListBox>("List4")->count(), 0);
-        EXPECT_EQ(at<Label>("Label2")->text(), "0");
-        EXPECT_TRUE(at<Label>("Label1")->text().isEmpty());
+        button("Command3D3")->click();
+        EXPECT_EQ(list("List3")->count(), 0);
+        EXPECT_EQ(list("List4")->count(), 0);
+        EXPECT_EQ(label("Label2")->text(), "0");
+        EXPECT_TRUE(label("Label1")->text().isEmpty());
         EXPECT_EQ(readBytes(folder.file("elista55.txt")), patterns);
     }
     EXPECT_TRUE(dialogs.messages.empty());
@@ -143,8 +133,8 @@ TEST_F(TriadTest, AFailedPatternFileWriteIsReported) {
     writeBytes(folder.file("lotto5.old"), kHistory);
     QDir(folder.path()).mkdir("elista55.txt");  // a folder in the way
     open();
-    at("Command3D3")->click();
-    EXPECT_EQ(at<ListBox>("List3")->count(), 2);  // the result still shows
+    button("Command3D3")->click();
+    EXPECT_EQ(list("List3")->count(), 2);  // the result still shows
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(lastMessage().text, QStringLiteral("Hiba a ") + folder.file("elista55.txt") +
                                       QStringLiteral(" mentésekor - sikertelen mentés !"));
@@ -155,13 +145,13 @@ TEST_F(TriadTest, CountListClicksAndExports) {
     writeBytes(folder.file("elista55.txt"), "1   " + kB + "\r\n12   " + kA + "\r\n2   500000000000000000\r\n");
     open();
     for (int row : {0, 2, 1}) {
-        clickRow(at<ListBox>("List3"), row);
-        EXPECT_EQ(at<Label>("Label2")->text(), QString::number(3 - row));
+        clickRow(list("List3"), row);
+        EXPECT_EQ(label("Label2")->text(), QString::number(3 - row));
     }
     // The keys that move the selected line run the same handler.
     for (auto [key, row] : {std::pair{Qt::Key_Down, 2}, {Qt::Key_Home, 0}, {Qt::Key_End, 2}}) {
-        QTest::keyClick(at<ListBox>("List3"), key);
-        EXPECT_EQ(at<Label>("Label2")->text(), QString::number(3 - row));
+        QTest::keyClick(list("List3"), key);
+        EXPECT_EQ(label("Label2")->text(), QString::number(3 - row));
     }
     for (QChar key : {QChar('x'), QChar('l'), QChar('L')})
         w->List3_KeyPress(key);
@@ -177,8 +167,8 @@ TEST_F(TriadTest, CountListClicksAndExports) {
 TEST_F(TriadTest, LoadingAWheelStopsAtABadRowOrAFullList) {
     open();
     load("\"01 02 03 04 05\"\r\n 05 12 33 48 90\r\n01 02 03\r\n06 07 08 09 10\r\n");
-    EXPECT_EQ(at<ListBox>("List1")->items(), (Lines{"01 02 03 04 05", "05 12 33 48 90"}));
-    EXPECT_EQ(at<Label>("Label4")->text(), " 2");
+    EXPECT_EQ(list("List1")->items(), (Lines{"01 02 03 04 05", "05 12 33 48 90"}));
+    EXPECT_EQ(label("Label4")->text(), " 2");
     EXPECT_EQ(lastMessage().text, QStringLiteral("Hibás kulcsformátum !"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2002"));
     EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
@@ -192,20 +182,20 @@ TEST_F(TriadTest, LoadingAWheelStopsAtABadRowOrAFullList) {
     for (int i = 0; i <= suite::kListCapacity; ++i)
         big += "01 02 03 04 05\r\n";
     load(big);
-    EXPECT_EQ(at<ListBox>("List1")->count(), suite::kListCapacity);
-    EXPECT_EQ(at<Label>("Label4")->text(), " 32736");
+    EXPECT_EQ(list("List1")->count(), suite::kListCapacity);
+    EXPECT_EQ(label("Label4")->text(), " 32736");
     EXPECT_EQ(lastMessage().text, QStringLiteral("Lista betelt, maximum 32736 sor szűrhető !"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2001"));
 
     // A cancelled load leaves the lists cleared, without a message.
-    at<TextBox>("Text1")->setText("05 12 33 48 90");
-    at("Command3D4")->click();
-    at("Command3D5")->click();
+    box("Text1")->setText("05 12 33 48 90");
+    button("Command3D4")->click();
+    button("Command3D5")->click();
     const std::size_t messages = dialogs.messages.size();
-    at("Command3D11")->click();
-    for (ListBox* l : {at<ListBox>("List1"), at<ListBox>("List2"), at<ListBox>("List5")})
+    button("Command3D11")->click();
+    for (ListBox* l : {list("List1"), list("List2"), list("List5")})
         EXPECT_EQ(l->count(), 0);
-    for (Label* l : {at<Label>("Label4"), at<Label>("Label5"), at<Label>("Label6")})
+    for (Label* l : {label("Label4"), label("Label5"), label("Label6")})
         EXPECT_TRUE(l->text().isEmpty());
     EXPECT_EQ(dialogs.messages.size(), messages);
 }
@@ -226,10 +216,10 @@ TEST_F(TriadTest, RowsTypedByHand) {
              Step{"01 02 03 04 05", {"01 02 03 04 05", "06 07 08 09 10", "01 02 03 04 05"}, nullptr},
          }) {
         const std::size_t messages = dialogs.messages.size();
-        at<TextBox>("Text1")->setText(QString::fromUtf8(s.typed));
-        at("Command3D4")->click();
-        EXPECT_EQ(at<ListBox>("List1")->items(), s.list) << s.typed;
-        EXPECT_EQ(at<TextBox>("Text1")->text(), QString::fromUtf8(s.typed));
+        box("Text1")->setText(QString::fromUtf8(s.typed));
+        button("Command3D4")->click();
+        EXPECT_EQ(list("List1")->items(), s.list) << s.typed;
+        EXPECT_EQ(box("Text1")->text(), QString::fromUtf8(s.typed));
         if (s.message) {
             ASSERT_EQ(dialogs.messages.size(), messages + 1);
             EXPECT_EQ(lastMessage().text, QString::fromUtf8(s.message));
@@ -238,16 +228,16 @@ TEST_F(TriadTest, RowsTypedByHand) {
             EXPECT_EQ(dialogs.messages.size(), messages);
         }
     }
-    EXPECT_EQ(at<Label>("Label4")->text(), "3");
+    EXPECT_EQ(label("Label4")->text(), "3");
 }
 
 TEST_F(TriadTest, FilterMovesRowsWithARecordedPatternAndFindsThatPattern) {
     const std::string wheel = "05 12 33 48 90\r\n01 02 03 04 05\r\n04 11 31 46 86\r\n";  // rows 1 and 3: kA
     open();
     load(wheel);
-    at("Command3D5")->click();  // no patterns: every row kept
-    EXPECT_EQ(at<Label>("Label5")->text(), "3");
-    EXPECT_EQ(at<Label>("Label6")->text(), "0");
+    button("Command3D5")->click();  // no patterns: every row kept
+    EXPECT_EQ(label("Label5")->text(), "3");
+    EXPECT_EQ(label("Label6")->text(), "0");
 
     // Twenty patterns before kA and forty after it, so that it can scroll to the top.
     std::string file;
@@ -258,35 +248,35 @@ TEST_F(TriadTest, FilterMovesRowsWithARecordedPatternAndFindsThatPattern) {
     file += "7   " + kA + "\r\n";
     writeBytes(folder.file("elista55.txt"), file);
     open();
-    ASSERT_EQ(at<ListBox>("List4")->item(20), kA + "   7");
+    ASSERT_EQ(list("List4")->item(20), kA + "   7");
     load(wheel);
-    at("Command3D5")->click();
-    EXPECT_EQ(at<ListBox>("List2")->items(), (Lines{"01 02 03 04 05"}));
-    EXPECT_EQ(at<ListBox>("List5")->items(), (Lines{"05 12 33 48 90", "04 11 31 46 86"}));
-    EXPECT_EQ(at<Label>("Label5")->text(), "1");
-    EXPECT_EQ(at<Label>("Label6")->text(), "2");
+    button("Command3D5")->click();
+    EXPECT_EQ(list("List2")->items(), (Lines{"01 02 03 04 05"}));
+    EXPECT_EQ(list("List5")->items(), (Lines{"05 12 33 48 90", "04 11 31 46 86"}));
+    EXPECT_EQ(label("Label5")->text(), "1");
+    EXPECT_EQ(label("Label6")->text(), "2");
 
-    clickRow(at<ListBox>("List5"), 1);
-    EXPECT_EQ(at<ListBox>("List4")->currentIndexRow(), 20);
-    EXPECT_EQ(at<ListBox>("List4")->indexAt(QPoint(2, 2)).row(), 20);  // the first visible line
+    clickRow(list("List5"), 1);
+    EXPECT_EQ(list("List4")->currentIndexRow(), 20);
+    EXPECT_EQ(list("List4")->indexAt(QPoint(2, 2)).row(), 20);  // the first visible line
 
     // Filtering an empty wheel changes nothing.
-    at<ListBox>("List1")->clear();
-    at("Command3D5")->click();
-    EXPECT_EQ(at<ListBox>("List5")->count(), 2);
+    list("List1")->clear();
+    button("Command3D5")->click();
+    EXPECT_EQ(list("List5")->count(), 2);
 }
 
 TEST_F(TriadTest, SavesTheKeptRowsAsTheyStand) {
     open();
-    at("Command3D2")->click();
+    button("Command3D2")->click();
     EXPECT_EQ(lastMessage().text, QStringLiteral("Üres a ** szűrés utáni ** lista !"));
     EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2002"));
     EXPECT_TRUE(dialogs.fileRequests.empty());
 
     load("\"01 02 03 04 05\"\r\n86 87 88 89 90 \r\n");
-    at("Command3D5")->click();
+    button("Command3D5")->click();
     dialogs.fileAnswers.push_back(folder.file("ki.txt"));
-    at("Command3D2")->click();
+    button("Command3D2")->click();
     EXPECT_EQ(readBytes(folder.file("ki.txt")), "01 02 03 04 05\r\n86 87 88 89 90\r\n");
     const FileRequest& r = dialogs.fileRequests.back();
     EXPECT_TRUE(r.save);
@@ -299,7 +289,7 @@ TEST_F(TriadTest, SavesTheKeptRowsAsTheyStand) {
     const std::size_t messages = dialogs.messages.size();
     const QString bad = folder.file("nincs/ki.txt");
     dialogs.fileAnswers.push_back(bad);
-    at("Command3D2")->click();
+    button("Command3D2")->click();
     ASSERT_EQ(dialogs.messages.size(), messages + 1);
     EXPECT_EQ(lastMessage().text,
               QStringLiteral("Hiba a ") + bad + QStringLiteral(" mentésekor - sikertelen mentés !"));
@@ -310,7 +300,7 @@ TEST_F(TriadTest, KilepEndsTheProgram) {
     open();
     int ended = 0;
     QObject::connect(w.get(), &Triad::endProgram, [&] { ++ended; });
-    at("Command3D1")->click();
+    button("Command3D1")->click();
     EXPECT_EQ(ended, 1);
 }
 

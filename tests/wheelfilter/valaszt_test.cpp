@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QFrame>
 
-#include "../support/window_support.h"
+#include "../support/window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
@@ -19,15 +19,14 @@ const QColor kGrey(224, 224, 224);
 
 // A form as "Kijelöl" leaves it, over a wheel of the numbers 1..20, with a
 // plain stand-in main window and every dialog answered by the test.
-class ValasztTest : public ::testing::Test {
+class ValasztTest : public test::WindowTest<Valaszt> {
 protected:
     void SetUp() override { open(FormKind::Lotto5); }
 
     void open(FormKind kind) {
         for (int n = 1; n <= 20; ++n)
             state.used[n] = 1;
-        w = std::make_unique<Valaszt>(state, kind, &mainWindow, [this] { ++viewerShown; });
-        w->Form_Load();
+        make(state, kind, &mainWindow, [this] { ++viewerShown; });
         w->show();
         mainWindow.setEnabled(false);
     }
@@ -37,22 +36,14 @@ protected:
             number(n)->click();
     }
 
-    // A control of the form by its designed name.
-    template <class T = Button3D>
-    T* at(const QString& name) const {
-        return control<T>(w.get(), name);
-    }
-    Button3D* number(int n) const { return at(arrayName("Command3D2", n)); }
-    Option3D* chooser(int i) const { return at<Option3D>(arrayName("Option3D1", i)); }
-    TextBox* minBox(int i) const { return at<TextBox>(arrayName("Text1", i)); }
-    TextBox* maxBox(int i) const { return at<TextBox>(arrayName("Text2", i)); }
-    Label* groupSize(int i) const { return at<Label>(arrayName("Label4", i)); }
+    Button3D* number(int n) const { return button(arrayName("Command3D2", n)); }
+    Option3D* chooser(int i) const { return c<Option3D>(arrayName("Option3D1", i)); }
+    TextBox* minBox(int i) const { return box(arrayName("Text1", i)); }
+    TextBox* maxBox(int i) const { return box(arrayName("Text2", i)); }
+    Label* groupSize(int i) const { return label(arrayName("Label4", i)); }
 
-    test::DialogAnswers dialogs;
-    test::ProgramFolderScope folder;
     BandMarking state;
     QWidget mainWindow;
-    std::unique_ptr<Valaszt> w;
     int viewerShown = 0;
 };
 
@@ -90,24 +81,24 @@ TEST_F(ValasztTest, EachFormIsBuiltFromItsOwnTable) {
         EXPECT_FALSE(number(0)->isVisible());
         EXPECT_EQ(maxBox(9)->geometry(), c.lastMax) << c.name;
         EXPECT_EQ(chooser(6)->textColor(), c.seventh) << c.name;
-        EXPECT_TRUE(at<QFrame>("Shape1")->geometry().contains(number(n)->geometry()));
+        EXPECT_TRUE(control<QFrame>(w.get(), "Shape1")->geometry().contains(number(n)->geometry()));
     }
     struct Caption {
         Button3D* b;
         const char* text;
         QColor colour;
     };
-    for (const Caption& c : {Caption{at("Command3D4"), "Kiválaszt", QColor(0, 0, 255)},
-                             Caption{at("Command3D3"), "Töröl", QColor(0, 0, 0)},
-                             Caption{at("Command3D6"), "Kijel. ment", QColor(0, 128, 128)},
-                             Caption{at("Command3D7"), "Kijel. vissza", QColor(0, 128, 128)},
-                             Caption{at("Command3D5"), "Segít", QColor(255, 0, 255)},
-                             Caption{at("Command3D1"), "Mégsem", QColor(255, 0, 0)}}) {
+    for (const Caption& c : {Caption{button("Command3D4"), "Kiválaszt", QColor(0, 0, 255)},
+                             Caption{button("Command3D3"), "Töröl", QColor(0, 0, 0)},
+                             Caption{button("Command3D6"), "Kijel. ment", QColor(0, 128, 128)},
+                             Caption{button("Command3D7"), "Kijel. vissza", QColor(0, 128, 128)},
+                             Caption{button("Command3D5"), "Segít", QColor(255, 0, 255)},
+                             Caption{button("Command3D1"), "Mégsem", QColor(255, 0, 0)}}) {
         EXPECT_EQ(c.b->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(c.b->textColor(), c.colour) << c.text;
     }
     EXPECT_EQ(chooser(9)->text(), QStringLiteral("tizedik"));
-    EXPECT_EQ(at<Label>("Label2")->text(), QStringLiteral("MIN   MAX"));
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("MIN   MAX"));
 }
 
 TEST_F(ValasztTest, OnlyTheWheelsNumbersCanBeMarked) {
@@ -119,19 +110,19 @@ TEST_F(ValasztTest, OnlyTheWheelsNumbersCanBeMarked) {
     EXPECT_EQ(w->styleOf(21), 0);
     w->Command3D2_Click(21);
     EXPECT_EQ(state.marked[21], 0);
-    EXPECT_EQ(at<Label>("Label1")->text(), "");
+    EXPECT_EQ(label("Label1")->text(), "");
 
     mark(3, {7, 8});
     EXPECT_EQ(number(7)->textColor(), QColor(255, 0, 0));
     EXPECT_EQ(groupSize(2)->text(), "2");
-    EXPECT_EQ(at<Label>("Label1")->text(), " 2");
+    EXPECT_EQ(label("Label1")->text(), " 2");
     mark(1, {7});
     EXPECT_EQ(number(7)->textColor(), QColor(Qt::black));
     EXPECT_EQ(groupSize(2)->text(), "1");
-    EXPECT_EQ(at<Label>("Label1")->text(), " 1");
+    EXPECT_EQ(label("Label1")->text(), " 1");
 
     minBox(0)->setText("3");
-    at("Command3D3")->click();
+    button("Command3D3")->click();
     EXPECT_EQ(state.marked[8], 0);
     EXPECT_EQ(groupSize(2)->text(), "");
     EXPECT_EQ(minBox(0)->text(), "");
@@ -142,7 +133,7 @@ TEST_F(ValasztTest, KivalasztNamesTheFirstBadGroupOrAppliesAndLeaves) {
     mark(1, {1, 2});
     minBox(0)->setText("1");
     maxBox(0)->setText("3");  // group of two numbers
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hibás adat összefüggés az 1. csoportban !"));
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2010"));
@@ -152,7 +143,7 @@ TEST_F(ValasztTest, KivalasztNamesTheFirstBadGroupOrAppliesAndLeaves) {
     EXPECT_EQ(state.groupsMarked, 0);
 
     maxBox(0)->setText("2");
-    at("Command3D4")->click();
+    button("Command3D4")->click();
     EXPECT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(minBox(0)->text(), " 1");
     EXPECT_EQ(minBox(1)->text(), "");  // MAX 0: emptied
@@ -165,10 +156,10 @@ TEST_F(ValasztTest, KivalasztNamesTheFirstBadGroupOrAppliesAndLeaves) {
 
 TEST_F(ValasztTest, MegsemCloseBoxAndSegitLeaveTheMarks) {
     mark(2, {5});
-    at("Command3D5")->click();
+    button("Command3D5")->click();
     EXPECT_EQ(viewerShown, 1);
     EXPECT_TRUE(w->isVisible());
-    at("Command3D1")->click();
+    button("Command3D1")->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_EQ(state.groupSet[2][5], 1);
@@ -186,7 +177,7 @@ TEST_F(ValasztTest, SavedMarkingRestoresAndAShortFileStopsAtItsEnd) {
     mark(10, {12});
     const QString file = folder.file("kijel5.txt");
     dialogs.fileAnswer = file;
-    at("Command3D6")->click();
+    button("Command3D6")->click();
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileRequest& save = dialogs.fileRequests[0];
     EXPECT_TRUE(save.save);
@@ -201,40 +192,40 @@ TEST_F(ValasztTest, SavedMarkingRestoresAndAShortFileStopsAtItsEnd) {
     EXPECT_NE(bytes.find("\r\n 12  1  9 \r\n"), std::string::npos);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 90);
 
-    at("Command3D3")->click();
+    button("Command3D3")->click();
     maxBox(0)->setText("2");
-    at("Command3D7")->click();
+    button("Command3D7")->click();
     EXPECT_FALSE(dialogs.fileRequests.back().save);
     EXPECT_EQ(state.groupSet[3][7], 1);
     EXPECT_EQ(state.groupSet[10][12], 1);
     EXPECT_EQ(number(12)->textColor(), QColor(0, 128, 0));
     EXPECT_EQ(groupSize(2)->text(), "1");
-    EXPECT_EQ(at<Label>("Label1")->text(), "2");
+    EXPECT_EQ(label("Label1")->text(), "2");
     EXPECT_EQ(maxBox(0)->text(), "");
 
     // Four lines only: the numbers after them stay cleared.
     writeBytes(folder.file("short.txt"), std::string(" 1  1  0 \r\n 2  0  10 \r\n 3  1  1 \r\n 4  1"));
     dialogs.fileAnswer = folder.file("short.txt");
-    at("Command3D7")->click();
+    button("Command3D7")->click();
     EXPECT_EQ(state.marked[1] + state.marked[3] + state.marked[4], 3);
     EXPECT_EQ(state.marked[7], 0);
     EXPECT_EQ(state.groupSet[3][7], 0);
     EXPECT_EQ(number(7)->textColor(), QColor(Qt::black));
-    EXPECT_EQ(at<Label>("Label1")->text(), "3");
+    EXPECT_EQ(label("Label1")->text(), "3");
     EXPECT_TRUE(dialogs.messages.empty());
 
     // Cancelled, or a file that cannot be read: nothing changes.
     dialogs.fileAnswer = folder.file("missing.txt");
-    at("Command3D7")->click();
+    button("Command3D7")->click();
     dialogs.fileAnswer.reset();
-    at("Command3D7")->click();
+    button("Command3D7")->click();
     EXPECT_EQ(state.markedCount, 3);
 }
 
 TEST_F(ValasztTest, FailedSaveSaysSo) {
     writeBytes(folder.file("afile"), std::string("x"));
     dialogs.fileAnswer = folder.file("afile") + "/kijel5.txt";
-    at("Command3D6")->click();
+    button("Command3D6")->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Hiba a " + *dialogs.fileAnswer + " mentésekor - sikertelen mentés !");
     EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2010"));

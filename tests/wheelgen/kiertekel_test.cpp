@@ -56,7 +56,7 @@ TEST_F(KiertekelTest, BusyGuardKeepsEveryGuardedHandlerOut) {
     box("Text3")->setText("7");
     int ended = 0;
     QObject::connect(w.get(), &Kiertekel::endProgram, [&ended] { ++ended; });
-    answer = path("kulcs.txt");
+    answer = folder.file("kulcs.txt");
 
     w->busy.begin();
     w->Command3D5_Click();
@@ -103,26 +103,26 @@ TEST_F(KiertekelTest, FileModeBoxFixesOneRunWithoutIdentityLimit) {
 TEST_F(KiertekelTest, SaveWritesTheRowsAsListedAndRemembersThePath) {
     list("List1")->addItem(std::string(" 02 03 04 05 06 "));
     list("List1")->addItem(std::string(" 01 02 03 04 05 "));
-    answer = path("sub dir kulcs.txt");
+    answer = folder.file("sub dir kulcs.txt");
     w->Command3D5_Click();
 
     ASSERT_EQ(fileRequests.size(), 1u);
     EXPECT_TRUE(fileRequests[0].save);
     EXPECT_TRUE(fileRequests[0].overwritePrompt);
     EXPECT_EQ(fileRequests[0].fileName, "kulcs.txt");
-    EXPECT_EQ(fileRequests[0].folder, QString::fromStdString(folder.string()));
+    EXPECT_EQ(fileRequests[0].folder, folder.path());
     EXPECT_EQ(readBytes(folder / "sub dir kulcs.txt"), " 01 02 03 04 05 \r\n 02 03 04 05 06 \r\n");
     EXPECT_EQ(readBytes(folder / "filenev.txt"), (folder / "sub dir kulcs.txt").string() + "\r\n");
     EXPECT_TRUE(messages.empty());
 
     // A second save elsewhere leaves only the second path.
-    answer = path("masik.txt");
+    answer = folder.file("masik.txt");
     w->Command3D5_Click();
     EXPECT_EQ(readBytes(folder / "filenev.txt"), (folder / "masik.txt").string() + "\r\n");
 }
 
 TEST_F(KiertekelTest, SaveWithNothingToSaveOrCancelledWritesNothing) {
-    answer = path("kulcs.txt");
+    answer = folder.file("kulcs.txt");
     w->Command3D5_Click();  // empty wheel: no dialog at all
     EXPECT_TRUE(fileRequests.empty());
 
@@ -139,7 +139,7 @@ TEST_F(KiertekelTest, FailedSaveSaysSoAndKeepsTheLastPath) {
     writeBytes(folder / "filenev.txt", "/old/path.txt\r\n");
     writeBytes(folder / "afile", "x");
     list("List1")->addItem(std::string("01 02"));
-    answer = path("afile") + "/kulcs.txt";  // a file stands where a folder should
+    answer = folder.file("afile") + "/kulcs.txt";  // a file stands where a folder should
     w->Command3D5_Click();
 
     ASSERT_EQ(messages.size(), 1u);
@@ -151,7 +151,7 @@ TEST_F(KiertekelTest, FailedSaveSaysSoAndKeepsTheLastPath) {
 
 TEST_F(KiertekelTest, LoadTakesEveryLineFormAndRebuildsTheMarking) {
     writeBytes(folder / "k.txt", " 03 04 05 06 07\r\n01 02 03 04 05 \r\n\"01 02 03 04 05\"\n02 10 91 95 20\r\n");
-    answer = path("k.txt");
+    answer = folder.file("k.txt");
     w->Command3D7_Click();
 
     ListBox* wheelList = list("List1");
@@ -177,7 +177,7 @@ TEST_F(KiertekelTest, CancelledLoadKeepsTheWheelOnShow) {
     answer.reset();
     w->Command3D7_Click();
     EXPECT_EQ(list("List1")->count(), 1);
-    answer = path("nincs ilyen.txt");  // chosen, but cannot be read
+    answer = folder.file("nincs ilyen.txt");  // chosen, but cannot be read
     w->Command3D7_Click();
     EXPECT_EQ(list("List1")->count(), 1);
     EXPECT_EQ(box("Text2")->text(), "3");
@@ -198,7 +198,7 @@ TEST_F(KiertekelTest, LoadOfBadFilesNeverCrashes) {
         SCOPED_TRACE(c.name);
         box("Text2")->setText("6");
         writeBytes(folder / c.name, c.bytes);
-        answer = path(c.name);
+        answer = folder.file(c.name);
         w->Command3D7_Click();
         EXPECT_EQ(list("List1")->count(), c.rows);
         EXPECT_EQ(label("Label7")->text(), QString::fromStdString(" " + std::to_string(c.rows)));
@@ -206,7 +206,7 @@ TEST_F(KiertekelTest, LoadOfBadFilesNeverCrashes) {
     // An empty file leaves the row size and shows zero marks.
     writeBytes(folder / "empty", "");
     box("Text2")->setText("6");
-    answer = path("empty");
+    answer = folder.file("empty");
     w->Command3D7_Click();
     EXPECT_EQ(box("Text2")->text(), "6");
     EXPECT_EQ(label("Label6")->text(), " 0");
@@ -227,7 +227,7 @@ TEST_F(KiertekelTest, LetterLExportsTheWheelToTheSpreadsheet) {
 }
 
 TEST_F(KiertekelTest, HintLineFollowsTheMouse) {
-    QLabel* hintLine = label("Panel3D1");
+    QLabel* hintLine = c<Panel3D>("Panel3D1");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(box("Text2"), &enter);
     EXPECT_EQ(hintLine->text(), QStringLiteral("Itt a játéktipust kell megadni 1 - 45 !"));
@@ -519,7 +519,7 @@ TEST_F(GenerationTest, FileModeWritesOneRunInAcceptanceOrder) {
     control<QCheckBox>(w.get(), "Check3D1")->setChecked(true);
     auto rng = ScriptedRandom::numbers({2, 1, 1, 2, 2, 1});
     w->draws.script(&rng);
-    answer = path("cskulcs out.txt");
+    answer = folder.file("cskulcs out.txt");
     w->Command3D3_Click();
     ASSERT_EQ(fileRequests.size(), 1u);
     EXPECT_EQ(fileRequests[0].fileName, "cskulcs.txt");
@@ -539,7 +539,7 @@ TEST_F(GenerationTest, FileModeWritesOneRunInAcceptanceOrder) {
     EXPECT_TRUE(messages.empty());
 
     // A file that cannot be made: the save failure message.
-    answer = path("nincs/cskulcs.txt");
+    answer = folder.file("nincs/cskulcs.txt");
     w->Command3D3_Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Hiba a " + *answer + " mentésekor - sikertelen mentés !");
@@ -589,7 +589,7 @@ TEST_F(GenerationTest, RandomTestChecksThenFillsBothLists) {
 
     // A loaded wheel is tested with the load's row size and marks.
     writeBytes(folder / "w.txt", "01 02 03\r\n04 05 06\r\n");
-    answer = path("w.txt");
+    answer = folder.file("w.txt");
     w->Command3D7_Click();
     box("Text4")->setText("3");
     box("Text5")->setText("2.5");  // half to even: two tests

@@ -48,8 +48,6 @@ protected:
         mainWindow.setEnabled(false);
         return form;
     }
-    QString path(const char* name) const { return QString::fromStdString((folder / name).string()); }
-
     void mark(int group, std::initializer_list<int> numbers) {
         option(group)->click();
         for (int n : numbers)
@@ -75,10 +73,6 @@ protected:
     }
     TextBox* limitBox(bool secondArray, int k) const { return secondArray ? text2(k) : text1(k); }
 
-    suite::ui::test::ProgramFolderScope folderScope;
-    const fs::path folder = programFolder();
-    std::vector<FileRequest>& fileRequests = dialogs.fileRequests;
-    std::optional<QString>& answer = dialogs.fileAnswer;  // what the file dialog returns
     QWidget mainWindow;
     int viewerShown = 0;
 };
@@ -446,7 +440,7 @@ TEST_F(ValasztTest, SavedMarkingComesBackAfterToerol) {
         text2(row)->setText("4");
     }
     text1(19)->setText("0");
-    answer = path("jeloles.txt");
+    answer = folder.file("jeloles.txt");
     button("SSCommand1")->click();
     ASSERT_TRUE(messages.empty());
     ASSERT_EQ(fileRequests.size(), 1u);
@@ -503,7 +497,7 @@ TEST_F(ValasztTest, NumberWithoutGroupIsSavedMarkedButNotRestored) {
     mark(1, {6});
     markFromWheel(state, {"05 06"});  // 5 marked without a group
     text1(0)->setText("123");
-    answer = path("jeloles.txt");
+    answer = folder.file("jeloles.txt");
     button("SSCommand1")->click();
     const std::vector<std::string> lines = suite::splitLines(readBytes(folder / "jeloles.txt"));
     ASSERT_EQ(lines.size(), 1041u);
@@ -528,11 +522,11 @@ TEST_F(ValasztTest, RestoreOfAFileThatIsNotAMarking) {
     // Unreadable: the save failure message, and nothing changes.
     for (const char* name : {"missing.txt", "folder"}) {
         fs::create_directory(folder / "folder");
-        answer = path(name);
+        answer = folder.file(name);
         messages.clear();
         button("SSCommand2")->click();
         ASSERT_EQ(messages.size(), 1u) << name;
-        EXPECT_EQ(messages[0].text, "Hiba a " + path(name) + " mentésekor - sikertelen mentés !");
+        EXPECT_EQ(messages[0].text, "Hiba a " + folder.file(name) + " mentésekor - sikertelen mentés !");
         EXPECT_EQ(messages[0].title, "Velmoro-Soft/99");
         EXPECT_EQ(messages[0].icon, MsgIcon::Critical);
         expectNumber(2, true, kGroup1);
@@ -541,7 +535,7 @@ TEST_F(ValasztTest, RestoreOfAFileThatIsNotAMarking) {
 
     // A wheel file: the marker message, and the form is left cleared.
     writeBytes(folder / "kulcs.txt", "01 02 03 04 05\r\n0101\r\n");
-    answer = path("kulcs.txt");
+    answer = folder.file("kulcs.txt");
     messages.clear();
     button("SSCommand2")->click();
     ASSERT_EQ(messages.size(), 1u);
@@ -561,7 +555,7 @@ TEST_F(ValasztTest, RestoreOfAShortFileStopsAtItsEnd) {
     // group 1: that mark is still replayed.
     writeBytes(folder / "short.txt",
                "groupwheel\n0101\n0100\n0101\n0100\n0100\n0100\n0100\n0100\n0100\n0100\n0100\n0201\n0201\n");
-    answer = path("short.txt");
+    answer = folder.file("short.txt");
     button("SSCommand2")->click();
     EXPECT_TRUE(messages.empty());
     expectNumber(1, true, kGroup2);
@@ -583,7 +577,7 @@ TEST_F(ValasztTest, SaveFailureAndCancel) {
     EXPECT_EQ(fileRequests.size(), 2u);
     expectNumber(1, true, kGroup1);
 
-    answer = path("nofolder/jeloles.txt");
+    answer = folder.file("nofolder/jeloles.txt");
     button("SSCommand1")->click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Hiba a " + *answer + " mentésekor - sikertelen mentés !");
@@ -593,7 +587,7 @@ TEST_F(ValasztTest, SaveFailureAndCancel) {
 
     // A save over an existing file replaces it whole.
     writeBytes(folder / "jeloles.txt", std::string(100000, 'x'));
-    answer = path("jeloles.txt");
+    answer = folder.file("jeloles.txt");
     button("SSCommand1")->click();
     EXPECT_EQ(suite::splitLines(readBytes(folder / "jeloles.txt")).size(), 1041u);
 }
