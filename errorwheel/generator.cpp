@@ -544,15 +544,15 @@ private:
             if (counter_ < e_.nextReport_)
                 return Step::Go;
             switch (e_.handover(counter_)) {
-            case Turn::Stop:
-                return Step::Stop;
-            case Turn::Cleared:
-                // The walk goes on from the cleared store.
-                for (int d = 1; d <= levels; ++d)
-                    cov_[d] = prefixCovered(d);
-                break;
-            case Turn::Go:
-                break;
+                case Turn::Stop:
+                    return Step::Stop;
+                case Turn::Cleared:
+                    // The walk goes on from the cleared store.
+                    for (int d = 1; d <= levels; ++d)
+                        cov_[d] = prefixCovered(d);
+                    break;
+                case Turn::Go:
+                    break;
             }
             return Step::Go;
         }
@@ -865,8 +865,7 @@ private:
             return true;
         if (!lockstep_)
             return window_.front().state == Slot::State::Done;
-        return std::all_of(window_.begin(), window_.end(),
-                           [](const Slot& s) { return s.state == Slot::State::Done; });
+        return std::all_of(window_.begin(), window_.end(), [](const Slot& s) { return s.state == Slot::State::Done; });
     }
 
     Step settleBlock(const Slot& slot, std::int64_t& counter) {

@@ -13,12 +13,12 @@ inline constexpr std::string_view kGenerationTitle = "Velmoro-Soft/2000";
 inline constexpr std::string_view kFileTitle = "Velmoro-Soft/2004";
 
 enum class Message {
-    BadNumber,       // N outside 1..kMaxNumber, or no 16-bit number at all
-    BadRowSize,      // N not above the row size
-    StoreFull,       // the wheel store holds no more rows
-    ListFull,        // the wheel list holds no more lines
-    BadWheelFormat,  // a loaded line whose third character is not a blank
-    NoLineSelected,  // the catalogue's "Töröl" with no line selected
+    BadNumber,            // N outside 1..kMaxNumber, or no 16-bit number at all
+    BadRowSize,           // N not above the row size
+    StoreFull,            // the wheel store holds no more rows
+    ListFull,             // the wheel list holds no more lines
+    BadWheelFormat,       // a loaded line whose third character is not a blank
+    NoLineSelected,       // the catalogue's "Töröl" with no line selected
     CatalogueFull,        // the catalogue's "Hozzáad" on a full list
     CatalogueBeyondList,  // %1: the catalogue's lines, more than its list shows
 };

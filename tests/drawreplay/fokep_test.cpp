@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontInfo>
 
+#include "../support/window_test.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
 #include "common/ui/widgets.h"
@@ -12,7 +13,6 @@
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/nyeroszam.h"
 #include "drawreplay/quinteval/rogz5.h"
-#include "../support/window_test.h"
 
 namespace drawreplay {
 namespace {

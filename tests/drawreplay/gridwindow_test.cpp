@@ -12,9 +12,9 @@
 #include <functional>
 #include <type_traits>
 
+#include "../support/window_test.h"
 #include "drawreplay/quinteval/kenorogz.h"
 #include "drawreplay/quinteval/rogz5.h"
-#include "../support/window_test.h"
 
 namespace drawreplay {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
+#include "../support/window_test.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
-#include "../support/window_test.h"
 
 namespace drawreplay::kenoaudit {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/scripted_random.h"
-#include "common/ui/platform.h"
 #include "../support/window_test.h"
+#include "common/ui/platform.h"
 
 namespace drawreplay {
 namespace {

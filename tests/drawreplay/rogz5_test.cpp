@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "common/ui/platform.h"
 #include "../support/window_test.h"
+#include "common/ui/platform.h"
 
 namespace drawreplay {
 namespace {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "../support/window_test.h"
 #include "common/core/textfile.h"
 #include "common/ui/qtpath.h"
 #include "drawstats/adjstat/chartwidget.h"
@@ -16,7 +17,6 @@
 #include "drawstats/chart.h"
 #include "drawstats/markpicture.h"
 #include "drawstats/shared/grid.h"
-#include "../support/window_test.h"
 #include "fixtures.h"
 
 namespace drawstats::adjstat {
@@ -282,7 +282,7 @@ TEST_F(AdjstatTest, ListBeforeTheCountDoesNothing) {
 
 TEST_F(AdjstatTest, AWholeRowClickShowsItsExtremesOtherClicksLeaveTheLabels) {
     writeLines(QStringLiteral("lotto6.txt"),
-                 test::history({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 7}}));
+               test::history({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, 7}}));
     open(suite::Game::Lotto6);
     button("Command3D1")->click();
     grid()->selectRows(2, 2);

@@ -3,9 +3,9 @@
 #include <QListView>
 #include <QSignalSpy>
 
+#include "../support/window_test.h"
 #include "drawstats/rerun/form1.h"
 #include "drawstats/rerun/undrawnmodel.h"
-#include "../support/window_test.h"
 #include "fixtures.h"
 
 namespace drawstats::rerun {

@@ -2,10 +2,10 @@
 
 #include <QFile>
 
+#include "../support/window_test.h"
 #include "drawstats/shared/grid.h"
 #include "drawstats/spanfreq45/form1.h"
 #include "drawstats/spanfreq45/spanmodel.h"
-#include "../support/window_test.h"
 #include "fixtures.h"
 
 namespace drawstats::spanfreq45 {

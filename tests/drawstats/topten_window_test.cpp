@@ -5,9 +5,9 @@
 #include <QFile>
 #include <algorithm>
 
+#include "../support/window_test.h"
 #include "drawstats/topten.h"
 #include "drawstats/topten/decatop.h"
-#include "../support/window_test.h"
 #include "fixtures.h"
 
 namespace drawstats::topten {
@@ -132,8 +132,7 @@ TEST_F(ToptenTest, AHistoryPastTheListsKeepsItsNewestRowsAndSaysWhatWasLeftOut) 
 
     // One draw over names that draw alone.
     dialogs.messages.clear();
-    writeLines(QStringLiteral("keno.txt"),
-                 std::vector<std::string>(lines.begin(), lines.begin() + kListCapacity + 1));
+    writeLines(QStringLiteral("keno.txt"), std::vector<std::string>(lines.begin(), lines.begin() + kListCapacity + 1));
     ASSERT_TRUE(open(suite::Game::Keno));
     box("Text1")->setText(QStringLiteral("1"));
     button("Command3D1")->click();

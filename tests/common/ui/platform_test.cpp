@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
