@@ -4,12 +4,11 @@
 // the caller's (QT_QPA_PLATFORM, DISPLAY): offscreen only when there is no
 // display at all.
 #include <benchmark/benchmark.h>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
-#include "common/ui/platform.h"
 #include "common/ui/widgets.h"
 #include "wheelgen/generator.h"
 #include "wheelgen/groupwheel/kiertekel.h"
@@ -147,17 +145,3 @@ BENCHMARK_CAPTURE(BM_WindowAgainstEngine, five_groups, fiveGroups)->Unit(benchma
 BENCHMARK_CAPTURE(BM_WindowAgainstEngine, one_group, oneGroup)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The caller's platform; without any display, the offscreen one.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    suite::ui::initApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

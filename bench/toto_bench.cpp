@@ -8,21 +8,20 @@
 // rows only and counted per row: over all rows it takes hours.
 //
 // HitCheckWindow: the whole hit check through the real window on the
-// offscreen platform (rows counted, list filled and its starred entries
-// selected, the window painted) against the filter run of the same window
-// on the same data, and against today's reference, which selected the
-// starred entries one at a time. `resultsievefile` with the result file;
-// `resultsieve` with all three signs marked on matches 1 to 12, so that
-// every listed entry is starred.
+// caller's platform, offscreen without a display (rows counted, list filled
+// and its starred entries selected, the window painted) against the filter
+// run of the same window on the same data, and against today's reference,
+// which selected the starred entries one at a time. `resultsievefile` with
+// the result file; `resultsieve` with all three signs marked on matches 1 to
+// 12, so that every listed entry is starred.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -273,16 +272,3 @@ BENCHMARK_CAPTURE(HitCheckWindow, resultsievefile, Sieve::File)->Unit(benchmark:
 BENCHMARK_CAPTURE(HitCheckWindow, resultsieve, Sieve::Marked)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Set before the application starts: no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    suite::ui::initApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "../support/window_test.h"
+#include "../support/catalogue_window_test.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
@@ -18,27 +18,9 @@ using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 using Lines = std::vector<std::string>;
 
-class GyariTest : public suite::ui::test::WindowTest<Gyari> {
+class GyariTest : public suite::ui::test::CatalogueWindowTest<Gyari> {
 protected:
-    // Opens the window on a catalogue file of these bytes (none: no file).
-    void open(const std::optional<std::string>& bytes) {
-        if (bytes)
-            writeFile("ktippek.inf", *bytes);
-        make(mainDialog);
-        List1 = list("List1");
-        List2 = list("List2");
-        Text1 = box("Text1");
-        Label1 = label("Label1");
-    }
-    Option3D* option(int i) const { return c<Option3D>(arrayName("Option1", i)); }
-    std::string file() const { return readBytes(folder.file("ktippek.inf")); }
-    void select(int row) { List1->setCurrentIndexRow(row); }
-
-    FileDialog mainDialog;
-    ListBox* List1 = nullptr;
-    ListBox* List2 = nullptr;
-    TextBox* Text1 = nullptr;
-    Label* Label1 = nullptr;
+    GyariTest() : CatalogueWindowTest(QStringLiteral("ktippek.inf")) {}
 };
 
 TEST_F(GyariTest, WindowAndItsStartState) {

@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "../support/window_test.h"
+#include "../support/catalogue_window_test.h"
 #include "common/core/encoding.h"
 #include "common/core/listorder.h"
 #include "common/ui/layout.h"
@@ -26,26 +26,9 @@ std::string padded(std::string s, std::size_t n) {
     return s;
 }
 
-class GyariTest : public test::WindowTest<Gyari> {
+class GyariTest : public suite::ui::test::CatalogueWindowTest<Gyari> {
 protected:
-    // Opens the window on a catalogue file of these bytes (none: no file).
-    void open(const std::optional<std::string>& bytes) {
-        if (bytes)
-            writeFile("gtippek.inf", *bytes);
-        make(mainDialog);
-        List1 = list("List1");
-        List2 = list("List2");
-        Text1 = box("Text1");
-        Label1 = label("Label1");
-    }
-    Option3D* option(int i) const { return c<Option3D>(arrayName("Option1", i)); }
-    std::string file() const { return readBytes(folder.file("gtippek.inf")); }
-
-    FileDialog mainDialog;
-    ListBox* List1 = nullptr;
-    ListBox* List2 = nullptr;
-    TextBox* Text1 = nullptr;
-    Label* Label1 = nullptr;
+    GyariTest() : CatalogueWindowTest(QStringLiteral("gtippek.inf")) {}
 };
 
 TEST_F(GyariTest, WindowListsTheCatalogueInCaseInsensitiveOrder) {
