@@ -63,8 +63,12 @@ std::vector<std::string> fileLogBlock(std::string_view input, std::string_view o
     return b;
 }
 
+std::filesystem::path runLogFile(const std::filesystem::path& programFolder) {
+    return suite::findInFolder(programFolder, kRunLogName);
+}
+
 bool appendRunLog(const std::filesystem::path& programFolder, const std::vector<std::string>& block) {
-    const std::filesystem::path file = suite::findInFolder(programFolder, kRunLogName);
+    const std::filesystem::path file = runLogFile(programFolder);
     // The earlier blocks stay byte for byte.
     std::string bytes;
     std::error_code ec;

@@ -34,8 +34,14 @@ std::vector<std::string> markedLogBlock(std::string_view input, std::string_view
 std::vector<std::string> fileLogBlock(std::string_view input, std::string_view output, std::string_view resultFile,
                                       const Stamp& when, const SkipSet& skip, LogCounts counts);
 
+// The log in the program folder, under the name it already has.
+std::filesystem::path runLogFile(const std::filesystem::path& programFolder);
+
 // Appends the lines (Windows-1250, CR LF) to the log; the file is written
-// whole and put in place in one step. False when it cannot be written.
+// whole and put in place in one step (in place, where the folder takes no
+// new file: then only the block goes out, and is cut off again when it
+// does not go out whole). False when it cannot be written, with the log as
+// it was.
 bool appendRunLog(const std::filesystem::path& programFolder, const std::vector<std::string>& block);
 
 }  // namespace toto

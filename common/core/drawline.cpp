@@ -155,11 +155,14 @@ HistorySaveResult saveLotto5History(const fs::path& folder, const std::vector<Lo
         return failed(copy);
 
     // A link to the history as it was, to put it back should the copy's
-    // rename fail after the history's succeeded.
+    // rename fail after the history's succeeded. A history written in place
+    // keeps its file, so a link would see the new bytes: that writer puts
+    // the old ones back itself.
     fs::path backup;
     std::error_code ec;
     const bool hadHistory = fs::is_regular_file(history, ec);
-    if (hadHistory) {
+    const bool historyInPlace = historyWriter.inPlace();
+    if (hadHistory && !historyInPlace) {
         std::string name(1, '.');
         name += history.filename().string();
         name += '.';
@@ -176,7 +179,9 @@ HistorySaveResult saveLotto5History(const fs::path& folder, const std::vector<Lo
         return failed(history);
     }
     if (!copyWriter.commit()) {
-        if (!backup.empty()) {
+        if (historyInPlace) {
+            historyWriter.revert();
+        } else if (!backup.empty()) {
             if (::rename(backup.c_str(), history.c_str()) != 0)
                 fs::remove(backup, ec);
         } else if (!hadHistory) {

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
 
 #include "common/core/encoding.h"
@@ -82,6 +84,140 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 std::atomic<bool> refusingTemporaryFiles{false};
+
+// --- writing a file in place ------------------------------------------------
+// Every write in place goes through here: the old bytes are read first and
+// kept, room for a longer content is reserved before anything changes, and
+// a write that fails puts the old bytes back.
+
+std::mutex faultsMutex;
+DirectWriteFaults faults;  // tests only; guarded by faultsMutex
+
+DirectWriteFaults currentFaults() {
+    const std::lock_guard lock(faultsMutex);
+    return faults;
+}
+
+// How many of `wanted` bytes of new content may go out now (all but for a
+// test's budget, which they use up).
+std::size_t writableNow(std::size_t wanted) {
+    const std::lock_guard lock(faultsMutex);
+    if (!faults.writableBytes)
+        return wanted;
+    const std::size_t n = std::min(wanted, *faults.writableBytes);
+    *faults.writableBytes -= n;
+    return n;
+}
+
+// Writes bytes at an offset. New content meets the tests' budget; old
+// bytes put back do not.
+bool writeAt(int fd, std::string_view bytes, std::size_t at, bool newContent) {
+    while (!bytes.empty()) {
+        const std::size_t allowed = newContent ? writableNow(bytes.size()) : bytes.size();
+        if (allowed == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        const ssize_t n = ::pwrite(fd, bytes.data(), allowed, static_cast<off_t>(at));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        at += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool readAll(int fd, std::string& out) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    out.assign(static_cast<std::size_t>(st.st_size) + 4096, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == out.size())
+            out.resize(out.size() * 2);  // grown since
+        const ssize_t n = ::pread(fd, out.data() + have, out.size() - have, static_cast<off_t>(have));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            out.resize(have);
+            return true;
+        }
+        have += static_cast<std::size_t>(n);
+    }
+}
+
+// Reserves room up to `size` bytes without changing the file's length or
+// bytes. 0 or the error.
+int reserveBlocks(int fd, std::size_t size) {
+#ifdef FALLOC_FL_KEEP_SIZE
+    return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0 ? 0 : errno;
+#else
+    return EOPNOTSUPP;
+#endif
+}
+
+// Cuts a file back to `oldSize` bytes and frees the room reserved past it,
+// which some file systems keep beyond the end of a file.
+void giveBackRoom(int fd, std::size_t oldSize, std::size_t reservedSize) {
+    ::ftruncate(fd, static_cast<off_t>(oldSize));
+#ifdef FALLOC_FL_PUNCH_HOLE
+    if (reservedSize > oldSize)
+        ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize),
+                    static_cast<off_t>(reservedSize - oldSize));
+#else
+    (void)reservedSize;
+#endif
+}
+
+// Room for `bytes` in a file that holds `oldSize` bytes, taken before any of
+// its bytes change. False, with the file as it was, where there is none.
+bool reserveRoom(int fd, std::size_t oldSize, std::string_view bytes) {
+    if (bytes.size() <= oldSize)
+        return true;  // the file's own blocks take the new content
+    const DirectWriteFaults f = currentFaults();
+    const int result = f.fullDisk ? ENOSPC : f.noReservation ? EOPNOTSUPP : reserveBlocks(fd, bytes.size());
+    if (result == 0)
+        return true;
+    // A file system that reserves nothing: the new tail, written first past
+    // the old end, takes the room instead; a failure there leaves the old
+    // bytes untouched all the same.
+    if ((result == EOPNOTSUPP || result == ENOSYS || result == EINVAL) &&
+        writeAt(fd, bytes.substr(oldSize), oldSize, true))
+        return true;
+    giveBackRoom(fd, oldSize, bytes.size());
+    return false;
+}
+
+// Writes `bytes` over a file that holds `old`, with its room reserved.
+// Only the bytes from the first that differs go out. On a failure the old
+// bytes and length are put back and false is returned. `newContent` is
+// false where the bytes are ones the file held before.
+bool writeOver(int fd, std::string_view old, std::string_view bytes, bool newContent = true) {
+    const std::size_t same =
+        static_cast<std::size_t>(std::mismatch(old.begin(), old.end(), bytes.begin(), bytes.end()).first - old.begin());
+    if (same == old.size() && same == bytes.size())
+        return true;
+    bool ok = writeAt(fd, bytes.substr(same), same, newContent);
+    // A shorter content ends at its own length (a longer one reaches it by
+    // the write).
+    ok = ok && (bytes.size() >= old.size() || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
+    ok = ok && ::fsync(fd) == 0;
+    if (ok)
+        return true;
+    const int error = errno;
+    if (writeAt(fd, old.substr(same), same, false))
+        giveBackRoom(fd, old.size(), bytes.size());
+    ::fsync(fd);
+    errno = error;
+    return false;
+}
 
 // A temporary file's name: a dot, the target's name (cut to leave room for
 // the rest), a dot, the writer's process id, a dot, then a stamp and a
@@ -182,6 +318,11 @@ AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
 void AtomicFileWriter::refuseTemporaryFiles(bool refuse) { refusingTemporaryFiles = refuse; }
 
+void AtomicFileWriter::simulateDirectWriteFaults(const DirectWriteFaults& f) {
+    const std::lock_guard lock(faultsMutex);
+    faults = f;
+}
+
 bool AtomicFileWriter::temporaryFilesRefused() { return refusingTemporaryFiles; }
 
 bool AtomicFileWriter::open(const fs::path& path) {
@@ -204,8 +345,9 @@ bool AtomicFileWriter::open(const fs::path& path) {
         if (!exists || (error != EACCES && error != EPERM))
             return false;
         // No new file in the folder: the target itself, opened now so that
-        // a target we may not write fails here and not at commit().
-        fd_ = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        // a target we may not write fails here and not at commit(). It is
+        // read as well: its old bytes are what a failed write puts back.
+        fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
         if (fd_ < 0)
             return false;
         tmp_.clear();
@@ -234,25 +376,61 @@ void AtomicFileWriter::write(std::string_view bytes) {
         flush();
 }
 
+void AtomicFileWriter::closeInPlace() {
+    ::close(fd_);
+    fd_ = -1;
+    direct_ = false;
+    prepared_ = false;
+    buffer_.clear();
+}
+
+bool AtomicFileWriter::prepareInPlace() {
+    if (prepared_)
+        return true;
+    if (!readAll(fd_, old_) || !reserveRoom(fd_, old_.size(), buffer_)) {
+        old_.clear();
+        closeInPlace();
+        return false;
+    }
+    prepared_ = true;
+    return true;
+}
+
 bool AtomicFileWriter::commitInPlace() {
-    // As a direct write must: truncate, write, flush, close, each checked.
-    bool ok = ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
-    ok = ok && writeAll(fd_, buffer_) && ::fsync(fd_) == 0;
+    if (!prepareInPlace())
+        return false;
+    bool ok = writeOver(fd_, old_, buffer_);
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     direct_ = false;
     prepared_ = false;
     buffer_.clear();
+    revertible_ = ok;
+    if (!ok)
+        old_.clear();
+    return ok;
+}
+
+bool AtomicFileWriter::revert() {
+    if (!revertible_)
+        return false;
+    revertible_ = false;
+    const std::string old = std::move(old_);
+    old_.clear();
+    const int fd = ::open(file_.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string now;
+    bool ok = readAll(fd, now) && reserveRoom(fd, now.size(), old) && writeOver(fd, now, old, false);
+    ok = (::close(fd) == 0) && ok;
     return ok;
 }
 
 bool AtomicFileWriter::prepare() {
     if (fd_ < 0)
         return false;
-    if (direct_) {
-        prepared_ = true;  // nothing to do before the write itself
-        return true;
-    }
+    if (direct_)
+        return prepareInPlace();
     bool ok = flush() && ::fsync(fd_) == 0;
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
@@ -282,14 +460,14 @@ bool AtomicFileWriter::commit() {
 
 void AtomicFileWriter::discard() {
     if (direct_) {
-        // The target itself: closed untouched.
-        ::close(fd_);
-        fd_ = -1;
-        direct_ = false;
-        prepared_ = false;
-        buffer_.clear();
-        return;
+        // The target itself, closed as it was: room reserved past its old
+        // end is given back.
+        if (prepared_)
+            giveBackRoom(fd_, old_.size(), buffer_.size());
+        closeInPlace();
     }
+    revertible_ = false;
+    old_.clear();
     if (prepared_) {
         prepared_ = false;
         ::unlink(tmp_.c_str());

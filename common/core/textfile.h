@@ -34,19 +34,36 @@ std::vector<std::string> splitLines(std::string_view text);
 // left as it was, the temporary file is removed and false is returned.
 // A symbolic link is followed to its final target, which is replaced; the
 // link stays a link. Where the folder takes no temporary file but the
-// target exists and may be written, the target is rewritten in place
-// instead (see AtomicFileWriter).
+// target exists and may be read and written, the target is rewritten in
+// place instead, never left cut (see AtomicFileWriter).
 bool writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+// Tests: faults of the file system under a write in place, which a test
+// cannot otherwise bring about.
+struct DirectWriteFaults {
+    // Reserving room for a longer content fails as on a full disk.
+    bool fullDisk = false;
+    // The file system reserves no room at all (EOPNOTSUPP).
+    bool noReservation = false;
+    // Writing new content fails for want of room once this many bytes,
+    // summed over every write in place from now on, have gone out. Putting
+    // a file's old bytes back takes room the file had and never fails.
+    std::optional<std::size_t> writableBytes;
+};
 
 // A file written piece by piece into a temporary file beside the target and
 // put in place by commit(). Until then the target is untouched; a writer
 // dropped without a commit removes its temporary file.
 //
-// In a folder that takes no new file (no write permission) an existing,
-// writable target is written in place: the bytes are kept until commit(),
-// which truncates the target, writes them and flushes it. That keeps the
-// user's file saved where a replace is impossible, at the cost of the
-// all-or-nothing step; a failure is still reported.
+// In a folder that takes no new file (no write permission) an existing
+// target that may be read and written is written in place: the bytes are
+// kept until prepare() or commit(), which keeps the target's old bytes in
+// memory and reserves the room the new content needs before the first byte
+// goes out (no room: the target stays untouched and the save fails). A
+// write that fails after all puts the old bytes back and the old length;
+// only the bytes from the first one that differs are written, so a longer
+// content that begins with the old one is an append, undone by cutting the
+// file back. A failure is always reported.
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;
@@ -68,27 +85,37 @@ public:
     // before any is renamed. False on a failed write (the temporary file is
     // then gone and commit() fails too).
     bool prepare();
-    // Drops the temporary file.
+    // Drops the temporary file (in place: gives back the reserved room).
     void discard();
     // Whether this writer writes its target in place (no temporary file).
     bool inPlace() const { return direct_; }
+    // After a commit that wrote the target in place, puts the target's
+    // earlier bytes back (files saved together where a later one failed).
+    // False where that fails or there is nothing to put back.
+    bool revert();
 
     // Tests: every temporary file fails to open as in a folder without
     // write permission (which root, ignoring permissions, cannot set up).
     static void refuseTemporaryFiles(bool refuse);
     // Whether the tests refuse them now: other writers of side files follow.
     static bool temporaryFilesRefused();
+    // Tests: the faults every write in place meets from now on; {} for none.
+    static void simulateDirectWriteFaults(const DirectWriteFaults& faults);
 
 private:
     bool flush();
+    bool prepareInPlace();
     bool commitInPlace();
+    void closeInPlace();
     std::filesystem::path file_;
     std::filesystem::path tmp_;
     std::string buffer_;
+    std::string old_;  // in place: the target's bytes before the commit
     int fd_ = -1;
     bool ok_ = false;
-    bool prepared_ = false;  // written and closed, waiting for the rename
-    bool direct_ = false;    // fd_ is the target itself, written at commit()
+    bool prepared_ = false;    // written and closed (in place: room reserved)
+    bool direct_ = false;      // fd_ is the target itself, written at commit()
+    bool revertible_ = false;  // committed in place, old_ still held
 };
 
 // The file a path finally names: symbolic links followed, a relative link

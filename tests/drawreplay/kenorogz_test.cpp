@@ -4,6 +4,7 @@
 
 #include "../support/scripted_random.h"
 #include "../support/window_test.h"
+#include "common/core/textfile.h"
 #include "common/ui/platform.h"
 
 namespace drawreplay {
@@ -77,6 +78,32 @@ TEST_F(KenorogzTest, FailedSaveIsReportedAndTheLastPathKept) {
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Hiba a ") + bad + QStringLiteral(" mentésekor - sikertelen mentés !"));
     EXPECT_EQ(readBytes(folder.file("filenev.txt")), "C:\\old\\kulcs.txt\r\n");
+}
+
+// A wheel in a folder that takes no new file, saved in place on a disk
+// that runs out of room: reported, and the wheel on disk stays whole.
+TEST_F(KenorogzTest, ASaveWithoutRoomKeepsTheWheelWhole) {
+    const std::string wheel = "01 02 03 04 05 \r\n06 07 08 09 10 \r\n";
+    const QString file = writeFile("tkulcs.txt", wheel);
+    writeBytes(folder.file("filenev.txt"), "C:\\old\\kulcs.txt\r\n");
+    row(1, {"01", "02", "03", "04", "05"});
+    row(2, {"11", "22", "33", "44", "55"});
+    row(3, {"12", "23", "34", "45", "56"});
+    const suite::DirectWriteFaults noRoom[] = {{.fullDisk = true}, {.writableBytes = 8}};
+    for (const suite::DirectWriteFaults& faults : noRoom) {
+        dialogs.messages.clear();
+        dialogs.fileAnswer = file;
+        suite::AtomicFileWriter::refuseTemporaryFiles(true);
+        suite::AtomicFileWriter::simulateDirectWriteFaults(faults);
+        w->Command3D4_Click();
+        suite::AtomicFileWriter::simulateDirectWriteFaults({});
+        suite::AtomicFileWriter::refuseTemporaryFiles(false);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  QStringLiteral("Hiba a ") + file + QStringLiteral(" mentésekor - sikertelen mentés !"));
+        EXPECT_EQ(readBytes(file), wheel);
+        EXPECT_EQ(readBytes(folder.file("filenev.txt")), "C:\\old\\kulcs.txt\r\n");
+    }
 }
 
 TEST_F(KenorogzTest, LoadStopsAtANumberAbove90WithItsMessage) {

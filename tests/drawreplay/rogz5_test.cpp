@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "../support/window_test.h"
+#include "common/core/textfile.h"
 #include "common/ui/platform.h"
 
 namespace drawreplay {
@@ -156,6 +157,32 @@ TEST_F(Rogz5Test, RowButtonsNeedAWholeRow) {
     EXPECT_EQ(w->editor.cell(1, 1), "5");
     EXPECT_EQ(w->editor.cell(3, 1), "");
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A folder that takes no new file (the player may write the two history
+// files but not the folder) on a disk that runs out of room mid-save.
+TEST_F(Rogz5Test, ASaveOnAFullDiskIsReportedAndCutsNoFile) {
+    std::string history;
+    for (int i = 1; i <= 3000; ++i) {
+        const std::string serial = std::to_string(i);
+        history +=
+            std::string(4 - serial.size(), '0') + serial + " 05 12 33 48 " + std::to_string(80 + i % 10) + "\r\n";
+    }
+    open(history);
+    suite::AtomicFileWriter::refuseTemporaryFiles(true);
+    suite::AtomicFileWriter::simulateDirectWriteFaults({.writableBytes = 61440});
+    QTest::mouseClick(button("Command3D4"), Qt::LeftButton);
+    suite::AtomicFileWriter::simulateDirectWriteFaults({});
+    suite::AtomicFileWriter::refuseTemporaryFiles(false);
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hiba a ") + folder.file("lotto5.txt") +
+                                            QStringLiteral(" mentésekor - sikertelen mentés !"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+    // Whole files compared (a difference would print thousands of lines).
+    EXPECT_TRUE(readBytes(folder.file("lotto5.txt")) == history);
+    EXPECT_TRUE(readBytes(folder.file("lotto5.old")) == history);
+    EXPECT_TRUE(w->isVisible()) << "the grid stays for another try";
 }
 
 }  // namespace

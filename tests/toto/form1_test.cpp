@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "../support/window_test.h"
+#include "common/core/textfile.h"
 #include "common/ui/imputbox.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -618,6 +619,39 @@ TEST_F(Form1SlowRun, AFailedWriteLeavesNoPartialCount) {
     EXPECT_EQ(label("Label4")->text(), QStringLiteral(" 150"));
     EXPECT_EQ(label("Label6")->text(), QString());
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("szures.txt"))));
+}
+
+// A program folder that takes no new file (the player may write the files
+// in it but not the folder) on a disk with room for the filtered wheel but
+// not for the run's log block: the log keeps its earlier blocks whole and
+// the player is told, while the run's output and counts stand.
+TEST_F(Form1Test, ARunLogWithoutRoomIsReportedAndKeptWhole) {
+    start(Sieve::File);
+    dialogs.fileAnswers.push_back(writeFile("Eredm.txt", kOnes + "\r\n"));
+    press("Command3D5");
+    std::string twelve = kOnes;
+    twelve[0] = 'x';
+    chooseInput(writeFile("in.txt", kOnes + "\r\n" + twelve + "\r\n"));
+    chooseOutput(folder.file(QStringLiteral("out.txt")));
+    box(13)->setChecked(true);
+    const std::string earlier = "\r\nEredm\xe9ny - file\r\nInput  file : c:\\elozo.txt\r\n";
+    const QString log = writeFile("szures.txt", earlier);
+    ASSERT_TRUE(dialogs.messages.empty());
+
+    suite::AtomicFileWriter::refuseTemporaryFiles(true);
+    suite::AtomicFileWriter::simulateDirectWriteFaults({.writableBytes = twelve.size() + 2 + 20});
+    press("Command3D1");
+    suite::AtomicFileWriter::simulateDirectWriteFaults({});
+    suite::AtomicFileWriter::refuseTemporaryFiles(false);
+
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("Hiba a ") + log +
+                                                   QStringLiteral(" mentésekor - sikertelen mentés !")});
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(log), earlier);
+    EXPECT_EQ(readBytes(folder.file(QStringLiteral("out.txt"))), twelve + "\r\n");
+    EXPECT_EQ(label("Label6")->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(label("Label8")->text(), QStringLiteral(" 1"));
 }
 
 }  // namespace

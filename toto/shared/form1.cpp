@@ -458,11 +458,15 @@ void Form1::Command3D1_Click() {
     const auto block = sieve_ == Sieve::Marked
                            ? markedLogBlock(in, out, now(), Grid1->marks(), state.skip, counts)
                            : fileLogBlock(in, out, Label2->text().toStdString(), now(), state.skip, counts);
-    appendRunLog(programFolder(), block);
+    const bool logged = appendRunLog(programFolder(), block);
     suite::rememberLastPath(programFolder(), outputPath_.toStdString());
     Label4->setText(q(suite::plain(outcome.read)));
     if (Label12)
         Label12->setText(elapsedText(clock));
+    // The filtered wheel and the counts stand; the log the player keeps of
+    // the runs lacks this one.
+    if (!logged)
+        showSaveFailure(this, fromPath(runLogFile(programFolder())), kTitle);
 }
 
 void Form1::Command3D3_Click() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/core/textfile.h"
 #include "temp_folder.h"
 
 namespace suite {
@@ -172,6 +173,72 @@ TEST_F(DrawHistoryFile, MoreDrawsThanTheSerialHoldsAreNotSaved) {
     ASSERT_TRUE(h);
     EXPECT_EQ(h->lines.size(), 9999u);
     EXPECT_EQ(h->newestSerial(), 9999);
+}
+
+// The history in a folder that takes no new file, written in place, on a
+// disk that runs out of room.
+class HistoryInPlace : public DrawHistoryFile {
+protected:
+    void SetUp() override {
+        DrawHistoryFile::SetUp();
+        AtomicFileWriter::refuseTemporaryFiles(true);
+    }
+    void TearDown() override {
+        AtomicFileWriter::simulateDirectWriteFaults({});
+        AtomicFileWriter::refuseTemporaryFiles(false);
+        DrawHistoryFile::TearDown();
+    }
+};
+
+std::vector<Lotto5Draw> manyDraws(int count) {
+    std::vector<Lotto5Draw> draws;
+    for (int i = 0; i < count; ++i)
+        draws.push_back({1 + i % 80, 82, 83, 84, 85 + i % 6});
+    return draws;
+}
+
+TEST_F(HistoryInPlace, ASaveWithoutRoomLeavesBothFilesAsTheyWere) {
+    std::vector<Lotto5Draw> draws = manyDraws(3000);
+    const std::string saved = lotto5HistoryBytes(draws);
+    // The same draws unquoted: a save rewrites every byte.
+    std::string bare;
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        bare += lotto5LineText(static_cast<int>(i) + 1, draws[i]) + "\r\n";
+    draws.push_back({7, 17, 27, 37, 47});
+    const std::size_t appended = lotto5HistoryBytes(draws).size() - saved.size();
+
+    const struct {
+        const char* what;
+        std::string old;
+        DirectWriteFaults faults;
+        std::string_view failed;
+    } cases[] = {
+        {"no room to reserve", saved, {.fullDisk = true}, kLotto5HistoryName},
+        {"the history runs out of room", bare, {.writableBytes = 61440}, kLotto5HistoryName},
+        {"the copy runs out of room", saved, {.writableBytes = appended + 10}, kLotto5CopyName},
+        {"the copy runs out of room on a rewrite", bare, {.writableBytes = saved.size() + 4096}, kLotto5CopyName},
+        {"no reservation and no room", saved, {.noReservation = true, .writableBytes = 3}, kLotto5HistoryName},
+    };
+    for (const auto& c : cases) {
+        put(kLotto5HistoryName, c.old);
+        put(kLotto5CopyName, c.old);
+        AtomicFileWriter::simulateDirectWriteFaults(c.faults);
+        const HistorySaveResult r = saveLotto5History(dir_, draws);
+        AtomicFileWriter::simulateDirectWriteFaults({});
+        EXPECT_EQ(r.status, HistorySaveStatus::WriteFailed) << c.what;
+        EXPECT_EQ(r.failedFile, path(c.failed)) << c.what;
+        // Whole files compared (a difference would print thousands of lines).
+        EXPECT_TRUE(bytesOf(path(kLotto5HistoryName)) == c.old) << c.what;
+        EXPECT_TRUE(bytesOf(path(kLotto5CopyName)) == c.old) << c.what;
+        EXPECT_EQ(entries(), (std::vector<std::string>{"lotto5.old", "lotto5.txt"})) << c.what;
+    }
+
+    // With room for both, both are saved.
+    put(kLotto5HistoryName, bare);
+    put(kLotto5CopyName, bare);
+    ASSERT_TRUE(saveLotto5History(dir_, draws).ok());
+    EXPECT_TRUE(bytesOf(path(kLotto5HistoryName)) == lotto5HistoryBytes(draws));
+    EXPECT_TRUE(bytesOf(path(kLotto5CopyName)) == lotto5HistoryBytes(draws));
 }
 
 }  // namespace

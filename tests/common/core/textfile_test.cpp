@@ -1,12 +1,14 @@
 #include "common/core/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "common/core/encoding.h"
 #include "temp_folder.h"
@@ -278,8 +280,9 @@ TEST_F(NoTemporaryFiles, TheTargetStaysUntouchedUntilTheCommit) {
     EXPECT_FALSE(w.isOpen());
 }
 
-TEST_F(NoTemporaryFiles, AFailedWriteInPlaceIsReported) {
+TEST_F(NoTemporaryFiles, AFailedWriteInPlaceIsReportedAndLeavesTheTargetWhole) {
     put("t.txt", "old");
+    // The file size limit refuses the room for the new content.
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -290,6 +293,158 @@ TEST_F(NoTemporaryFiles, AFailedWriteInPlaceIsReported) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
+    EXPECT_EQ(bytesOf(path("t.txt")), "old");
+}
+
+// Writes in place on a file system that runs out of room or reserves none.
+class DirectWrite : public NoTemporaryFiles {
+protected:
+    void TearDown() override {
+        AtomicFileWriter::simulateDirectWriteFaults({});
+        NoTemporaryFiles::TearDown();
+    }
+    static DirectWriteFaults fullDisk() { return {.fullDisk = true}; }
+    static DirectWriteFaults roomFor(std::size_t bytes, bool reserves = true) {
+        return {.noReservation = !reserves, .writableBytes = bytes};
+    }
+};
+
+const std::string kOldLines = "0001 05 12 33 48 90\r\n0002 01 02 03 04 05\r\n0003 10 20 30 40 50\r\n";
+
+TEST_F(DirectWrite, AWriteThatFailsLeavesTheOldBytesAndLength) {
+    const std::string longer = kOldLines + "0004 11 22 33 44 55\r\n";
+    const std::string rewritten = "\"0001 05 12 33 48 90\"\r\n\"0002 01 02 03 04 05\"\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        DirectWriteFaults faults;
+    } cases[] = {
+        {"no room for a longer content", longer, fullDisk()},
+        {"no room for an append past its first bytes", longer, roomFor(5)},
+        {"a rewrite that runs out of room", rewritten, roomFor(30)},
+        {"a shorter rewrite that runs out of room", "0001 9", roomFor(0)},
+        {"no reservation, no room for the new tail", longer, roomFor(10, false)},
+        {"no reservation, room for the tail only", std::string(100, 'x'), roomFor(100 - kOldLines.size() + 7, false)},
+    };
+    for (const auto& c : cases) {
+        put("t.txt", kOldLines);
+        AtomicFileWriter::simulateDirectWriteFaults(c.faults);
+        EXPECT_FALSE(writeFileAtomic(path("t.txt"), c.bytes)) << c.what;
+        AtomicFileWriter::simulateDirectWriteFaults({});
+        EXPECT_EQ(bytesOf(path("t.txt")), kOldLines) << c.what;
+        EXPECT_EQ(fs::file_size(path("t.txt")), kOldLines.size()) << c.what;
+        EXPECT_EQ(entries(), Strings{"t.txt"}) << c.what;
+    }
+}
+
+TEST_F(DirectWrite, OnlyTheBytesThatDifferGoOutAndTheFileEndsAtTheNewLength) {
+    const std::string block = "\r\nEredm\xe9ny - file\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        DirectWriteFaults faults;
+    } cases[] = {
+        {"an append writes the appended bytes only", kOldLines + block, roomFor(block.size())},
+        {"the same bytes write nothing", kOldLines, roomFor(0)},
+        {"a shorter content is cut at its end", kOldLines.substr(0, 21), roomFor(0)},
+        {"a shorter rewrite", "0009 01 02 03 04 05\r\n", {}},
+        {"a longer content without reservation", std::string(5000, 'n'), {.noReservation = true}},
+        {"an empty content", "", {}},
+    };
+    for (const auto& c : cases) {
+        put("t.txt", kOldLines);
+        AtomicFileWriter::simulateDirectWriteFaults(c.faults);
+        EXPECT_TRUE(writeFileAtomic(path("t.txt"), c.bytes)) << c.what;
+        AtomicFileWriter::simulateDirectWriteFaults({});
+        EXPECT_EQ(bytesOf(path("t.txt")), c.bytes) << c.what;
+        EXPECT_EQ(fs::file_size(path("t.txt")), c.bytes.size()) << c.what;
+    }
+}
+
+TEST_F(DirectWrite, ReservedRoomLeavesTheTargetAsItWasUntilTheCommit) {
+    for (const bool reserves : {true, false}) {
+        put("t.txt", kOldLines);
+        AtomicFileWriter::simulateDirectWriteFaults({.noReservation = !reserves});
+        {
+            AtomicFileWriter w;
+            ASSERT_TRUE(w.open(path("t.txt")));
+            w.write(std::string(10000, 'n'));
+            ASSERT_TRUE(w.prepare());
+            if (reserves) {
+                EXPECT_EQ(bytesOf(path("t.txt")), kOldLines);
+            }
+        }  // dropped without a commit: the room goes back
+        EXPECT_EQ(bytesOf(path("t.txt")), kOldLines) << reserves;
+    }
+}
+
+TEST_F(DirectWrite, ACommittedWriteInPlaceCanBeTakenBack) {
+    for (const std::string& bytes : {kOldLines + "more\r\n", std::string("x"), std::string(9000, 'y')}) {
+        put("t.txt", kOldLines);
+        AtomicFileWriter w;
+        ASSERT_TRUE(w.open(path("t.txt")));
+        w.write(bytes);
+        ASSERT_TRUE(w.commit());
+        EXPECT_EQ(bytesOf(path("t.txt")), bytes);
+        EXPECT_TRUE(w.revert());
+        EXPECT_EQ(bytesOf(path("t.txt")), kOldLines);
+        EXPECT_FALSE(w.revert()) << "once";
+    }
+    // A replace by rename has nothing to take back.
+    AtomicFileWriter::refuseTemporaryFiles(false);
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.open(path("t.txt")));
+    w.write("new");
+    ASSERT_TRUE(w.commit());
+    EXPECT_FALSE(w.revert());
+    EXPECT_EQ(bytesOf(path("t.txt")), "new");
+}
+
+// A real file system of a few pages, filled up: where this process may
+// mount one (root, outside a restricted container).
+class FullFileSystem : public DirectWrite {
+protected:
+    void SetUp() override {
+        DirectWrite::SetUp();
+        mount_ = path("small");
+        fs::create_directory(mount_);
+        mounted_ = ::mount("tmpfs", mount_.c_str(), "tmpfs", 0, "size=64k") == 0;
+        if (!mounted_) {
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        }
+    }
+    void TearDown() override {
+        if (mounted_)
+            ::umount2(mount_.c_str(), MNT_DETACH);
+        DirectWrite::TearDown();
+    }
+    // Fills what room is left.
+    void fill() const {
+        std::ofstream out(mount_ / "filler", std::ios::binary);
+        const std::string page(4096, 'f');
+        while (out.write(page.data(), static_cast<std::streamsize>(page.size())))
+            out.flush();
+    }
+    fs::path mount_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullFileSystem, AWriteThatDoesNotFitLeavesTheFileWhole) {
+    const fs::path file = mount_ / "lotto5.txt";
+    const std::string old = kOldLines + std::string(3000, ' ') + "\r\n";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << old;
+    }
+    fill();
+    // A rewrite past the file's last page and an append past it.
+    for (const std::string& bytes : {std::string(6000, 'n'), old + std::string(2000, 'a')}) {
+        EXPECT_FALSE(writeFileAtomic(file, bytes));
+        EXPECT_EQ(bytesOf(file), old);
+    }
+    // Within the file's own pages the write goes through.
+    EXPECT_TRUE(writeFileAtomic(file, kOldLines));
+    EXPECT_EQ(bytesOf(file), kOldLines);
 }
 
 TEST_F(NoTemporaryFiles, ATargetThatCannotBeWrittenFailsAtOpen) {
