@@ -1,6 +1,7 @@
 #pragma once
 // What the error-wheel generator and its catalogue refuse, and the one
-// message of each. All of them show with the critical icon and an OK button.
+// message of each, with the critical icon and an OK button; the catalogue's
+// note on lines past its list only informs.
 #include <string_view>
 
 #include "common/core/messagetable.h"
@@ -34,7 +35,7 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
      {"A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be.", kGenerationTitle}},
     {Message::CatalogueBeyondList,
      {"A katalógus %1 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.",
-      kGenerationTitle}},
+      kGenerationTitle, suite::MessageIcon::Information}},
 });
 
 }  // namespace errorwheel

@@ -1,8 +1,8 @@
 #pragma once
 // The messages of the goal-toto wheel editor and its catalogue: refusals
-// (critical icon, OK) and confirmations (question icon, OK and Cancel,
-// where Cancel changes nothing). A text may hold %1 for the one value of
-// its message.
+// (critical icon, OK), confirmations (question icon, OK and Cancel, where
+// Cancel changes nothing) and a note (information icon). A text may hold %1
+// for the one value of its message.
 #include <string_view>
 
 #include "common/core/messagetable.h"
@@ -52,7 +52,7 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
      {"A lista betelt, legfeljebb 32736 kulcsleírás fér el benne ! A leírás nem került be.", kCatalogueTitle}},
     {Message::CatalogueBeyondList,
      {"A katalógus %1 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.",
-      kCatalogueTitle}},
+      kCatalogueTitle, suite::MessageIcon::Information}},
 });
 
 }  // namespace goaltoto

@@ -1,6 +1,7 @@
 #include "common/core/catalogue.h"
 
 #include <cmath>
+#include <string>
 
 #include "common/core/encoding.h"
 #include "common/core/numtext.h"
@@ -9,19 +10,31 @@
 namespace suite {
 
 std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file) {
-    const auto text = readWholeTextFile(file);
-    if (!text)
+    const auto bytes = readFileBytes(file);
+    if (!bytes)
         return std::nullopt;
     CatalogueContent content;
-    content.lines = splitLines(*text);
+    content.encoding = detectEncoding(*bytes);
+    content.lines = splitLines(decodeText(*bytes));
     while (!content.lines.empty() && content.lines.back().empty())
         content.lines.pop_back();
     content.counted = !content.lines.empty();
     return content;
 }
 
-bool writeCatalogue(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-    return writeLinesAtomic(file, lines);
+bool writeCatalogue(const std::filesystem::path& file, const std::vector<std::string>& lines, TextEncoding found) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    if (found == TextEncoding::Cp1250 && !fitsCp1250(text))
+        found = TextEncoding::Utf8;
+    return writeFileAtomic(file, encodeText(text, found));
 }
 
 namespace {

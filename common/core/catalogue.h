@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/core/encoding.h"
+
 namespace suite {
 
 inline constexpr std::string_view kWheelCatalogueName = "ktippek.inf";
@@ -17,6 +19,8 @@ struct CatalogueContent {
     // Whether the reading reached the end after a line: only then does the
     // window show the line count (an empty file leaves it empty).
     bool counted = false;
+    // How the file was written; saving keeps it where it can.
+    TextEncoding encoding = TextEncoding::Cp1250;
 };
 
 // The lines exactly as the file holds them (only the line ends dropped);
@@ -24,8 +28,14 @@ struct CatalogueContent {
 // No value when the file cannot be opened.
 std::optional<CatalogueContent> readCatalogue(const std::filesystem::path& file);
 
-// Every line with CR LF, the whole file replaced in one step.
-bool writeCatalogue(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Every line with CR LF, the whole file replaced in one step, in the
+// encoding the file was read in (`found`; Windows-1250 for a new file), so
+// that the lines nobody changed go back byte for byte. A line the code page
+// cannot hold turns a Windows-1250 file into UTF-8 as a whole: the reading
+// takes a file as UTF-8 only when all of it is, so a file mixing the two
+// would garble that line.
+bool writeCatalogue(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    TextEncoding found = TextEncoding::Cp1250);
 
 // The file name a line hands to the file dialog: its first 12 characters.
 std::string catalogueFileName(std::string_view line);

@@ -9,6 +9,8 @@
 namespace suite {
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // Windows-1250, bytes 0x80..0xFF. The undefined 0x81, 0x83, 0x88, 0x90 and
 // 0x98 keep their own value (C1 controls) so that no byte is lost.
 constexpr std::array<char16_t, 128> kHigh = {
@@ -45,6 +47,14 @@ const Reverse& reverse() {
     return r;
 }
 
+// The code page byte of a code point at or above 0x80; none: 0.
+unsigned char cp1250Byte(char32_t cp) {
+    const auto& table = reverse().entries;
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), cp, [](const auto& e, char32_t c) { return e.first < c; });
+    return (it != table.end() && it->first == cp) ? it->second : 0;
+}
+
 bool isUtf8WithMultiByte(std::string_view bytes) {
     bool multi = false;
     std::size_t pos = 0;
@@ -62,11 +72,22 @@ bool isUtf8WithMultiByte(std::string_view bytes) {
 
 }  // namespace
 
-std::string decodeText(std::string_view bytes) {
+TextEncoding detectEncoding(std::string_view bytes) {
     if (!isUtf8WithMultiByte(bytes))
-        return fromCp1250(bytes);
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
+        return TextEncoding::Cp1250;
+    return bytes.starts_with(kUtf8Mark) ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+}
+
+std::string decodeText(std::string_view bytes) {
+    switch (detectEncoding(bytes)) {
+        case TextEncoding::Cp1250:
+            return fromCp1250(bytes);
+        case TextEncoding::Utf8WithMark:
+            bytes.remove_prefix(kUtf8Mark.size());
+            break;
+        case TextEncoding::Utf8:
+            break;
+    }
     return std::string(bytes);
 }
 
@@ -84,7 +105,6 @@ std::string fromCp1250(std::string_view bytes) {
 }
 
 std::string toCp1250(std::string_view utf8) {
-    const auto& table = reverse().entries;
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -94,11 +114,33 @@ std::string toCp1250(std::string_view utf8) {
             out += static_cast<char>(cp);
             continue;
         }
-        const auto it =
-            std::lower_bound(table.begin(), table.end(), cp, [](const auto& e, char32_t c) { return e.first < c; });
-        out += (it != table.end() && it->first == cp) ? static_cast<char>(it->second) : '?';
+        const unsigned char b = cp1250Byte(cp);
+        out += b != 0 ? static_cast<char>(b) : '?';
     }
     return out;
+}
+
+std::string encodeText(std::string_view utf8, TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Cp1250:
+            return toCp1250(utf8);
+        case TextEncoding::Utf8WithMark:
+            return std::string(kUtf8Mark) + std::string(utf8);
+        case TextEncoding::Utf8:
+            break;
+    }
+    return std::string(utf8);
+}
+
+bool fitsCp1250(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        // An invalid byte reads as U+FFFD, which the code page lacks.
+        const char32_t cp = utf8::next(utf8, pos);
+        if (cp >= 0x80 && cp1250Byte(cp) == 0)
+            return false;
+    }
+    return true;
 }
 
 std::u32string toCodePoints(std::string_view utf8) {

@@ -27,6 +27,13 @@ std::optional<std::string> readTextFile(const fs::path& file) {
 }
 
 std::optional<std::string> readWholeTextFile(const fs::path& file) {
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (bytes)
+        *bytes = decodeText(*bytes);
+    return bytes;
+}
+
+std::optional<std::string> readFileBytes(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return std::nullopt;
@@ -36,7 +43,7 @@ std::optional<std::string> readWholeTextFile(const fs::path& file) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
-    return decodeText(bytes);
+    return bytes;
 }
 
 std::string_view withoutTrailingEmptyLines(std::string_view text) {

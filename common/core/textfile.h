@@ -17,6 +17,10 @@ std::optional<std::string> readTextFile(const std::filesystem::path& file);
 // records the user wrote.
 std::optional<std::string> readWholeTextFile(const std::filesystem::path& file);
 
+// The bytes of a whole file, not decoded, for the readers that write the
+// file back in the encoding they found. No value as above.
+std::optional<std::string> readFileBytes(const std::filesystem::path& file);
+
 // The text without the empty lines at its end: lines holding nothing but
 // blanks and tabs after the last line with anything else, which hand
 // editing leaves behind and no reader takes as a record. The last line

@@ -53,6 +53,8 @@ void CatalogueWindow<Frame>::Form_Load() {
     Text1->clear();
     Label1->clear();
     beyondList_.clear();
+    loaded_.clear();
+    encoding_ = suite::TextEncoding::Cp1250;
     control<Option3D>(this, arrayName("Option1", 0))->setChecked(true);
     Option1_Click(0);
     auto content = suite::readCatalogue(catalogueFile());
@@ -63,6 +65,8 @@ void CatalogueWindow<Frame>::Form_Load() {
     // The list shows the first lines in its order; the rest wait for the
     // save.
     std::stable_sort(lines.begin(), lines.end(), suite::listTextLess);
+    loaded_ = lines;
+    encoding_ = content->encoding;
     const auto shown = std::min(lines.size(), static_cast<std::size_t>(kListCapacity));
     beyondList_.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(shown)),
                        std::make_move_iterator(lines.end()));
@@ -126,7 +130,10 @@ void CatalogueWindow<Frame>::kilép_click() {
         std::merge(List1->items().begin(), List1->items().end(), beyondList_.begin(), beyondList_.end(),
                    std::back_inserter(merged), suite::listTextLess);
     }
-    if (!suite::writeCatalogue(file, beyondList_.empty() ? List1->items() : merged)) {
+    const std::vector<std::string>& lines = beyondList_.empty() ? List1->items() : merged;
+    // An unchanged catalogue is not written: the file keeps its bytes, its
+    // line ends and its order, and a missing one stays missing.
+    if (lines != loaded_ && !suite::writeCatalogue(file, lines, encoding_)) {
         // The window stays open with the edits: nothing typed is lost to a
         // file that could not be written.
         showSaveFailure(this, fromPath(file), q(design_.saveFailureTitle));

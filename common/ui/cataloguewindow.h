@@ -3,7 +3,8 @@
 // folder, one a line, each starting with its wheel's file name in 12
 // characters. The window lists the lines sorted, adds and deletes them,
 // shows them in a second order, and hands the file name of a clicked line
-// to the main window's file dialog; "Kilép" writes the catalogue back.
+// to the main window's file dialog; "Kilép" writes the catalogue back when
+// it changed.
 // Each program gives its layout, its file, its messages and its second view.
 #include <QDialog>
 #include <QString>
@@ -95,6 +96,10 @@ private:
     // The catalogue's lines past what List1 can hold, in list order: never
     // shown, written back unchanged with the others by "Kilép".
     std::vector<std::string> beyondList_;
+    // The catalogue as loaded, in list order, and how its file was written:
+    // "Kilép" leaves an unchanged file alone and keeps its encoding.
+    std::vector<std::string> loaded_;
+    suite::TextEncoding encoding_ = suite::TextEncoding::Cp1250;
     std::vector<QAbstractButton*> editButtons_;
 };
 

@@ -71,7 +71,7 @@ TEST_F(GyariTest, MissingOrEmptyFileGivesAnEmptyUncountedList) {
         EXPECT_TRUE(Label1->text().isEmpty());
         w->kilép_click();
         EXPECT_EQ(w->result(), QDialog::Accepted);
-        EXPECT_EQ(file(), "");
+        EXPECT_EQ(file(), bytes.value_or("<missing>")) << "nothing to write, none written";
     }
 }
 
@@ -149,6 +149,7 @@ TEST_F(GyariTest, EveryLineOfTheFileIsKept) {
     EXPECT_EQ(dialogs.messages[0].text,
               "A katalógus 32737 sorából a lista csak 32736-ot mutat ! A többit a Kilép változatlanul visszaírja.");
     EXPECT_EQ(dialogs.messages[0].title, "Velmoro-Soft/2000");
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information) << "a note, not a refusal";
 
     Text1->setText("05_3_1h.txt új");
     button("Command3D3")->click();
@@ -160,6 +161,8 @@ TEST_F(GyariTest, EveryLineOfTheFileIsKept) {
     button("Kilép")->click();
     EXPECT_EQ(file(), bytes);
 }
+
+TEST_F(GyariTest, EveryLineReadsBackAsWritten) { expectLinesReadBackAsWritten(); }
 
 // Down then "Töröl" removes the line the entry box shows, and Esc leaves
 // the window and its edits alone.

@@ -471,7 +471,8 @@ TEST_F(HibasakTest, CatalogueLineBecomesTheNextDialogName) {
     button("Command3D13")->click();
     EXPECT_EQ(w->catalogueWindow(), nullptr);
     EXPECT_EQ(w->CMDialog1.fileName(), "05_3_1h.txt");
-    EXPECT_EQ(readBytes(folder.file("ktippek.inf")), "05_3_1h.txt z\r\n30_10_3h.txt x\r\n");
+    // Nothing changed in the catalogue: its file is left as it was.
+    EXPECT_EQ(readBytes(folder.file("ktippek.inf")), "30_10_3h.txt x\r\n05_3_1h.txt z\r\n");
 
     List1->addItem(std::string("01 02 03"));
     button("Command3D11")->click();

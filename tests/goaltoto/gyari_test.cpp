@@ -191,6 +191,7 @@ TEST_F(GyariTest, LinesBeyondTheListAreKeptAndWrittenBack) {
     EXPECT_EQ(dialogs.messages[0].text,
               QString::fromUtf8("A katalógus 33000 sorából a lista csak 32736-ot mutat ! A többit a Kilép "
                                 "változatlanul visszaírja."));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information) << "a note, not a refusal";
 
     // Full: "Hozzáad" says why and keeps the text; nothing is asked.
     Text1->setText("zz.txt új");
@@ -225,6 +226,8 @@ TEST_F(GyariTest, LinesBeyondTheListAreKeptAndWrittenBack) {
     w->kilép_click();
     EXPECT_EQ(file(), written);
 }
+
+TEST_F(GyariTest, EveryLineReadsBackAsWritten) { expectLinesReadBackAsWritten(); }
 
 // A description of blanks only is a record: it is saved, and read back,
 // also as the only line of the file.

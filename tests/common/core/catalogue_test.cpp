@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "temp_folder.h"
 
 namespace suite {
@@ -64,6 +67,48 @@ TEST_F(CatalogueFile, WritesEveryLineWithCrLfInOneStep) {
     ASSERT_TRUE(writeCatalogue(path("ktippek.inf"), {}));
     EXPECT_EQ(bytesOf(path("ktippek.inf")), "");
     EXPECT_FALSE(writeCatalogue(path("missing/ktippek.inf"), {"x"}));
+}
+
+// A save keeps the encoding the file was read in, so the lines read keep
+// their bytes; a line the code page lacks turns a Windows-1250 (or new)
+// file into UTF-8 as a whole, and every line reads back as written.
+TEST_F(CatalogueFile, SavingKeepsTheEncodingAndEveryLineReadsBack) {
+    const struct {
+        const char* what;
+        std::optional<std::string> before;  // none: no file
+        std::string added;
+        std::string after;
+        TextEncoding encoding;  // as the saved file reads
+    } cases[] = {
+        {"code page", "a Gy\xF5r \x81\r\n", "b ért", "a Gy\xF5r \x81\r\nb \xE9rt\r\n", TextEncoding::Cp1250},
+        {"code page and a line it lacks", "a Gy\xF5r\r\n", "b España ✓", "a Győr\r\nb España ✓\r\n",
+         TextEncoding::Utf8},
+        {"new file, a line the code page lacks", std::nullopt, "Ελλάδα", "Ελλάδα\r\n", TextEncoding::Utf8},
+        {"new file, a line it holds", std::nullopt, "ért", "\xE9rt\r\n", TextEncoding::Cp1250},
+        {"UTF-8 stays UTF-8", "a ő\r\n", "b ű", "a ő\r\nb ű\r\n", TextEncoding::Utf8},
+        {"UTF-8 keeps its mark",
+         "\xEF\xBB\xBF"
+         "a\n",
+         "Ελλάδα",
+         "\xEF\xBB\xBF"
+         "a\r\nΕλλάδα\r\n",
+         TextEncoding::Utf8WithMark},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path("gtippek.inf"));
+        if (c.before)
+            put("gtippek.inf", *c.before);
+        CatalogueContent content = readCatalogue(path("gtippek.inf")).value_or(CatalogueContent{});
+        const std::vector<std::string> before = content.lines;
+        content.lines.push_back(c.added);
+        ASSERT_TRUE(writeCatalogue(path("gtippek.inf"), content.lines, content.encoding));
+        EXPECT_EQ(bytesOf(path("gtippek.inf")), c.after);
+        const auto read = readCatalogue(path("gtippek.inf"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->lines, content.lines);
+        EXPECT_EQ(read->encoding, c.encoding);
+    }
 }
 
 }  // namespace

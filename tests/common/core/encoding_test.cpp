@@ -78,6 +78,34 @@ TEST(DecodeText, ChoosesUtf8OnlyWhenItHoldsMultiByteCharacters) {
         EXPECT_EQ(decodeText(c.bytes), c.expected) << c.bytes;
 }
 
+TEST(DecodeText, TellsHowItTookTheBytes) {
+    const struct {
+        std::string bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"", TextEncoding::Cp1250},
+        {"abc", TextEncoding::Cp1250},
+        {"\xF5", TextEncoding::Cp1250},
+        {"ő", TextEncoding::Utf8},
+        {"\xEF\xBB\xBF"
+         "a",
+         TextEncoding::Utf8WithMark},
+        {"ő\r\n\xF5\r\n", TextEncoding::Cp1250},  // mixed: the code page throughout
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(detectEncoding(c.bytes), c.encoding) << c.bytes;
+        // What a writer makes of the decoded text in that encoding is the file again.
+        EXPECT_EQ(encodeText(decodeText(c.bytes), c.encoding), c.bytes) << c.bytes;
+    }
+}
+
+TEST(Cp1250, FitsOnlyWhatTheCodePageHolds) {
+    for (const char* text : {"", "abc", "árvíztűrő TÜKÖRFÚRÓGÉP", "€ – „” ˙", "\u0081"})
+        EXPECT_TRUE(fitsCp1250(text)) << text;
+    for (const char* text : {"õ", "España", "✓", "Ελλάδα", "😀", "x\xFFy", "\uFFFD"})
+        EXPECT_FALSE(fitsCp1250(text)) << text;
+}
+
 TEST(CodePoints, CountAndConvert) {
     const struct {
         std::string text;
