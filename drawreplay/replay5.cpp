@@ -122,6 +122,8 @@ ReplayResult replayWheel(const suite::DrawHistory& history, const Wheel5& wheel,
             if (h >= 2) {
                 if (result.hitLines.size() < capacity)
                     result.hitLines.push_back(hitLine(k, h, static_cast<std::int64_t>(i) + 1));
+                else
+                    ++result.unlisted[static_cast<std::size_t>(h)];
                 ++result.hitLineCount;
             }
             ++result.distribution[static_cast<std::size_t>(h)];

@@ -68,9 +68,10 @@ enum class ReplayOutcome {
 
 struct ReplayResult {
     ReplayOutcome outcome = ReplayOutcome::Done;
-    std::vector<std::string> wheelLines;  // rows of the to draw, two blanks before each
-    std::vector<std::string> hitLines;    // at most the list capacity
-    std::int64_t hitLineCount = 0;        // all of them
+    std::vector<std::string> wheelLines;     // rows of the to draw, two blanks before each
+    std::vector<std::string> hitLines;       // at most the list capacity
+    std::int64_t hitLineCount = 0;           // all of them
+    std::array<std::int64_t, 6> unlisted{};  // hit lines past the list, by their hits (2..5)
     std::array<std::int64_t, 6> distribution{};
     long long lastDraw = 0;  // the draw evaluated last (shown in the from box)
     int wheelNumberCount = 0;

@@ -127,6 +127,7 @@ CycleResult coverageCycles(const HistoryLines& lines, const RerunMember& member,
     }
     if (covered != 0)
         result.cycles.push_back("  " + serial + "  " + suite::format(length, "00"));
+    result.cycleRows = result.cycles.size();
     result.cycles.insert(result.cycles.end(), {"", "", cycleTableHeader(k), ""});
 
     const int range = lengthRange(k, member);
@@ -169,6 +170,17 @@ CycleResult coverageCycles(const HistoryLines& lines, const RerunMember& member,
     }
     result.undrawn = UndrawnList(k, n, std::move(undrawn));
     return result;
+}
+
+std::size_t fitCycles(CycleResult& result, std::size_t capacity) {
+    const std::size_t size = result.cycles.size();
+    if (size <= capacity)
+        return 0;
+    // The table (at most 4 + kMaxCycleLength rows) always fits a list.
+    const std::size_t dropped = std::min(size - capacity, result.cycleRows);
+    result.cycles.erase(result.cycles.begin(), result.cycles.begin() + static_cast<std::ptrdiff_t>(dropped));
+    result.cycleRows -= dropped;
+    return dropped;
 }
 
 }  // namespace drawstats

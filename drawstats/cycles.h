@@ -36,9 +36,15 @@ private:
 
 struct CycleResult {
     std::vector<std::string> cycles;  // List1: cycle rows, the open cycle, the length table
+    std::size_t cycleRows = 0;        // the rows of `cycles` before the table: closed cycles and the open one
     UndrawnList undrawn;              // List2
     long long undrawnCount() const { return static_cast<long long>(undrawn.count()); }
 };
+
+// Makes `cycles` fit a list of `capacity` rows: the length table is the
+// result and stays whole, the oldest cycle rows give way, so the newest
+// cycles and the open one stay in view. Gives how many cycle rows went.
+std::size_t fitCycles(CycleResult& result, std::size_t capacity);
 
 // Only combinations of numbers in 1..N in ascending order count: a field
 // that reads 0, a number above N, a line out of order or a Luxor line of

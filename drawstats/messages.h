@@ -14,6 +14,7 @@ enum class Message {
     NoLotto7History,   // topten35 likewise
     NoLotto6History,   // spanfreq45 when "Kezdés" finds its history gone
     ToptenTrimmed,     // %1: the lists' capacity, %2: the start used, %3: the draws left out
+    CyclesLeftOut,     // %1: the cycle rows, %2: the oldest of them not listed (titled by the program's stamp)
     ColumnExportDone,  // the L key of adjstat80
     RowExportDone,     // "Ment" of adjstat80
 };
@@ -29,6 +30,12 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::ToptenTrimmed,
      {"A listákba legfeljebb %1 sor fér, ezért a vizsgálat kezdő sorsolása: %2 (kimaradt sorsolások: %3).",
       "Velmoro-Soft/2012", suite::MessageIcon::Information}},
+    // The coverage cycles keep their length table whole and the newest
+    // cycles in view.
+    {Message::CyclesLeftOut,
+     {"A listában nem fér el minden ciklus: összesen %1 van, az első %2 nem látható ! "
+      "A hossztáblázat teljes, minden lezárt ciklust számol.",
+      "", suite::MessageIcon::Information}},
     {Message::ColumnExportDone,
      {"A mentés a  ** miutank.txt **  file-ba történt !", "Velmoro-Soft/2014", suite::MessageIcon::Information}},
     {Message::RowExportDone,

@@ -56,7 +56,10 @@ ToptenResult rollingTopTen(const HistoryLines& lines, const ToptenMember& member
                 hitsRow += suite::format(v, "00") + " ";
                 ++h;
             }
-        ++result.hitTable[static_cast<std::size_t>(std::min(h, 10))];
+        // Ten numbers give at most ten hits: more come only from a line that
+        // repeats a number, and such a draw has no row in the table.
+        if (h <= 10)
+            ++result.hitTable[static_cast<std::size_t>(h)];
 
         std::fill(marked.begin(), marked.end(), 0);
         std::string topRow = suite::format(c, "0000") + "  ";

@@ -22,11 +22,13 @@ int proposedStart(int drawCount);
 int fittingStart(int start, int drawCount, int capacity);
 
 struct ToptenResult {
-    std::vector<std::string> tops;         // List2: one top-ten row per analysed draw
-    std::vector<std::string> hits;         // List3: the hits rows, then the draw count alone
-    std::array<long long, 11> hitTable{};  // draws by the count of their numbers in the top ten before them
-    std::vector<std::string> table;        // List4: the counters 1..10
-    int lastDraw = 0;                      // the draw analysed last (Label1)
+    std::vector<std::string> tops;  // List2: one top-ten row per analysed draw
+    std::vector<std::string> hits;  // List3: the hits rows, then the draw count alone
+    // Draws by the count of their numbers in the top ten before them; a draw
+    // of more than ten (a line that repeats a number) is in none.
+    std::array<long long, 11> hitTable{};
+    std::vector<std::string> table;  // List4: the counters 1..10
+    int lastDraw = 0;                // the draw analysed last (Label1)
 };
 
 // Analyses the draws start..drawCount (start at least 1). Numbers outside

@@ -5,6 +5,7 @@
 // for the one value of its message.
 #include <string_view>
 
+#include "common/core/listmessages.h"
 #include "common/core/messagetable.h"
 
 namespace goaltoto {
@@ -41,7 +42,7 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::ConfirmLongCheck,
      {"%1 eset ellenőrzése nagyon sokáig tarthat !\rAz Esc billentyű megállítja.\rIndulhat ?", kEditorTitle, kAsk,
       kOkCancel}},
-    {Message::WheelFull, {"Legfeljebb 32736 soros kulcs kezelhető !", kEditorTitle}},
+    {Message::WheelFull, {suite::kWheelTooLongText, kEditorTitle}},
     {Message::SignOutOfRange, {"Hibás bővítés: a jel csak 01 és 99 között lehet !", kEditorTitle}},
     {Message::NoOutcome, {"Hibás tartomány megadás - nincs ellenőrizhető eset !", kEditorTitle}},
     {Message::ConfirmAddDescription, {"Biztos, hogy új kulcsleírást akar megadni ?", kCatalogueTitle, kAsk, kOkCancel}},

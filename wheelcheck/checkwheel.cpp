@@ -1,5 +1,6 @@
 #include "wheelcheck/checkwheel.h"
 
+#include <string>
 #include <utility>
 
 #include "common/core/games.h"
@@ -12,13 +13,13 @@ LoadResult loadCheckWheel(const std::vector<std::string>& fields) {
     LoadResult result;
     // A refusal keeps the lines read before the faulty one (the list shows
     // them behind the message) and no wheel.
-    const auto refuse = [&result] {
+    const auto refuse = [&result](suite::Said<Message> why) {
         result.wheel = CheckWheel{};
-        result.refusal = Message::BadWheelFormat;
+        result.refusal = std::move(why);
         return std::move(result);
     };
     if (fields.size() > static_cast<std::size_t>(kMaxRows))
-        return refuse();
+        return refuse({Message::WheelTooLong});
 
     std::array<bool, suite::kMaxNumber + 1> flags{};
     result.items.reserve(fields.size());
@@ -26,14 +27,14 @@ LoadResult loadCheckWheel(const std::vector<std::string>& fields) {
     for (const std::string& field : fields) {
         const std::string_view trimmed = suite::trimBlanks(field);
         if (suite::charSlice(trimmed, 2, 1) != " ")
-            return refuse();
+            return refuse({Message::BadWheelFormat});
         std::string item = " ";
         item += trimmed;
         // The integer part of (length + 1) / 3: the list line's leading
         // blank makes number j the field at character 3j-2.
         const std::size_t size = (suite::charCount(item) + 1) / 3;
         if (size > static_cast<std::size_t>(kMaxPositions))
-            return refuse();
+            return refuse({Message::RowTooLong, {std::to_string(result.items.size() + 1)}});
         Row row{};
         for (std::size_t j = 1; j <= size; ++j) {
             const int v = suite::rowNumber(item, static_cast<int>(j));

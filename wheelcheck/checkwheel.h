@@ -30,13 +30,15 @@ struct CheckWheel {
 struct LoadResult {
     std::vector<std::string> items;  // the list lines: a blank, then the field as read and trimmed
     CheckWheel wheel;
-    std::optional<Message> refusal;  // the wheel is then empty, the items those before the faulty line
+    // The wheel is then empty, the items those before the faulty line.
+    std::optional<suite::Said<Message>> refusal;
 };
 
 // Reads the fields of a wheel file. A field whose third character is not a
 // blank is refused, and so is a wheel that does not fit the table (more
-// than kMaxRows rows or a row of more than kMaxPositions numbers): a cut
-// wheel would be checked as if it were the whole.
+// than kMaxRows rows, or a row of more than kMaxPositions numbers), each
+// with its own message: a cut wheel would be checked as if it were the
+// whole.
 LoadResult loadCheckWheel(const std::vector<std::string>& fields);
 
 }  // namespace wheelcheck

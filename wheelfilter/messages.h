@@ -33,9 +33,12 @@ enum class Message {
     ListFull,
     BadTypedRow,
     NothingKept,
+    // The group filter's lists: notices, not refusals.
+    KeptRowsLeftOut,     // %1: the kept rows, %2: those not listed
+    RemovedRowsLeftOut,  // %1: the removed rows, %2: those not listed
 };
 
-// All of them with the critical icon and OK.
+// All of them with the critical icon and OK, but for the notice.
 inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::NoInputWheel, {"Nincs *szűrendő file* megadva !", kBandStamp}},
     {Message::NoOutputName, {"Nincs *szűrt fájl* (név) megadva !", kBandStamp}},
@@ -52,6 +55,13 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::ListFull, {"Lista betelt, maximum 32736 sor szűrhető !", kTriadFullStamp}},
     {Message::BadTypedRow, {"Hibás formátum (00 00 ...)!", kTriadStamp}},
     {Message::NothingKept, {"Üres a ** szűrés utáni ** lista !", kTriadLoadStamp}},
+    {Message::KeptRowsLeftOut,
+     {"A szűrt kulcs listájában csak az első 32736 sor fér el: összesen %1 sor van, %2 nem látható ! "
+      "A szűrt fájl minden sort tartalmaz.",
+      kBandStamp, suite::MessageIcon::Information}},
+    {Message::RemovedRowsLeftOut,
+     {"A kihagyott sorok listájában csak az első 32736 sor fér el: összesen %1 sor van, %2 nem látható !", kBandStamp,
+      suite::MessageIcon::Information}},
 });
 
 }  // namespace wheelfilter

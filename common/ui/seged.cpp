@@ -1,6 +1,8 @@
 #include "common/ui/seged.h"
 
 #include "common/core/fieldreader.h"
+#include "common/core/listmessages.h"
+#include "common/core/numtext.h"
 #include "common/core/textfile.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -53,8 +55,14 @@ void Seged::Command3D1_Click() {
     const auto text = suite::readTextFile(toPath(*chosen));
     if (!text)
         return;
-    // In file order; what does not fit in the list is left out.
-    List1->addItems(suite::readFields(*text));
+    // In file order; what does not fit in the list is left out, and the
+    // viewer says how much, under the maker's stamp of its caption.
+    std::vector<std::string> fields = suite::readFields(*text);
+    const auto all = static_cast<long long>(fields.size());
+    const long long out = all - List1->addItems(std::move(fields));
+    if (out > 0)
+        say(this, suite::kListMessages[suite::ListMessage::RowsLeftOut], {suite::plain(all), suite::plain(out)},
+            windowTitle().section(QLatin1Char(' '), -1));
 }
 
 void Seged::Command3D2_Click() { hide(); }

@@ -227,6 +227,12 @@ void Fokep::EvaluateRows() {
     countRows_ = r.rowsByCount;
     Label5->setText(q(suite::plain(r.total)));
     showByCount(false);
+    // Rows past the lists are neither counted nor listed: say how many.
+    if (rows.size() > r.fileLines.size()) {
+        const auto all = static_cast<long long>(rows.size());
+        say(this, kMessages[Message::KenoRowsLeftOut],
+            {suite::plain(all), suite::plain(all - static_cast<long long>(r.fileLines.size()))}, kReplayTitle);
+    }
 }
 
 void Fokep::showByCount(bool byCount) {

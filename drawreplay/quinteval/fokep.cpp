@@ -168,6 +168,11 @@ void Fokep::Command3D3_Click() {
     List1->clear();
     List1->addItems(*rows);
     Label2->setText(QString::number(rows->size()));
+    if (rows->size() > static_cast<std::size_t>(List1->count()))
+        say(this, kMessages[Message::WheelRowsLeftOut],
+            {suite::plain(static_cast<long long>(rows->size())),
+             suite::plain(static_cast<long long>(rows->size()) - List1->count())},
+            kTitle);
 }
 
 void Fokep::Command3D1_Click() {
@@ -194,7 +199,8 @@ void Fokep::Command3D1_Click() {
     if (!rows)
         return;
 
-    const ReplayResult r = replayWheel(*history, Wheel5(*rows), b.from, b.to, run);
+    const Wheel5 wheel(*rows);
+    const ReplayResult r = replayWheel(*history, wheel, b.from, b.to, run);
     Text3->setText(q(suite::str(r.lastDraw)));
     List1->addItems(r.wheelLines);
     List3->addItems(r.hitLines);
@@ -202,6 +208,20 @@ void Fokep::Command3D1_Click() {
         say(this, kMessages[Message::MalformedWheel], {}, kTitle);
         return;
     }
+    // Lines past the lists are counted, not lost: one notice says how many
+    // each list leaves out.
+    std::string notices;
+    const auto notice = [&notices](const std::string& text) { notices += (notices.empty() ? "" : "\r") + text; };
+    const auto listedHits = static_cast<long long>(r.hitLines.size());
+    if (r.hitLineCount > listedHits)
+        notice(suite::messageText(
+            kMessages[Message::HitLinesLeftOut],
+            {suite::plain(r.hitLineCount), suite::plain(r.hitLineCount - listedHits), suite::plain(r.unlisted[2]),
+             suite::plain(r.unlisted[3]), suite::plain(r.unlisted[4]), suite::plain(r.unlisted[5])}));
+    const auto wheelRows = static_cast<long long>(wheel.size());
+    if (wheelRows > List1->count())
+        notice(suite::messageText(kMessages[Message::WheelRowsLeftOut],
+                                  {suite::plain(wheelRows), suite::plain(wheelRows - List1->count())}));
     List2->addItems(distributionLines(r.distribution));
     Label1->setText(q(suite::str(List1->count())));
     Label11->setText(QString::number(r.wheelNumberCount));
@@ -214,6 +234,8 @@ void Fokep::Command3D1_Click() {
         Label7->clear();
         Label10->clear();
     }
+    if (!notices.empty())
+        messageBox(this, q(notices), kTitle, MsgIcon::Information);
 }
 
 template <class W>

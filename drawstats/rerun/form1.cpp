@@ -3,13 +3,17 @@
 #include <QCloseEvent>
 #include <QListView>
 
+#include "common/core/numtext.h"
 #include "common/ui/busy.h"
+#include "common/ui/dialogs.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
+#include "common/ui/qtext.h"
 #include "common/ui/widgets.h"
 #include "drawstats/cycles.h"
 #include "drawstats/history.h"
+#include "drawstats/messages.h"
 #include "drawstats/rerun/undrawnmodel.h"
 
 namespace drawstats::rerun {
@@ -72,9 +76,13 @@ void Form1::run(int k) {
     model_->clear();
     suite::QuietObserver quiet;
     CycleResult result = coverageCycles(*lines, member_, k, quiet);
+    const auto cycles = static_cast<long long>(result.cycleRows);
+    const auto dropped = static_cast<long long>(fitCycles(result, kListCapacity));
     List1->addItems(std::move(result.cycles));
     Label1->setText(QString::number(result.undrawnCount()));
     model_->show(std::move(result.undrawn));
+    if (dropped > 0)
+        say(this, kMessages[Message::CyclesLeftOut], {suite::plain(cycles), suite::plain(dropped)}, q(member_.stamp));
 }
 
 void Form1::Command3D4_Click() { emit endProgram(); }

@@ -5,6 +5,10 @@
 #include <QEvent>
 #include <QFontInfo>
 
+#include <algorithm>
+#include <array>
+#include <random>
+
 #include "../support/window_test.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -143,6 +147,117 @@ TEST_F(FokepTest, AWheelOfOtherRowsStopsTheReplayWithItsMessage) {
     EXPECT_EQ(items(list("List3")), std::vector<std::string>{"1 ****5   1"});
     EXPECT_EQ(label("Label11")->text(), QStringLiteral("before"));
     EXPECT_EQ(box("Text3")->text(), QStringLiteral(" 1"));
+}
+
+// A replay of more hit lines than the list holds lists the first 32736
+// and says, once, how many of each kind it leaves out; the distribution
+// counts every line.
+TEST_F(FokepTest, HitLinesPastTheListAreCountedAndNamedByKind) {
+    // Draws and rows over 1..10 only: most rows hit at least twice.
+    std::mt19937 rng(5);
+    const auto fiveOfTen = [&rng] {
+        std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        std::shuffle(all.begin(), all.end(), rng);
+        all.resize(5);
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const auto text = [](const std::vector<int>& v) {
+        std::string t;
+        for (int n : v)
+            t += (t.empty() ? "" : " ") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+        return t;
+    };
+    std::vector<std::vector<int>> draws(20), rows(3000);
+    std::string history, wheel;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+        draws[d] = fiveOfTen();
+        history += (d + 1 < 10 ? "000" : "00") + std::to_string(d + 1) + " " + text(draws[d]) + "\r\n";
+    }
+    for (auto& r : rows) {
+        r = fiveOfTen();
+        wheel += text(r) + "\r\n";
+    }
+    // The hit lines in list order: draw by draw, row by row.
+    std::array<long long, 6> all{}, unlisted{};
+    long long lines = 0;
+    std::string lastListed;
+    for (std::size_t d = 0; d < draws.size(); ++d)
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            int h = 0;
+            for (int n : rows[i])
+                h += std::count(draws[d].begin(), draws[d].end(), n) > 0 ? 1 : 0;
+            ++all[static_cast<std::size_t>(h)];
+            if (h < 2)
+                continue;
+            static const char* const kMarkers[] = {"", "", " **", " **3", " ***4", " ****5"};
+            if (++lines <= kListCapacity)
+                lastListed = std::to_string(d + 1) + kMarkers[h] + "   " + std::to_string(i + 1);
+            else
+                ++unlisted[static_cast<std::size_t>(h)];
+        }
+    ASSERT_GT(lines, kListCapacity);
+    ASSERT_GT(unlisted[4], 0);
+
+    start(history);
+    chooseWheel(wheel);
+    box("Text3")->setText(QStringLiteral("1"));
+    w->Command3D1_Click();
+    ASSERT_EQ(list("List3")->count(), kListCapacity);
+    EXPECT_EQ(list("List3")->item(kListCapacity - 1), lastListed);
+    std::vector<std::string> distribution;
+    for (int h = 0; h <= 5; ++h)
+        distribution.push_back(std::to_string(h) + "  " + std::to_string(all[static_cast<std::size_t>(h)]));
+    EXPECT_EQ(items(list("List2")), distribution);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const std::string expected = "A találati listában csak az első 32736 sor fér el: összesen " +
+                                 std::to_string(lines) + " sor van, " + std::to_string(lines - kListCapacity) +
+                                 " nem látható !\rA nem látható sorok: " + std::to_string(unlisted[2]) + " kettes, " +
+                                 std::to_string(unlisted[3]) + " hármas, " + std::to_string(unlisted[4]) + " négyes, " +
+                                 std::to_string(unlisted[5]) + " ötös találat. Az eloszlás minden sort számol.";
+    EXPECT_EQ(dialogs.messages[0].text.toStdString(), expected);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2003"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+
+    // A replay whose lines fit says nothing.
+    dialogs.messages.clear();
+    w->Command3D1_Click();
+    EXPECT_LT(list("List3")->count(), kListCapacity);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A wheel longer than the list: choosing it says how many rows the list
+// leaves out, and a replay says it of both its lists in one message.
+TEST_F(FokepTest, AWheelPastTheListIsNamedOnLoadAndInTheReplay) {
+    start();
+    std::string wheel;
+    for (int i = 0; i < kListCapacity + 4; ++i)
+        wheel += "01 02 03 04 05\r\n";
+    chooseWheel(wheel);
+    EXPECT_EQ(list("List1")->count(), kListCapacity);
+    EXPECT_EQ(label("Label2")->text(), QStringLiteral("32740"));
+    const QString rowsNotice = QString::fromUtf8(
+        "A kulcslistában csak az első 32736 sor fér el: a kulcsnak összesen 32740 sora van, 4 nem látható ! "
+        "A kiértékelés minden sort számol.");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, rowsNotice);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2003"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+
+    dialogs.messages.clear();
+    box("Text3")->setText(QStringLiteral("1"));
+    box("Text2")->setText(QStringLiteral("1"));
+    w->Command3D1_Click();
+    EXPECT_EQ(list("List1")->count(), kListCapacity);
+    EXPECT_EQ(list("List3")->count(), kListCapacity);
+    EXPECT_EQ(list("List2")->item(5), "5  32740");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A találati listában csak az első 32736 sor fér el: összesen 32740 sor van, 4 nem "
+                                "látható !\rA nem látható sorok: 0 kettes, 0 hármas, 0 négyes, 4 ötös találat. Az "
+                                "eloszlás minden sort számol.\r") +
+                  rowsNotice);
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
 }
 
 TEST_F(FokepTest, NoWheelOrNoSuchDraw) {

@@ -235,6 +235,32 @@ TEST_F(KenoauditTest, ChoosingAWheelLoadsItsRowsUpToTheCap) {
     EXPECT_EQ(list("List1")->count(), 2);
 }
 
+// A replay of a wheel longer than the lists counts and lists its first
+// 32736 rows and says how many it left out.
+TEST_F(KenoauditTest, AReplayOfAWheelPastTheListsSaysWhatItLeftOut) {
+    start();
+    std::string wheel;
+    for (int i = 0; i < kListCapacity + 4; ++i)
+        wheel += "01 02 03\r\n";
+    replay(QStringLiteral("big.txt"), wheel);
+    EXPECT_EQ(list("List1")->count(), kListCapacity);
+    EXPECT_EQ(list("List1")->item(kListCapacity - 1), "  01 02 03   1");
+    EXPECT_EQ(list("List2")->count(), kListCapacity);
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("32736"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A listában csak a kulcs első 32736 sora fér el: összesen 32740 sora van, a többi 4 "
+                                "kimaradt a kiértékelésből !"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2001"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+
+    // A wheel that fits says nothing.
+    dialogs.messages.clear();
+    replay(QStringLiteral("small.txt"), "01 02 03\r\n");
+    EXPECT_EQ(list("List1")->count(), 1);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(KenoauditTest, SavesEitherResultList) {
     start();
     w->Command3D6_Click();  // empty lists: no dialog

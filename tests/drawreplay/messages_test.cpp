@@ -6,17 +6,22 @@ namespace drawreplay {
 namespace {
 
 TEST(Refusals, EachHasOneText) {
-    // The table is read by position: it must reach the last refusal.
-    ASSERT_EQ(kMessages.size(), static_cast<std::size_t>(Message::WheelRowFailed) + 1);
+    // The table is read by position: it must reach the last message.
+    ASSERT_EQ(kMessages.size(), static_cast<std::size_t>(Message::KenoRowsLeftOut) + 1);
     for (std::size_t i = 0; i < kMessages.size(); ++i) {
         const suite::MessageText& t = kMessages[static_cast<Message>(i)];
         EXPECT_FALSE(t.text.empty()) << i;
-        // A refusal from the logic carries two values at most.
-        EXPECT_EQ(t.text.find("%3"), std::string_view::npos) << i;
-        // Shown under the title of the window that refuses.
+        // Shown under the title of the window that says it.
         EXPECT_TRUE(t.title.empty()) << i;
-        EXPECT_EQ(t.icon, suite::MessageIcon::Critical) << i;
         EXPECT_EQ(t.buttons, suite::MessageButtons::Ok) << i;
+        // The refusals, up to the wheel editor's, are critical and carry two
+        // values at most; the notices of rows a list leaves out inform.
+        if (i <= static_cast<std::size_t>(Message::WheelRowFailed)) {
+            EXPECT_EQ(t.text.find("%3"), std::string_view::npos) << i;
+            EXPECT_EQ(t.icon, suite::MessageIcon::Critical) << i;
+        } else {
+            EXPECT_EQ(t.icon, suite::MessageIcon::Information) << i;
+        }
     }
 }
 

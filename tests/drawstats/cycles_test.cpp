@@ -62,6 +62,33 @@ TEST(Cycles, SinglesOfSevenThirtyFive) {
     EXPECT_EQ(r.undrawnCount(), 28);
 }
 
+// Fitting a list: the oldest cycle rows give way, the length table never.
+TEST(Cycles, FittingAListDropsTheOldestCyclesOnly) {
+    Lines lines;
+    for (int d = 0; d < 5; ++d)
+        lines.push_back(drawLine(d + 1, upTo(d * 7 + 1, d * 7 + 7)));
+    lines.push_back(drawLine(6, upTo(1, 7)));
+    const CycleResult whole = run(lines, rerunMember(suite::Game::Lotto7), 1);
+    ASSERT_EQ(whole.cycleRows, 2U);
+    struct Case {
+        std::size_t capacity, dropped;
+        Lines cycles;
+    };
+    const Lines table{"", "", "  Cikl. db.", "", "  05     1"};
+    const Case cases[] = {
+        {7, 0, {"  0005  05", "  0006  01", "", "", "  Cikl. db.", "", "  05     1"}},
+        {6, 1, {"  0006  01", "", "", "  Cikl. db.", "", "  05     1"}},
+        {5, 2, table},
+        {3, 2, table},
+    };
+    for (const Case& c : cases) {
+        CycleResult r = whole;
+        EXPECT_EQ(fitCycles(r, c.capacity), c.dropped) << c.capacity;
+        EXPECT_EQ(r.cycles, c.cycles) << c.capacity;
+        EXPECT_EQ(r.cycleRows, 2 - c.dropped) << c.capacity;
+    }
+}
+
 TEST(Cycles, TheLastLineClosingACycleLeavesNoOpenRowAndEverythingUndrawn) {
     const Lines lines = {drawLine(1, upTo(1, 7)), drawLine(2, upTo(1, 7))};
     for (int k : {1, 2, 3}) {

@@ -123,7 +123,8 @@ inline ToptenResult referenceTopTen(const Lines& lines, const ToptenMember& m, i
                 hits += suite::format(v, "00") + " ";
                 ++h;
             }
-        ++r.hitTable[static_cast<std::size_t>(h)];
+        if (h <= 10)
+            ++r.hitTable[static_cast<std::size_t>(h)];
         std::vector<std::string> rows;
         for (int n = 1; n <= m.pool; ++n)
             rows.push_back(suite::format(freq[static_cast<std::size_t>(n)], "0000") + "   " + suite::format(n, "00"));

@@ -101,5 +101,35 @@ TEST_F(RerunTest, AFreshKenoTripleCycleListsEveryMissingTriple) {
     EXPECT_EQ(list("List1")->item(0), "  0001  01");
 }
 
+// A Luxor history of 40000 lines that each hold all 75 numbers closes a
+// singles cycle at every line: the list keeps the newest cycles and the
+// whole length table, and says how many cycles it leaves out.
+TEST_F(RerunTest, CyclesPastTheListGiveWayToTheLengthTable) {
+    const int lines = 40000;
+    const std::vector<int> all = upTo(1, 75);
+    std::string bytes;
+    for (int i = 1; i <= lines; ++i)
+        bytes += test::drawLine(i % 10000, all) + "\r\n";
+    writeFile(QStringLiteral("luxor.txt"), bytes);
+    open(suite::Game::Luxor);
+    button("Command3D1")->click();
+
+    const ListBox* l = list("List1");
+    ASSERT_EQ(l->count(), kListCapacity);
+    const int shown = kListCapacity - 5;  // the table: two empty rows, the header, an empty row, one length
+    const int firstShown = lines - shown + 1;
+    EXPECT_EQ(l->item(0), "  " + suite::format(firstShown % 10000, "0000") + "  01");
+    EXPECT_EQ(l->item(shown - 1), "  0000  01");
+    EXPECT_EQ(std::vector<std::string>(l->items().end() - 5, l->items().end()),
+              (std::vector<std::string>{"", "", "  Cikl. db.", "", "  01   40000"}));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.toStdString(),
+              "A listában nem fér el minden ciklus: összesen 40000 van, az első " + std::to_string(firstShown - 1) +
+                  " nem látható ! A hossztáblázat teljes, minden lezárt ciklust számol.");
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2014"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral("75"));
+}
+
 }  // namespace
 }  // namespace drawstats::rerun

@@ -142,6 +142,28 @@ TEST_F(ToptenTest, AHistoryPastTheListsKeepsItsNewestRowsAndSaysWhatWasLeftOut) 
     EXPECT_EQ(list("List2")->count(), kListCapacity);
 }
 
+// A line that repeats a number of the top ten hits more than ten times:
+// the table has no row for it, and its "10" row stays a count of draws
+// that hit all ten.
+TEST_F(ToptenTest, ADrawRepeatingANumberIsInNoRowOfTheTable) {
+    std::vector<int> first;
+    for (int i = 1; i <= 20; ++i)
+        first.push_back(i);
+    const std::vector<int> repeats(20, 11);  // 11 is in the top ten after draw 1
+    writeLines(QStringLiteral("keno.txt"), {test::drawLine(1, first), test::drawLine(2, repeats)});
+    ASSERT_TRUE(open(suite::Game::Keno));
+    box("Text1")->setText(QStringLiteral("1"));
+    button("Command3D1")->click();
+    std::string hits = "0001   ";
+    for (int i = 0; i < 20; ++i)
+        hits += "11 ";
+    EXPECT_EQ(list("List3")->item(0), hits);
+    std::vector<std::string> table;
+    for (int i = 1; i <= 10; ++i)
+        table.push_back(" " + suite::str(i) + "  " + suite::str(0LL));
+    EXPECT_EQ(list("List4")->items(), table);
+}
+
 TEST_F(ToptenTest, AnEmptyHistoryIsOneDraw) {
     writeLines(QStringLiteral("lotto7.txt"), {});
     ASSERT_TRUE(open(suite::Game::Lotto7));

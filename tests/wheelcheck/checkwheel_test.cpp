@@ -66,29 +66,30 @@ TEST(CheckWheelTest, MalformedLineOrOversizedWheelIsRefusedWhole) {
     std::string tooMany;
     for (int i = 0; i <= kMaxRows; ++i)
         tooMany += "01 02 03\r\n";
+    using Said = suite::Said<Message>;
+    const Said format{Message::BadWheelFormat};
     struct Case {
         std::string text;
+        Said refusal;
         Lines before;  // the lines read before the faulty one
     };
     const Case cases[] = {
-        {"01 02 03\r\n05\r\n", {" 01 02 03"}},                          // one number
-        {"01 02 03\r\n\r\n04 05 06\r\n", {" 01 02 03"}},                // an empty line
-        {"01 02 03\r\n     \r\n04 05 06\r\n", {" 01 02 03"}},           // blanks only
-        {"1 02 03\r\n", {}},                                            // third character a digit
-        {"01 02\r\n01 02 03 04 05 06 07 08 09 10 11\r\n", {" 01 02"}},  // eleven numbers
-        {"01 02 03 04 05 06 07 08 09 10 1\r\n", {}},                    // a short eleventh field still counts
-        {tooMany, {}},                                                  // one row past the table
+        {"01 02 03\r\n05\r\n", format, {" 01 02 03"}},                 // one number
+        {"01 02 03\r\n\r\n04 05 06\r\n", format, {" 01 02 03"}},       // an empty line
+        {"01 02 03\r\n     \r\n04 05 06\r\n", format, {" 01 02 03"}},  // blanks only
+        {"1 02 03\r\n", format, {}},                                   // third character a digit
+        {"01 02\r\n01 02 03 04 05 06 07 08 09 10 11\r\n", {Message::RowTooLong, {"2"}}, {" 01 02"}},  // eleven numbers
+        {"01 02 03 04 05 06 07 08 09 10 1\r\n", {Message::RowTooLong, {"1"}}, {}},  // a short eleventh field counts
+        {tooMany, {Message::WheelTooLong}, {}},                                     // one row past the table
     };
     for (const Case& c : cases) {
         const LoadResult r = load(c.text);
-        ASSERT_EQ(r.refusal, Message::BadWheelFormat) << c.text.substr(0, 40);
+        ASSERT_EQ(r.refusal, c.refusal) << c.text.substr(0, 40);
         EXPECT_EQ(r.items, c.before) << c.text.substr(0, 40);
         EXPECT_EQ(r.wheel.rowCount(), 0);
         EXPECT_EQ(r.wheel.numberCount, 0);
         EXPECT_EQ(r.wheel.rowSize, 0);
     }
-    EXPECT_EQ(kMessages[Message::BadWheelFormat].text, std::string("Hibás KENO, LOTTÓ kulcsformátum !"));
-    EXPECT_EQ(kMessages[Message::BadWheelFormat].title, std::string("Velmoro-soft/2002"));
 
     // A full table loads.
     tooMany.resize(tooMany.size() - 10);

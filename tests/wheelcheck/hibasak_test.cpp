@@ -119,16 +119,28 @@ TEST_F(RowauditTest, LoadListsTheRowsAndShowsTheCounts) {
     EXPECT_FALSE(Picture2->drawn());
 }
 
-TEST_F(RowauditTest, MalformedWheelIsRefusedAndTheOldWheelGoesWithIt) {
-    const std::string cases[] = {"01 02 03\r\n05\r\n", "1 02 03\r\n", "01 02 03 04 05 06 07 08 09 10 11\r\n"};
-    for (const std::string& bytes : cases) {
+// Each refusal says why: a faulty line, a wheel longer than the list, a
+// row longer than the table. The display is cleared either way.
+TEST_F(RowauditTest, RefusedWheelSaysWhyAndTheOldWheelGoesWithIt) {
+    std::string longWheel;
+    for (int i = 0; i < 40500; ++i)
+        longWheel += "01 02 03 04 05\r\n";
+    const std::pair<std::string, const char*> cases[] = {
+        {"01 02 03\r\n05\r\n", "Hibás KENO, LOTTÓ kulcsformátum !"},
+        {"1 02 03\r\n", "Hibás KENO, LOTTÓ kulcsformátum !"},
+        {longWheel, "Legfeljebb 32736 soros kulcs kezelhető !"},
+        {"01 02 03\r\n01 02 03 04 05 06 07 08 09 10 11\r\n",
+         "A kulcs 2. sorában 10-nél több szám van: legfeljebb 10 számos sor ellenőrizhető !"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        const std::string name = bytes.substr(0, 40);
         load("01 02 03\r\n04 05 06\r\n01 04 05\r\n");
         run(3);
         ASSERT_EQ(List2->count(), 3);
         dialogs.messages.clear();
         load(bytes);
-        ASSERT_EQ(dialogs.messages.size(), 1u) << bytes;
-        EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Hibás KENO, LOTTÓ kulcsformátum !"));
+        ASSERT_EQ(dialogs.messages.size(), 1u) << name;
+        EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(text)) << name;
         EXPECT_EQ(dialogs.messages[0].title, "Velmoro-soft/2002");
         EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
         EXPECT_EQ(List1->count() + List2->count(), 0);

@@ -246,6 +246,56 @@ TEST_F(KiertekelTest, BothFiltersKeepAndWriteTheirRows) {
     EXPECT_EQ(lastMessage(), QStringLiteral("Nincs csoport kijelölés !"));
 }
 
+// A wheel past the lists: the load and the filter list the first 32736
+// rows and say how many they leave out; the labels and the filtered file
+// take every row.
+TEST_F(KiertekelTest, RowsPastTheListsAreNamed) {
+    std::string wheel;
+    for (int i = 0; i < kListCapacity + 10; ++i)
+        wheel += i % 2 == 0 ? "01 02 03 04 05\r\n" : "40 41 42 43 44\r\n";
+    load("kulcs.txt", wheel);
+    EXPECT_EQ(list("List1")->count(), kListCapacity);
+    EXPECT_EQ(label("Label6")->text(), QStringLiteral("32746"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A listában csak az első 32736 sor fér el: összesen 32746 sor van, 10 nem látható !"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2010"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+
+    // Keep the rows touching no group or one: every row is kept.
+    chooseOutput("cskulcs.txt");
+    applyGroups();
+    dialogs.messages.clear();
+    box("Text2")->setText("1");
+    button("Command3D2")->click();
+    EXPECT_EQ(list("List2")->count(), kListCapacity);
+    EXPECT_EQ(list("List3")->count(), 0);
+    EXPECT_EQ(label("Label9")->text(), QStringLiteral("32746"));
+    EXPECT_EQ(readBytes(folder.file("cskulcs.txt")), wheel);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A szűrt kulcs listájában csak az első 32736 sor fér el: összesen 32746 sor van, 10 "
+                                "nem látható ! A szűrt fájl minden sort tartalmaz."));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2010"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+
+    // Both lists past their end: one message names both.
+    wheel.clear();
+    for (int i = 0; i < 2 * kListCapacity + 2; ++i)
+        wheel += i % 2 == 0 ? "01 02 03 04 05\r\n" : "01 02 40 41 90\r\n";
+    load("kulcs.txt", wheel);
+    applyGroups();
+    dialogs.messages.clear();
+    button("Command3D2")->click();
+    EXPECT_EQ(list("List2")->count(), kListCapacity);
+    EXPECT_EQ(list("List3")->count(), kListCapacity);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A szűrt kulcs listájában csak az első 32736 sor fér el: összesen 32737 sor van, 1 "
+                                "nem látható ! A szűrt fájl minden sort tartalmaz.\rA kihagyott sorok listájában csak "
+                                "az első 32736 sor fér el: összesen 32737 sor van, 1 nem látható !"));
+}
+
 TEST_F(KiertekelTest, RunThatCannotWriteOrWouldOverwriteItsInputSaysSo) {
     load("kulcs.txt", kWheel);
     chooseOutput("cskulcs.txt");

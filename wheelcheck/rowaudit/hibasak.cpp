@@ -113,7 +113,7 @@ void Hibasak::LoadCheckWheel() {
         // runs on a wheel the window no longer shows.
         List1->addItems(std::move(result.items));
         wheel = CheckWheel{};
-        say(this, kMessages[*result.refusal]);
+        say(this, kMessages, *result.refusal);
         List1->clear();
         List2->clear();
         Label1->clear();

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "common/core/lastpath.h"
+#include "common/core/listmessages.h"
 #include "common/core/numtext.h"
 #include "common/core/samefile.h"
 #include "common/core/textfile.h"
@@ -147,6 +148,9 @@ void Kiertekel::Command3D7_Click() {
     Label9->clear();
     Label10->clear();
     inputPath_ = *path;
+    if (scan->rowCount > List1->count())
+        say(this, suite::kListMessages[suite::ListMessage::RowsLeftOut],
+            {suite::plain(scan->rowCount), suite::plain(scan->rowCount - List1->count())}, kTitle);
 }
 
 void Kiertekel::Command3D5_Click() {
@@ -229,6 +233,18 @@ void Kiertekel::runFilter(const RowTest& test) {
     List3->addItems(std::move(result.removed));
     Label9->setText(q(suite::plain(result.keptCount)));
     Label10->setText(q(suite::plain(result.removedCount)));
+    // Rows past a list are in the counts (and the kept ones in the file):
+    // one notice names what each list leaves out.
+    std::string notice;
+    const auto leftOut = [&notice](Message m, long long all, long long shown) {
+        if (all > shown)
+            notice += (notice.empty() ? "" : "\r") +
+                      suite::messageText(kMessages[m], {suite::plain(all), suite::plain(all - shown)});
+    };
+    leftOut(Message::KeptRowsLeftOut, result.keptCount, List2->count());
+    leftOut(Message::RemovedRowsLeftOut, result.removedCount, List3->count());
+    if (!notice.empty())
+        messageBox(this, q(notice), kTitle, MsgIcon::Information);
 }
 
 void Kiertekel::Command3D2_Click() {

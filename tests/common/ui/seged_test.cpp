@@ -45,6 +45,24 @@ TEST_F(SegedTest, LoadsEveryFieldOfTheChosenFileInFileOrder) {
     EXPECT_EQ(dialogs.fileRequests.back().defaultExt, QStringLiteral("txt"));
 }
 
+// A file of more fields than the list holds: the first 32736 show, and the
+// viewer says how many there are and how many it leaves out.
+TEST_F(SegedTest, AFilePastTheListSaysWhatItLeavesOut) {
+    std::string bytes;
+    for (int i = 1; i <= kListCapacity + 3; ++i)
+        bytes += std::to_string(i) + "\r\n";
+    test::writeBytes(folder.file("hosszu.txt"), bytes);
+    dialogs.fileAnswers.push_back(folder.file("hosszu.txt"));
+    w->Command3D1_Click();
+    ASSERT_EQ(w->List1->count(), kListCapacity);
+    EXPECT_EQ(w->List1->item(kListCapacity - 1), "32736");
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QString::fromUtf8("A listában csak az első 32736 sor fér el: összesen 32739 sor van, 3 nem látható !"));
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Velmoro-Soft/2001"));
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+}
+
 TEST_F(SegedTest, CancelOrAnUnreadableFileLeavesTheListEmptySilently) {
     test::writeBytes(folder.file("lista.txt"), "1\r\n2\r\n");
     for (const std::optional<QString>& answer :
