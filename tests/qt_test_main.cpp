@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "common/ui/platform.h"
+#include "support/own_temp.h"
 
 int main(int argc, char** argv) {
+    const suite::test::OwnTempFolder temp;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

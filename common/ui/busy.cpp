@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "common/core/numtext.h"
 
@@ -31,6 +32,66 @@ void BusyState::end() {
     if (window_)
         window_->unsetCursor();
 }
+
+namespace detail {
+
+// The time of a test's clock. Shared by the slices and stopwatches made
+// under it, which may outlive the clock object: they then keep its time,
+// no longer driven.
+class ManualTime {
+public:
+    explicit ManualTime(std::int64_t eachPollUs) : eachPollUs_(eachPollUs) {}
+    std::int64_t nowUs() const { return nowUs_.load(std::memory_order_relaxed); }
+    // Raises the tick of every slice on this clock, as its ticking thread
+    // would have since.
+    void advance(std::int64_t us) {
+        if (us <= 0)
+            return;
+        nowUs_.fetch_add(us, std::memory_order_relaxed);
+        const std::lock_guard lock(mutex_);
+        for (std::atomic<bool>* tick : ticks_)
+            tick->store(true, std::memory_order_relaxed);
+    }
+    void polled() { advance(eachPollUs_.load(std::memory_order_relaxed)); }
+    void setEachPoll(std::int64_t us) { eachPollUs_.store(us, std::memory_order_relaxed); }
+    void watch(std::atomic<bool>* tick) {
+        const std::lock_guard lock(mutex_);
+        ticks_.push_back(tick);
+    }
+    void unwatch(std::atomic<bool>* tick) {
+        const std::lock_guard lock(mutex_);
+        ticks_.erase(std::find(ticks_.begin(), ticks_.end(), tick));
+    }
+
+private:
+    std::atomic<std::int64_t> nowUs_{0};
+    std::atomic<std::int64_t> eachPollUs_;
+    std::mutex mutex_;
+    std::vector<std::atomic<bool>*> ticks_;
+};
+
+}  // namespace detail
+
+namespace {
+
+// The clock new slices and stopwatches read: none means the wall clock.
+std::shared_ptr<detail::ManualTime>& currentManualTime() {
+    static std::shared_ptr<detail::ManualTime> time;
+    return time;
+}
+
+}  // namespace
+
+ManualClock::ManualClock(Duration eachPoll)
+    : time_(std::make_shared<detail::ManualTime>(eachPoll.count())), previous_(currentManualTime()) {
+    currentManualTime() = time_;
+}
+
+ManualClock::~ManualClock() { currentManualTime() = previous_; }
+
+void ManualClock::advance(Duration by) { time_->advance(by.count()); }
+
+void ManualClock::setEachPoll(Duration eachPoll) { time_->setEachPoll(eachPoll.count()); }
 
 // Raises the flag every quarter slice until the slice ends.
 class TimeSlice::Ticker {
@@ -57,21 +118,46 @@ private:
     std::thread thread_;  // last: it starts once the rest is there
 };
 
-// A slice of 0 ms passes at every poll and needs no ticker.
-TimeSlice::TimeSlice(int milliseconds)
-    : ms_(milliseconds), ticker_(milliseconds > 0 ? std::make_unique<Ticker>(tick_, milliseconds) : nullptr) {
-    timer_.start();
+Stopwatch::Stopwatch() : manual_(currentManualTime()) {
+    if (manual_)
+        startUs_ = manual_->nowUs();
+    else
+        timer_.start();
 }
 
-TimeSlice::~TimeSlice() = default;
+std::int64_t Stopwatch::elapsedMs() const { return manual_ ? (manual_->nowUs() - startUs_) / 1000 : timer_.elapsed(); }
+
+void Stopwatch::restart() {
+    if (manual_)
+        startUs_ = manual_->nowUs();
+    else
+        timer_.restart();
+}
+
+// A slice of 0 ms passes at every poll and needs no ticks.
+TimeSlice::TimeSlice(int milliseconds) : ms_(milliseconds) {
+    if (ms_ <= 0)
+        return;
+    if (clock_.manual_)
+        clock_.manual_->watch(&tick_);
+    else
+        ticker_ = std::make_unique<Ticker>(tick_, ms_);
+}
+
+TimeSlice::~TimeSlice() {
+    if (ms_ > 0 && clock_.manual_)
+        clock_.manual_->unwatch(&tick_);
+}
 
 bool TimeSlice::due() {
-    if (!ticker_)
+    if (ms_ <= 0)
         return true;
+    if (clock_.manual_)
+        clock_.manual_->polled();
     if (!tick_.load(std::memory_order_relaxed))
         return false;
     tick_.store(false, std::memory_order_relaxed);
-    return timer_.elapsed() >= ms_;
+    return clock_.elapsedMs() >= ms_;
 }
 
 bool TimeSlice::poll() {
@@ -83,7 +169,7 @@ bool TimeSlice::poll() {
 
 void TimeSlice::yieldNow() {
     QCoreApplication::processEvents();
-    timer_.restart();
+    clock_.restart();
 }
 
 Hourglass::Hourglass(QWidget* window) : state_(window) { state_.begin(); }

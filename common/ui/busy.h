@@ -3,9 +3,11 @@
 // during a long action.
 #include <QElapsedTimer>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/core/work.h"
 
@@ -48,6 +50,25 @@ private:
     BusyState& s_;
 };
 
+namespace detail {
+class ManualTime;
+}
+
+// Time since a start: on the wall clock, or on a test's ManualClock when
+// one lived as it was made.
+class Stopwatch {
+public:
+    Stopwatch();
+    std::int64_t elapsedMs() const;
+    void restart();
+
+private:
+    friend class TimeSlice;
+    std::shared_ptr<detail::ManualTime> manual_;
+    QElapsedTimer timer_;
+    std::int64_t startUs_ = 0;  // on the test's clock
+};
+
 // Call poll() at every step of a long loop: once a time slice has passed it
 // lets the event loop run (repaints, "Állj"), never once per step.
 // A poll costs one relaxed load of a flag that a ticking thread raises a few
@@ -55,7 +76,9 @@ private:
 // soon as a quick one, however the steps' cost changes within a run.
 class TimeSlice {
 public:
-    explicit TimeSlice(int milliseconds = 30);
+    static constexpr int kDefaultMs = 30;
+
+    explicit TimeSlice(int milliseconds = kDefaultMs);
     ~TimeSlice();
     TimeSlice(const TimeSlice&) = delete;
     TimeSlice& operator=(const TimeSlice&) = delete;
@@ -66,14 +89,40 @@ public:
     // Lets the event loop run now.
     void yieldNow();
     // Starts a new slice without running the event loop.
-    void restart() { timer_.restart(); }
+    void restart() { clock_.restart(); }
 
 private:
     class Ticker;
-    QElapsedTimer timer_;
+    Stopwatch clock_;
     int ms_;
     std::atomic<bool> tick_{false};
     std::unique_ptr<Ticker> ticker_;
+};
+
+// A clock a test drives, in place of the wall clock (and the slices'
+// ticking threads) for every time slice and stopwatch made while it lives;
+// so a run hands control over at the same steps, and shows the same times,
+// however fast the build and the machine are. Time moves only by advance()
+// and, given `eachPoll`, by that much at every poll of any slice: a 30 ms
+// slice then passes every 30 ms / eachPoll polls, and an `eachPoll` as long
+// as the slice makes every poll a hand-over.
+class ManualClock {
+public:
+    using Duration = std::chrono::microseconds;
+    // Longer than any slice: every poll passes the slice.
+    static constexpr Duration kEveryPoll = std::chrono::minutes(1);
+
+    explicit ManualClock(Duration eachPoll = Duration::zero());
+    ~ManualClock();
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+    // Moves time on: a slice that has passed is due at its next poll.
+    void advance(Duration by);
+    void setEachPoll(Duration eachPoll);
+
+private:
+    std::shared_ptr<detail::ManualTime> time_;
+    std::shared_ptr<detail::ManualTime> previous_;
 };
 
 // The hourglass over a window for a scope, where it only signals work.
@@ -99,7 +148,8 @@ public:
 
     // The run stops when the busy state's stop is asked; `show`, when
     // given, brings the window up to date once a slice.
-    explicit SlicedRun(BusyState& busy, int sliceMs = 30, Show show = {});
+    explicit SlicedRun(BusyState& busy, int sliceMs = TimeSlice::kDefaultMs, Show show = {});
+    SlicedRun(BusyState& busy, Show show) : SlicedRun(busy, TimeSlice::kDefaultMs, std::move(show)) {}
     ~SlicedRun() override;
     SlicedRun(const SlicedRun&) = delete;
     SlicedRun& operator=(const SlicedRun&) = delete;

@@ -12,8 +12,7 @@ WorkWindow::WorkWindow(QWidget* parent) : QWidget(parent), busy_(this) { setMous
 
 WorkWindow::~WorkWindow() = default;
 
-WorkWindow::Run::Run(WorkWindow& w)
-    : SlicedRun(w.busy_, w.timeSliceMs, [&w](std::int64_t counter) { w.DrawProgress(counter); }) {}
+WorkWindow::Run::Run(WorkWindow& w) : SlicedRun(w.busy_, [&w](std::int64_t counter) { w.DrawProgress(counter); }) {}
 
 void WorkWindow::endProgramUnlessBusy() {
     if (busy_.isBusy())

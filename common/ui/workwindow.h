@@ -21,9 +21,6 @@ public:
 
     // The window's file dialog, for loading and saving.
     FileDialog CMDialog1;
-    // How often a running walk brings the window up to date and lets its
-    // events run; tests set 0 to hand over at every turn.
-    int timeSliceMs = 30;
 
     bool isBusy() const { return busy_.isBusy(); }
     // Shows how far the running walk has got.

@@ -120,7 +120,7 @@ const char* const kHeldButtons[] = {
 // top line says that Esc stops it, and gets its path back at the end.
 class Form1::Run final : public SlicedRun {
 public:
-    Run(Form1& w, Show show) : SlicedRun(w.busy, w.timeSliceMs, std::move(show)), w_(w) { clock_.start(); }
+    Run(Form1& w, Show show) : SlicedRun(w.busy, std::move(show)), w_(w) { clock_.start(); }
     ~Run() override {
         if (hinted_)
             w_.Label5->setText(shownPath_);

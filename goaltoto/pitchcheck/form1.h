@@ -38,9 +38,6 @@ public:
 
     // Esc and "Kilép" ask a running check, reduction or import to stop.
     suite::ui::BusyState busy;
-    // How often a running check or reduction brings the window up to date
-    // and lets its events run; tests set 0 to hand over at every look.
-    int timeSliceMs = 30;
     // How long a run goes before the window says that Esc stops it; tests
     // set 0.
     int stopHintMs = 1000;

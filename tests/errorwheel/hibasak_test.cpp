@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "../support/window_test.h"
+#include "common/ui/busy.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -30,9 +31,6 @@ class HibasakTest : public suite::ui::test::WindowTest<Hibasak> {
 protected:
     void SetUp() override {
         make();
-        // Hand over to the window's events at every step, so that clicks
-        // queued by a test land inside a running generation.
-        w->timeSliceMs = 0;
         QObject::connect(w.get(), &Hibasak::endProgram, [this] { ++ended; });
         Text1 = box("Text1");
         List1 = list("List1");
@@ -59,6 +57,9 @@ protected:
         ASSERT_EQ(w->storedRows(), count);
     }
 
+    // Hand over to the window's events at every poll, so that clicks
+    // queued by a test land inside a running generation.
+    const suite::ui::ManualClock everyPoll{suite::ui::ManualClock::kEveryPoll};
     int ended = 0;
     TextBox* Text1 = nullptr;
     ListBox* List1 = nullptr;

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "../support/window_test.h"
+#include "common/ui/busy.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/widgets.h"
@@ -36,7 +37,6 @@ class Form1Test : public suite::ui::test::WindowTest<Form1> {
 protected:
     void SetUp() override {
         w = std::make_unique<Form1>();
-        w->timeSliceMs = 0;
         w->Form_Load();
     }
     TextBox* box(int i) const { return c<TextBox>(arrayName("Text1", i)); }
@@ -63,6 +63,9 @@ protected:
         w->SSCommand3_Click();
     }
     void select(int k, int row) { list(("List" + std::to_string(k + 2)).c_str())->setCurrentIndexRow(row); }
+
+    // A run hands over to the window's events at every look.
+    const ManualClock everyPoll{ManualClock::kEveryPoll};
 };
 
 TEST_F(Form1Test, WindowAndItsStartState) {

@@ -15,6 +15,7 @@
 
 #include "../support/window_test.h"
 #include "common/core/numtext.h"
+#include "common/ui/busy.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/numberedlist.h"
@@ -371,8 +372,8 @@ TEST_F(HatosTest, TheStartUndoesAnAddThatDied) {
 }
 
 // While a long add writes the store the window stays alive: Label1 shows
-// how far the writing has come, and clicks made meanwhile are refused
-// then, not run once the add is done.
+// how far the writing has come, painted as it moves on, and clicks made
+// meanwhile are refused then, not run once the add is done.
 TEST_F(HatosTest, TheWindowStaysAliveWhileTheStoreIsWritten) {
     CountMember m = smallSix();
     m.pool = 45;  // 8,145,060 sets: a store of 32 MB
@@ -384,6 +385,10 @@ TEST_F(HatosTest, TheWindowStaysAliveWhileTheStoreIsWritten) {
         lines.push_back(drawLine(i, test::randomDraw(rng, 45)));
     history(lines);
     w->show();
+    const std::int64_t records = ranker().records();
+    // Every poll of the add hands over, so the writing does as often as
+    // it looks, on any machine.
+    const ManualClock everyPoll(ManualClock::kEveryPoll);
     // Label1 as painted at each turn of the event loop while the store is
     // written (the records written, where the count showed serials).
     std::vector<std::pair<QString, QImage>> writing;
@@ -413,17 +418,21 @@ TEST_F(HatosTest, TheWindowStaysAliveWhileTheStoreIsWritten) {
     tick.stop();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.messages.size(), asked + 1);  // the add's question only
-    ASSERT_FALSE(writing.empty());
-    for (const auto& [text, image] : writing) {
-        EXPECT_GT(text.toLongLong(), 0) << text.toStdString();
-        EXPECT_LE(text.toLongLong(), 8'145'060);
+    // The count only grows, to the whole store at the add's last hand-over;
+    // a window alive while the store was written showed it on its way
+    // there, painted anew as it moved on.
+    std::int64_t before = 0;
+    std::vector<const std::pair<QString, QImage>*> midway;
+    for (const auto& shown : writing) {
+        const std::int64_t count = shown.first.toLongLong();
+        EXPECT_GE(count, before) << shown.first.toStdString();
+        EXPECT_LE(count, records);
+        if (count > before && count < records)
+            midway.push_back(&shown);
+        before = count;
     }
-    // What is shown changes as the writing goes on.
-    const auto changed =
-        std::find_if(writing.begin(), writing.end(), [&](const auto& p) { return p.first != writing.front().first; });
-    if (changed != writing.end()) {
-        EXPECT_NE(changed->second, writing.front().second);
-    }
+    ASSERT_GE(midway.size(), 2u) << "the window froze while the store was written";
+    EXPECT_NE(midway.front()->second, midway.back()->second);
     EXPECT_EQ(label(), QStringLiteral("0100"));
     EXPECT_EQ(readBytes(folder.file("hathet.txt")), " 100 \r\n");
 }

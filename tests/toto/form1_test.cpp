@@ -16,6 +16,7 @@
 
 #include "../support/window_test.h"
 #include "common/core/textfile.h"
+#include "common/ui/busy.h"
 #include "common/ui/imputbox.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -405,7 +406,10 @@ TEST_F(Form1Test, ResultFileLoadingAndFiltering) {
     chooseOutput(folder.file(QStringLiteral("out.txt")));
     box(13)->setChecked(true);
     dialogs.messages.clear();
-    press("Command3D1");
+    {
+        const ManualClock still;  // the run takes no time, on any machine
+        press("Command3D1");
+    }
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(readBytes(folder.file(QStringLiteral("out.txt"))), twelve + "\r\n");
     EXPECT_EQ(label("Label12")->text(), QStringLiteral("00:00:00"));
@@ -520,6 +524,8 @@ protected:
     }
     void pressEsc() { QTest::keyClick(w.get(), Qt::Key_Escape); }
 
+    // Each row walked is a hand-over, on any machine.
+    const ManualClock everyPoll{ManualClock::kEveryPoll};
     QString slowResult, quickResult;
 };
 

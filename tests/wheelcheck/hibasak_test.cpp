@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "../support/window_test.h"
+#include "common/ui/busy.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
@@ -46,9 +47,6 @@ class RowauditTest : public suite::ui::test::WindowTest<Hibasak> {
 protected:
     void SetUp() override {
         make();
-        // Hand over to the window's events at every turn, so that clicks
-        // queued by a test land inside a running check.
-        w->timeSliceMs = 0;
         QObject::connect(w.get(), &Hibasak::endProgram, [this] { ++ended; });
         List1 = list("List1");
         List2 = list("List2");
@@ -66,6 +64,9 @@ protected:
     // Runs `action` at the window's first hand-over of events.
     static void duringRun(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 
+    // Hand over to the window's events at every poll, so that clicks
+    // queued by a test land inside a running check.
+    const suite::ui::ManualClock everyPoll{suite::ui::ManualClock::kEveryPoll};
     int ended = 0;
     ListBox* List1;
     ListBox* List2;

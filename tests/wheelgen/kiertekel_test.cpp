@@ -10,11 +10,13 @@
 #include <QTest>
 #include <algorithm>
 
+#include <chrono>
 #include <filesystem>
 
 #include "../support/generator_windows.h"
 #include "../support/scripted_random.h"
 #include "common/core/numtext.h"
+#include "common/ui/busy.h"
 #include "wheelgen/groupwheel/valaszt.h"
 
 namespace wheelgen {
@@ -472,6 +474,8 @@ TEST_F(GenerationTest, RowsShowInTheListWhileTheRunGoesOn) {
     settings("200", "6", "3", "");
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    // A slice every 30 polls: a few draws, on any machine.
+    const ManualClock clock(std::chrono::milliseconds(TimeSlice::kDefaultMs) / 30);
     WatchingScreen rng(list("List1"), label("Label1"));
     w->draws.script(&rng);
     w->Command3D3_Click();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -178,7 +177,7 @@ Stamp now() {
                  t.time().hour(), t.time().minute(), t.time().second()};
 }
 
-QString elapsedText(const QElapsedTimer& timer) { return q(suite::formatHms(timer.elapsed() / 1000)); }
+QString elapsedText(const Stopwatch& clock) { return q(suite::formatHms(clock.elapsedMs() / 1000)); }
 
 }  // namespace
 
@@ -425,13 +424,12 @@ void Form1::Command3D1_Click() {
         say(this, kMessages[*refusal], {}, kTitle);
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
+    const Stopwatch clock;
     auto hits = counter();
     const QString countBefore = Label4->text();
     FilterOutcome outcome;
     {
-        SlicedRun run(busy_, 30, showCountIn(Label4));
+        SlicedRun run(busy_, showCountIn(Label4));
         outcome = runFilter(programFolder(), toPath(inputPath_), toPath(outputPath_), *hits, state.skip, run);
     }
     // A run that wrote nothing leaves no count of its own behind.
@@ -480,12 +478,11 @@ void Form1::Command3D3_Click() {
         say(this, kMessages[*refusal], {}, kTitle);
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
+    const Stopwatch clock;
     auto hits = counter();
     const QString countBefore = Label4->text();
     // The hourglass until the lists are filled and selected.
-    SlicedRun run(busy_, 30, showCountIn(Label4));
+    SlicedRun run(busy_, showCountIn(Label4));
     HitCheck check = runHitCheck(toPath(inputPath_), *hits, run);
     if (!check.readable)
         return;

@@ -120,7 +120,7 @@ void Swapwheel::Command3D2_Click() {
     RunResult result;
     {
         BusyState busy(this);
-        SlicedRun run(busy, 30, showCountIn(Label4));
+        SlicedRun run(busy, showCountIn(Label4));
         run.setYield(false);  // the window takes no input until the run ends
         result = writeSubstitution(programFolder(), check.plan, toPath(*chosen), ranges_, run);
     }

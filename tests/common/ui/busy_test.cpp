@@ -51,70 +51,123 @@ TEST_F(BusyStateTest, ScopeEndsTheBusyStateWhenLeft) {
 }
 
 TEST_F(BusyStateTest, AStopAskedEndsTheRunningActionAndNotTheNextOne) {
+    const ManualClock everyPoll(ManualClock::kEveryPoll);
     {
-        SlicedRun run(busy, 1);
+        SlicedRun run(busy);
         EXPECT_FALSE(run.stopRequested());
         // The stop button is clicked while the event loop runs in a slice.
         QObject::connect(stop, &QPushButton::clicked, [this] { busy.requestStop(); });
         QTimer::singleShot(0, stop, &QPushButton::click);
-        while (!run.stopRequested())
-            ;
+        EXPECT_TRUE(run.stopRequested());
     }
     EXPECT_FALSE(busy.isBusy());
-    SlicedRun next(busy, 1);
+    SlicedRun next(busy);
     EXPECT_FALSE(next.stopRequested()) << "a stop asked before is not carried over";
 }
 
+using std::chrono::milliseconds;
+
 TEST(TimeSlice, LetsTheEventLoopRunOnlyOnceTheSliceHasPassed) {
+    ManualClock clock;
     bool delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
-    TimeSlice longSlice(60 * 60 * 1000);
+    TimeSlice slice(30);
     for (int step = 0; step < 100000; ++step)
-        ASSERT_FALSE(longSlice.poll());
+        ASSERT_FALSE(slice.poll());
+    clock.advance(milliseconds(29));
+    EXPECT_FALSE(slice.poll());
     EXPECT_FALSE(delivered);
-    longSlice.yieldNow();
+    clock.advance(milliseconds(1));
+    EXPECT_TRUE(slice.poll());
     EXPECT_TRUE(delivered);
 
+    // The next slice counts from the hand-over.
+    clock.advance(milliseconds(29));
+    EXPECT_FALSE(slice.poll());
+    clock.advance(milliseconds(1));
+    EXPECT_TRUE(slice.poll());
+
+    // Handing over at once starts a new slice too.
+    clock.advance(milliseconds(20));
     delivered = false;
     QTimer::singleShot(0, [&] { delivered = true; });
-    TimeSlice shortSlice(1);
-    while (!shortSlice.poll())
-        ASSERT_FALSE(delivered);
+    slice.yieldNow();
     EXPECT_TRUE(delivered);
+    clock.advance(milliseconds(20));
+    EXPECT_FALSE(slice.poll());
 }
 
 // Many quick steps, then slow ones (counting, then writing a file block by
-// block): the slice still passes at a slow step, not thousands of them
-// later.
+// block): the slice passes at the slow step that ends it, not thousands of
+// them later.
 TEST(TimeSlice, FiresOnSlowStepsAfterManyQuickOnes) {
-    TimeSlice slice(5);
+    ManualClock clock(std::chrono::microseconds(1));
+    TimeSlice slice(30);
+    int slices = 0;
     for (int step = 0; step < 2'000'000; ++step)
-        slice.poll();
-    int slowSteps = 0;
-    do {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        slices += slice.poll();
+    EXPECT_EQ(slices, 2'000'000 / 30'000);
+    clock.setEachPoll(milliseconds(4));
+    int slowSteps = 1;
+    while (!slice.poll() && slowSteps < 1000)
         ++slowSteps;
-    } while (!slice.poll() && slowSteps < 100);
-    EXPECT_LT(slowSteps, 100);
+    // 20 ms of this slice had passed: the third slow step ends it.
+    EXPECT_EQ(slowSteps, 3);
+}
+
+// A slice of no length passes at every poll; a test's clock rules the
+// slices made while it lives, and the clock before it those made after.
+TEST(TimeSlice, ASliceOfNoLengthPassesAtEveryPollAndATestClockEndsWithItsScope) {
+    ManualClock still;
+    TimeSlice none(0);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_TRUE(none.due());
+    {
+        const ManualClock everyPoll(ManualClock::kEveryPoll);
+        TimeSlice slice(30);
+        EXPECT_TRUE(slice.due());
+        EXPECT_TRUE(slice.due());
+    }
+    TimeSlice slice(30);
+    EXPECT_FALSE(slice.due()) << "the still clock again";
+    {
+        const ManualClock everyPoll(ManualClock::kEveryPoll);
+        EXPECT_FALSE(slice.due()) << "made before the clock";
+    }
+}
+
+// What a window shows of how long a run took follows the test's clock.
+TEST(Stopwatch, CountsOnTheTestsClockWhileOneLives) {
+    ManualClock clock;
+    Stopwatch watch;
+    clock.advance(std::chrono::seconds(3723));
+    EXPECT_EQ(watch.elapsedMs(), 3'723'000);
+    watch.restart();
+    clock.advance(milliseconds(5));
+    EXPECT_EQ(watch.elapsedMs(), 5);
+}
+
+// The wall clock's ticking thread: a slice passes while the loop spins.
+TEST(TimeSlice, OnTheWallClockASlicePasses) {
+    TimeSlice slice(1);
+    int naps = 0;  // a bound, far beyond what a slice of 1 ms takes anywhere
+    while (!slice.poll() && naps < 100'000) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        ++naps;
+    }
+    EXPECT_LT(naps, 100'000);
 }
 
 // --- a sliced run ------------------------------------------------------------
 
 class SlicedRunTest : public BusyStateTest {
 protected:
+    // Passes the slice of every run here.
+    void passSlice() { clock.advance(milliseconds(TimeSlice::kDefaultMs)); }
+
+    ManualClock clock;
     std::vector<std::int64_t> shown;
     SlicedRun::Show show = [this](std::int64_t done) { shown.push_back(done); };
-
-    // Polls until the run's first slice has passed; gives the polls made.
-    static int pollUntilSlice(SlicedRun& run, const std::vector<std::int64_t>& seen) {
-        const std::size_t before = seen.size();
-        int polls = 0;
-        while (seen.size() == before) {
-            run.stopRequested();
-            ++polls;
-        }
-        return polls;
-    }
 };
 
 TEST_F(SlicedRunTest, BusyWithTheHourglassForItsLifeOnly) {
@@ -129,15 +182,21 @@ TEST_F(SlicedRunTest, BusyWithTheHourglassForItsLifeOnly) {
 }
 
 TEST_F(SlicedRunTest, ShowsTheProgressOnceASliceNotAtEveryPoll) {
-    SlicedRun longRun(busy, 60 * 60 * 1000, show);
+    SlicedRun run(busy, show);
     for (int step = 1; step <= 100000; ++step) {
-        longRun.progress(step);
-        ASSERT_FALSE(longRun.stopRequested());
+        run.progress(step);
+        ASSERT_FALSE(run.stopRequested());
     }
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(longRun.done(), 100000) << "the last progress is kept";
-    longRun.yieldNow();
-    EXPECT_EQ(shown, std::vector<std::int64_t>{100000});
+    EXPECT_EQ(run.done(), 100000) << "the last progress is kept";
+    passSlice();
+    run.progress(100001);
+    EXPECT_FALSE(run.stopRequested());
+    for (int step = 0; step < 1000; ++step)
+        run.stopRequested();
+    EXPECT_EQ(shown, std::vector<std::int64_t>{100001});
+    run.yieldNow();
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{100001, 100001}));
 }
 
 // A slice lets posted events through; quick mode brings the window up to
@@ -147,11 +206,12 @@ TEST_F(SlicedRunTest, RunsTheEventLoopInASliceUnlessQuick) {
         shown.clear();
         bool delivered = false;
         QTimer::singleShot(0, [&] { delivered = true; });
-        SlicedRun run(busy, 1, show);
+        SlicedRun run(busy, show);
         run.setYield(!quick);
         run.progress(7);
-        pollUntilSlice(run, shown);
-        EXPECT_EQ(shown.back(), 7) << quick;
+        passSlice();
+        run.stopRequested();
+        EXPECT_EQ(shown, std::vector<std::int64_t>{7}) << quick;
         EXPECT_EQ(delivered, !quick) << quick;
         QCoreApplication::processEvents();  // a quick run leaves it waiting
     }
@@ -166,11 +226,11 @@ TEST_F(SlicedRunTest, ShowCountInPaintsTheCountAtOnce) {
     ASSERT_EQ(test::textLines(test::shownOnScreen(label)), 0);
     {
         // No event loop runs, so only an immediate repaint puts it on screen.
-        SlicedRun run(busy, 1, showCountIn(label));
+        SlicedRun run(busy, showCountIn(label));
         run.setYield(false);
         run.progress(12345);
-        while (label->text().isEmpty())
-            run.stopRequested();
+        passSlice();
+        run.stopRequested();
         EXPECT_EQ(label->text(), QStringLiteral("12345"));
         EXPECT_EQ(test::textLines(test::shownOnScreen(label)), 1);
     }
