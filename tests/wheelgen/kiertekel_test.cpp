@@ -608,6 +608,8 @@ TEST_F(GenerationTest, RandomTestChecksThenFillsBothLists) {
 // them on screen, also with the list scrolled sideways.
 TEST_F(GenerationTest, RandomTestHeadStandsOverItsColumns) { expectRandomTestHeadOverItsColumns(); }
 
+TEST_F(GenerationTest, EveryRandomTestLineShowsWhole) { expectEveryRandomTestLineWhole(); }
+
 }  // namespace
 }  // namespace wheelgen
 
