@@ -6,7 +6,8 @@ include_guard(GLOBAL)
 # names of its secondary windows as the test over every window registers
 # them. The line also puts the main window, made as the program makes it,
 # into that test, which refuses a registered window no line names and a
-# named one that is not registered.
+# named one that is not registered. A window a program's tests see it open
+# must be named here (tests/support/window_watch.h).
 #   suite_program(name WINDOW ns::Class HEADER dir/prog/class.h LIBS lib
 #                 [SINGLE_COPY] [CENTRED] [ARGS "suite::Game::Lotto6"]
 #                 [WINDOWS name...])
@@ -45,6 +46,10 @@ function(suite_program name)
     foreach(w ${P_WINDOWS})
       string(APPEND SUITE_SECONDARY "\"${w}\", ")
     endforeach()
+    # Every program's windows, for the tests that watch which windows the
+    # programs open (tests/support/window_watch.h).
+    set_property(GLOBAL APPEND_STRING PROPERTY SUITE_PROGRAM_TABLE
+                 "    {\"${name}\", \"${P_WINDOW}\", {${SUITE_SECONDARY}}},\n")
     set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}_windows.cpp)
     configure_file(${PROJECT_SOURCE_DIR}/tests/support/program_windows.cpp.in ${source} @ONLY)
     set_property(GLOBAL APPEND PROPERTY SUITE_WINDOW_LIST_SOURCES ${source})

@@ -25,6 +25,8 @@ int RandomTestColumns::missEnd(int m) const {
     return end;
 }
 
+int RandomTestColumns::lineLength() const { return missEnd(3) + 1 + kAfterMiss; }
+
 RandomTestResult runRandomTest(const std::vector<std::string>& rows, const RandomTestSetup& setup, UniformSource& rng,
                                const std::function<void()>& beforeTest) {
     // Each row is read once: its numbers 1..90 among its first rowSize

@@ -32,6 +32,8 @@ struct RandomTestColumns {
     std::array<int, 4> misses{1, 1, 1, 1};
     // The character (from 0) that holds the last digit of misses column m.
     int missEnd(int m) const;
+    // The characters of a line, its trailing blanks included.
+    int lineLength() const;
 };
 
 struct RandomTestResult {

@@ -67,6 +67,7 @@ GeneratorWindow::GeneratorWindow(const GeneratorDesign& design, suite::MarkedNum
         box->clearOnDoubleClick([this] { return busy.isBusy(); });
 
     applyHints(this, design.controls, *new HintLine(control<Panel3D>(this, "Panel3D1"), this));
+    designed_ = Placement(this);
 }
 
 // A loaded form goes with the window; its deletion reads nothing of the
@@ -194,6 +195,8 @@ void GeneratorWindow::Command3D2_Click() {
     else
         draws.reseed();
     suite::RandomTestResult result = suite::runRandomTest(List1->items(), test.setup, draws.draws(), beforeTest);
+    // The window as designed, widened only as far as these lines need.
+    designed_.restore();
     showRandomTest(*List4, *Label11, *List5, std::move(result));
 }
 

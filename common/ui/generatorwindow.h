@@ -135,6 +135,8 @@ private:
     // The run in progress, from the first run of a click to its end.
     std::unique_ptr<Run> run_;
     QPointer<MarkingForm> markingForm_;
+    // The controls' places as designed: the random test widens its list.
+    Placement designed_;
 };
 
 }  // namespace suite::ui

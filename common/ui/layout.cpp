@@ -103,6 +103,58 @@ void setupWindow(QWidget* window, const WindowDesign& design) {
         setBackground(window, design.back.toQColor());
 }
 
+int widenMovingRight(QWidget* control, int width) {
+    const int grow = width - control->width();
+    QWidget* window = control->parentWidget();
+    if (grow <= 0 || !window)
+        return 0;
+    const QRect was = control->geometry();
+    int rightmost = was.right();  // of the control and those that move with it
+    std::vector<QWidget*> moving;
+    std::vector<QWidget*> toEdge;
+    for (QObject* o : window->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == control || w->isWindow() || w->objectName().isEmpty())
+            continue;
+        const QRect g = w->geometry();
+        if (g.right() >= window->width() - 1)
+            toEdge.push_back(w);
+        else if (g.left() > was.right() && g.top() <= was.bottom() && g.bottom() >= was.top()) {
+            moving.push_back(w);
+            rightmost = std::max(rightmost, g.right());
+        }
+    }
+    const int margin = std::min(window->width() - 1 - rightmost, twipsToPixels(60));
+    control->resize(width, control->height());
+    for (QWidget* w : moving)
+        w->move(w->x() + grow, w->y());
+    const int need = rightmost + grow + 1 + std::max(margin, 0);
+    if (need > window->width()) {
+        for (QWidget* w : toEdge)
+            w->resize(w->width() + need - window->width(), w->height());
+        window->setFixedWidth(need);
+    }
+    return grow;
+}
+
+Placement::Placement(QWidget* window) : window_(window), width_(window->width()) {
+    for (QObject* o : window->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && !w->objectName().isEmpty())
+            places_.emplace_back(w, w->geometry());
+    }
+}
+
+void Placement::restore() const {
+    if (!window_)
+        return;
+    for (const auto& [w, place] : places_)
+        if (w)
+            w->setGeometry(place);
+    if (window_->width() != width_)
+        window_->setFixedWidth(width_);
+}
+
 void buildControls(QWidget* window, std::span<const Control> table, HintLine* hints) {
     for (const Control& c : table) {
         QWidget* parent = window;

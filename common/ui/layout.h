@@ -3,6 +3,8 @@
 // twips place and hint. The window builds its controls from the table and
 // finds them again by name, as its tests do.
 #include <QAbstractButton>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -77,6 +79,29 @@ void setupWindow(QWidget* window, const WindowDesign& design);
 // Makes the controls of `table` on `window` in table order (later ones lie
 // above earlier ones); hints go to `hints` when given.
 void buildControls(QWidget* window, std::span<const Control> table, HintLine* hints = nullptr);
+
+// Widens `control` to `width` pixels where it is narrower, so that what it
+// must show whole fits in the face and style it really gets. The controls
+// right of it whose rows meet its own move right as far; the window widens
+// only where they would then come nearer its right edge than they were,
+// or than 60 twips, and the controls that reach that edge (the hint line)
+// stretch with it. Gives how far the control grew.
+int widenMovingRight(QWidget* control, int width);
+
+// A window's width and its controls' places as they are when taken, for a
+// window that widens controls to their content and goes back to its design
+// when the content is narrower again.
+class Placement {
+public:
+    Placement() = default;
+    explicit Placement(QWidget* window);
+    void restore() const;
+
+private:
+    QPointer<QWidget> window_;
+    int width_ = 0;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> places_;
+};
 
 // Gives each control of `table` that has a hint its hint on `hints` (for
 // windows whose hint panel is itself one of the table's controls).

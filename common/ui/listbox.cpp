@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -249,6 +250,23 @@ void ListBox::selectRows(std::vector<int> rows) {
 int ListBox::textLeft() const {
     // The margin the style's item view keeps on each side of a row's text.
     return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1 - horizontalOffset();
+}
+
+int ListBox::widthToShow(const QString& line, bool withScrollBar) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(line)));
+    const int bar = withScrollBar ? verticalScrollBar()->sizeHint().width() : 0;
+    return 2 * frameWidth() + 2 * margin + text + bar;
+}
+
+bool ListBox::overruns(int rows) const {
+    if (rows <= 0)
+        return false;
+    // Every row is as high as the first; a row past the list's height, or
+    // a part of one, needs the scroll bar.
+    const int row = count() > 0 ? sizeHintForRow(0) : QFontMetrics(font()).height();
+    const int view = height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height();
+    return static_cast<long long>(rows) * row > view;
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

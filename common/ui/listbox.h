@@ -63,6 +63,13 @@ public:
     // Where the rows' text starts, in the viewport: after the item's text
     // margin, less what the list has scrolled sideways.
     int textLeft() const;
+    // The width the list needs to show `line` whole in its face: its frame,
+    // the item's text margin on either side, the line and, when
+    // `withScrollBar`, the vertical scroll bar, as the style lays them out.
+    int widthToShow(const QString& line, bool withScrollBar) const;
+    // Whether `rows` rows may be more than the list shows at once, also
+    // with its sideways scroll bar up, so that it may show its vertical one.
+    bool overruns(int rows) const;
 
 signals:
     // A typed character (the KeyPress event of the design).

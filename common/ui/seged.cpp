@@ -4,6 +4,7 @@
 #include "common/core/listmessages.h"
 #include "common/core/numtext.h"
 #include "common/core/textfile.h"
+#include "common/ui/layout.h"
 #include "common/ui/listbox.h"
 #include "common/ui/platform.h"
 #include "common/ui/qtpath.h"
@@ -11,19 +12,27 @@
 
 namespace suite::ui {
 
+namespace {
+
+constexpr WindowDesign kWindow{"seged", " Segéd lista megjelenítése           Velmoro-Soft/2001", 6075, 3075};
+
+// clang-format off
+const Control kControls[] = {
+    {"List1", Kind::List, "", {}, {30, 120, 5985, 2205}},
+    {"Command3D1", Kind::Button3D, "Betölt", colour::Black, {915, 2580, 1725, 405}},
+    {"Command3D2", Kind::Button3D, "Vége", colour::Black, {3385, 2580, 1725, 390}},
+};
+// clang-format on
+
+}  // namespace
+
 Seged::Seged(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral(" Segéd lista megjelenítése           Velmoro-Soft/2001"));
-    setClientSizeTwips(this, 6075, 3075);
-
-    List1 = new ListBox(false, this);
-    placeTwips(List1, 30, 120, 5985, 2205);
-    Command3D1 = new Button3D(QStringLiteral("Betölt"), Qt::black, this);
-    placeTwips(Command3D1, 915, 2580, 1725, 405);
-    Command3D2 = new Button3D(QStringLiteral("Vége"), Qt::black, this);
-    placeTwips(Command3D2, 3385, 2580, 1725, 390);
-
-    connect(Command3D1, &QPushButton::clicked, this, [this] { Command3D1_Click(); });
-    connect(Command3D2, &QPushButton::clicked, this, [this] { Command3D2_Click(); });
+    setupWindow(this, kWindow);
+    buildControls(this, kControls);
+    List1 = control<ListBox>(this, "List1");
+    Command3D1 = control<Button3D>(this, "Command3D1");
+    Command3D2 = control<Button3D>(this, "Command3D2");
+    connectClicks(this, {{"Command3D1", &Seged::Command3D1_Click}, {"Command3D2", &Seged::Command3D2_Click}});
     // The close box only hides the window as well (QWidget's default), so
     // the owner's one viewer keeps its items.
 }

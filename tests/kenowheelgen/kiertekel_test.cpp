@@ -322,6 +322,8 @@ TEST_F(KiertekelTest, RandomTestsWithinOneSecondDrawDifferently) {
 // them on screen, also with the list scrolled sideways.
 TEST_F(KiertekelTest, RandomTestHeadStandsOverItsColumns) { expectRandomTestHeadOverItsColumns(); }
 
+TEST_F(KiertekelTest, EveryRandomTestLineShowsWhole) { expectEveryRandomTestLineWhole(); }
+
 TEST_F(KiertekelTest, SaveAndLoadLeaveTheLastPathAlone) {
     writeBytes(folder / "filenev.txt", "/old/path.txt\r\n");
     list("List1")->addItem(std::string(" 02 03 04 "));

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -138,6 +142,119 @@ protected:
                     << when << ", row " << row << ", column " << 4 - m;
         }
         EXPECT_GT(rows, 0) << when;
+    }
+
+    // The random test of a wheel of rows of three out of 1..6 in four kinds,
+    // rows[k] rows of kind k, `tests` times, the draws {1, 2, 3} and
+    // {4, 5, 6} in turn: the first finds rows[0], rows[1], rows[2] and
+    // rows[3] rows missing 0, 1, 2 and 3 numbers, the second the same
+    // counts the other way round.
+    void randomTest(const std::array<int, 4>& rows, int tests) {
+        static const char* const kinds[] = {"01 02 03", "01 02 04", "01 04 05", "04 05 06"};
+        std::vector<std::string> wheel;
+        for (std::size_t k = 0; k < 4; ++k)
+            wheel.insert(wheel.end(), static_cast<std::size_t>(rows[k]), kinds[k]);
+        list("List1")->clear();
+        list("List1")->addItems(std::move(wheel));
+        for (int n = 1; n <= 6; ++n)
+            state.marking.marked[n] = 1;
+        state.marking.markedCount = 6;
+        state.rowSize = 3;
+        box("Text4")->setText("3");
+        box("Text5")->setText(QString::number(tests));
+        std::vector<int> draws;
+        draws.reserve(static_cast<std::size_t>(tests) * 3);
+        for (int t = 0; t < tests; ++t)
+            draws.insert(draws.end(), {1 + t % 2 * 3, 2 + t % 2 * 3, 3 + t % 2 * 3});
+        scripted = testing_support::ScriptedRandom::numbers(draws);
+        w->draws.script(&scripted);
+        w->Command3D2_Click();
+        QCoreApplication::processEvents();
+    }
+    // The test lines in view as the screen shows them: each holds its five
+    // figures, and the last, the count of rows missing 3, is painted whole,
+    // left of the list's edge or scroll bar; the head stands over them.
+    void expectTestLinesInViewWhole(const std::string& when) const {
+        ListBox* lines = list("List4");
+        const QImage shown = shownOnScreen(lines);
+        const QRect view = lines->viewport()->geometry();  // in the list
+        const qreal charWidth = QFontMetricsF(lines->font()).horizontalAdvance(QLatin1Char('0'));
+        int rows = 0;
+        for (int row = 0; row < lines->count(); ++row) {
+            const QRect r = lines->visualRect(lines->listModel()->index(row));
+            if (r.top() < 0 || r.bottom() >= view.height())
+                continue;  // not wholly in view
+            ++rows;
+            // The runs of ink across the row's pixel columns in view: one
+            // per figure, its digits close together.
+            const QImage strip = shown.copy(view.left(), view.top() + r.top(), view.width(), r.height());
+            std::vector<std::pair<int, int>> runs;
+            for (int x = 0; x < strip.width(); ++x) {
+                bool ink = false;
+                for (int y = 0; y < strip.height() && !ink; ++y)
+                    ink = qGray(strip.pixel(x, y)) < 110;
+                if (!ink)
+                    continue;
+                if (!runs.empty() && x - runs.back().second <= charWidth / 2)
+                    runs.back().second = x;
+                else
+                    runs.emplace_back(x, x);
+            }
+            const QStringList figures = lines->itemText(row).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(figures.size(), 5) << when;
+            ASSERT_EQ(runs.size(), 5u) << when << ", row " << row << ": \"" << lines->item(row) << "\"";
+            const auto [left, right] = runs.back();
+            EXPECT_LT(right, view.width() - 1) << when << ", row " << row << ": the last count runs into the edge";
+            EXPECT_GE(right - left + 1, (figures.back().size() - 1) * charWidth + 1)
+                << when << ", row " << row << ": \"" << figures.back().toStdString() << "\" is not painted whole";
+        }
+        EXPECT_GT(rows, 0) << when;
+        expectHeadOverColumns(when.c_str());
+    }
+    // The test lines shown whole, at the top of the list and at its end.
+    void expectTestLinesWhole(const std::string& when) {
+        ListBox* lines = list("List4");
+        lines->scrollToTop();
+        QCoreApplication::processEvents();
+        expectTestLinesInViewWhole(when + ", at the top");
+        lines->scrollToBottom();
+        QCoreApplication::processEvents();
+        expectTestLinesInViewWhole(when + ", at the end");
+    }
+    // Every random test's lines show whole, with the head over their
+    // figures: the largest test count the window takes, and counts of up
+    // to five digits in every column (a wheel as long as a list holds);
+    // the Part's own line needs no more than the designed window.
+    void expectEveryRandomTestLineWhole() {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const QSize designed = w->size();
+        const QRect designedList = list("List4")->geometry();
+        struct Case {
+            const char* name;
+            std::array<int, 4> rows;
+            int tests;
+        };
+        const Case cases[] = {
+            {"a 4140-row wheel, 99 tests", {3, 37, 300, 3800}, 99},
+            {"the largest test count", {1, 10, 100, 1000}, 32767},
+            {"five-digit counts in every column", {10000, 10000, 2736, 10000}, 2},
+            {"the designed line 01   0  1  3  85", {0, 1, 3, 85}, 1},
+        };
+        for (const Case& c : cases) {
+            randomTest(c.rows, c.tests);
+            ASSERT_EQ(list("List4")->count(), std::min(c.tests, kListCapacity)) << c.name;
+            EXPECT_TRUE(list("List4")->verticalScrollBar()->isVisible() || c.tests < 10) << c.name;
+            // A list widened for its lines leaves no sideways scroll bar.
+            if (list("List4")->width() > designedList.width()) {
+                EXPECT_FALSE(list("List4")->horizontalScrollBar()->isVisible()) << c.name;
+            }
+            expectTestLinesWhole(c.name);
+        }
+        // The window is back as designed once its lines fit again.
+        EXPECT_EQ(list("List4")->item(0), "01   0  1  3  85  ");
+        EXPECT_EQ(w->size(), designed);
+        EXPECT_EQ(list("List4")->geometry(), designedList);
     }
 
     // The occurrence lines of the wheel on show.

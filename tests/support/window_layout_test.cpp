@@ -19,6 +19,7 @@
 
 #include "window_registry.h"
 #include "window_test.h"
+#include "window_watch.h"
 
 namespace suite::ui::test {
 namespace {
@@ -134,6 +135,16 @@ TEST_P(EveryWindow, ControlsInsideCaptionsFitNothingOverlaps) {
     const WindowEntry& entry = windowRegistry().at(GetParam());
     w = entry.make();
     ASSERT_TRUE(w);
+    // A program's main window is of the class its line names; any other is
+    // the window of the designed name the line gives, the name by which
+    // the watch over the shown windows knows it.
+    const auto main = std::find_if(suitePrograms().begin(), suitePrograms().end(), [&](const ProgramWindows& p) {
+        return entry.name == p.program + "/" + p.mainWindow.substr(p.mainWindow.rfind(':') + 1);
+    });
+    if (main != suitePrograms().end())
+        EXPECT_EQ(classNameOf(*w), main->mainWindow) << entry.name;
+    else
+        EXPECT_EQ(w->objectName().toStdString(), entry.name.substr(entry.name.find('/') + 1)) << entry.name;
     EXPECT_FALSE(controlsOf(w.get()).empty()) << entry.name << " has no named controls";
     checkControls(entry.name, w.get());
 }

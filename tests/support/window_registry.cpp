@@ -1,5 +1,7 @@
 #include "window_registry.h"
 
+#include "window_watch.h"
+
 namespace suite::ui::test {
 
 std::vector<WindowEntry>& windowRegistry() {
@@ -7,8 +9,13 @@ std::vector<WindowEntry>& windowRegistry() {
     return entries;
 }
 
-std::vector<std::string>& declaredWindows() {
-    static std::vector<std::string> names;
+std::vector<std::string> declaredWindows() {
+    std::vector<std::string> names;
+    for (const ProgramWindows& p : suitePrograms()) {
+        names.push_back(p.program + "/" + p.mainWindow.substr(p.mainWindow.rfind(':') + 1));
+        for (const std::string& w : p.windows)
+            names.push_back(p.program + "/" + w);
+    }
     return names;
 }
 

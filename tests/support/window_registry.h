@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,8 +23,10 @@ struct WindowEntry {
 
 std::vector<WindowEntry>& windowRegistry();
 
-// The windows the programs' lines name, "program/window".
-std::vector<std::string>& declaredWindows();
+// The windows the programs' lines name, "program/window": the main
+// window by its class name without the namespace, the others by their
+// designed names.
+std::vector<std::string> declaredWindows();
 
 struct RegisterWindow {
     RegisterWindow(const char* name, std::function<std::unique_ptr<QWidget>()> make) {
@@ -33,16 +34,12 @@ struct RegisterWindow {
     }
 };
 
-// A program's line: its main window, registered, and the names of its
-// secondary windows, which its tests register.
+// A program's line: its main window, registered; its tests register the
+// secondary windows the line names.
 struct DeclareProgram {
-    DeclareProgram(const std::string& program, const char* mainWindow, std::initializer_list<const char*> secondary,
+    DeclareProgram(const std::string& program, const char* mainWindow,
                    std::function<std::unique_ptr<QWidget>()> makeMain) {
-        const std::string main = program + "/" + mainWindow;
-        windowRegistry().push_back({main, std::move(makeMain)});
-        declaredWindows().push_back(main);
-        for (const char* w : secondary)
-            declaredWindows().push_back(program + "/" + w);
+        windowRegistry().push_back({program + "/" + mainWindow, std::move(makeMain)});
     }
 };
 

@@ -6,13 +6,17 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 
 #include "../support/window_test.h"
 #include "common/core/textfile.h"
@@ -211,6 +215,104 @@ TEST_F(Form1Test, TheMatchDigitsStandOverTheSigns) {
             const auto over = inkSpan(digits->grab().toImage(), digits->pos(), 0, digits->height());
             EXPECT_LE(std::abs(over.first - signs.first), 1) << name;
             EXPECT_LE(std::abs(over.second - signs.second), 1) << name;
+        }
+    }
+}
+
+// A style whose scroll bars are wider than the suite's own, as a desktop
+// may give them; the suite's style again when it goes.
+class WideScrollBars {
+public:
+    WideScrollBars() {
+        class Wide : public QProxyStyle {
+        public:
+            using QProxyStyle::QProxyStyle;
+            int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+                return m == PM_ScrollBarExtent ? 19 : QProxyStyle::pixelMetric(m, o, w);
+            }
+        };
+        QApplication::setStyle(new Wide(QStyleFactory::create(QStringLiteral("Fusion"))));
+    }
+    ~WideScrollBars() { QApplication::setStyle(QStringLiteral("Fusion")); }
+    WideScrollBars(const WideScrollBars&) = delete;
+    WideScrollBars& operator=(const WideScrollBars&) = delete;
+};
+
+// The hit check entries of a 40,500-row wheel, its rows stored with the
+// blank after the last sign (43 characters with the row number), as the
+// screen shows them beside the scroll bar: every row number painted whole
+// left of it, in the suite's style and in one of wider scroll bars. The
+// lists beside it make room without overlapping anything, and the window
+// widens only by what it lacks.
+TEST_F(Form1Test, HitCheckEntriesShowWholeBesideTheScrollBar) {
+    const std::string row = "1 x 2 1 x 2 1 x 2 1 x 2 1 x ";
+    for (const bool wide : {false, true}) {
+        for (Sieve sieve : {Sieve::Marked, Sieve::File}) {
+            std::optional<WideScrollBars> style;
+            if (wide)
+                style.emplace();
+            start(sieve);
+            const std::string window = std::string(sieve == Sieve::File ? "resultsievefile" : "resultsieve") +
+                                       (wide ? ", wide scroll bars" : "");
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get())) << window;
+            ListBox* List1 = list("List1");
+            std::vector<std::string> entries;
+            for (int n = 40500 - 29; n <= 40500; ++n)
+                entries.push_back(hitEntry(row, n % 4 + 10, n));
+            List1->addItems(entries);
+            List1->scrollToBottom();
+            QApplication::processEvents();
+            ASSERT_TRUE(List1->verticalScrollBar()->isVisible()) << window;
+            EXPECT_FALSE(List1->horizontalScrollBar()->isVisible()) << window;
+
+            const QImage shown = suite::ui::test::shownOnScreen(List1);
+            const QRect view = List1->viewport()->geometry();
+            const double charWidth = QFontMetricsF(List1->font()).horizontalAdvance(QLatin1Char('0'));
+            int rows = 0;
+            for (int r = 0; r < List1->count(); ++r) {
+                const QRect line = List1->visualRect(List1->listModel()->index(r));
+                if (line.top() < 0 || line.bottom() >= view.height())
+                    continue;
+                ++rows;
+                // The last run of ink in the row: the row number's digits.
+                int right = -1, left = -1;
+                for (int x = view.width() - 1; x >= 0; --x) {
+                    bool ink = false;
+                    for (int y = line.top(); y <= line.bottom() && !ink; ++y)
+                        ink = qGray(shown.pixel(view.left() + x, view.top() + y)) < 110;
+                    if (ink) {
+                        if (right < 0)
+                            right = x;
+                        left = x;
+                    } else if (right >= 0 && left - x > charWidth / 2) {
+                        break;
+                    }
+                }
+                EXPECT_LT(right, view.width() - 1) << window << ", row " << r << ": the row number runs into the edge";
+                EXPECT_GE(right - left + 1, 4 * charWidth + 1)
+                    << window << ", row " << r << ": \"" << List1->item(r) << "\" is not painted whole";
+            }
+            EXPECT_GT(rows, 10) << window;
+
+            // Nothing overlaps, everything stays inside the window, and the
+            // window is no wider than the list's growth makes it.
+            std::vector<QWidget*> controls;
+            for (QObject* o : w->children())
+                if (auto* c = qobject_cast<QWidget*>(o); c && !c->objectName().isEmpty() && c->isVisible())
+                    controls.push_back(c);
+            for (QWidget* a : controls) {
+                EXPECT_TRUE(w->rect().contains(a->geometry())) << window << ": " << a->objectName().toStdString();
+                for (QWidget* b : controls) {
+                    if (a < b && !a->property("suiteOverlaps").toBool() && !b->property("suiteOverlaps").toBool()) {
+                        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                            << window << ": " << a->objectName().toStdString() << " overlaps "
+                            << b->objectName().toStdString();
+                    }
+                }
+            }
+            const int designed = twipsToPixels(9210);
+            EXPECT_LE(w->width(), designed + List1->width() - twipsToPixels(4485)) << window;
+            w.reset();
         }
     }
 }

@@ -7,7 +7,10 @@ namespace {
 
 using suite::ui::test::RegisterWindow;
 
-RegisterWindow imputBox("resultsieve/ImputBox",
-                        [] { return std::unique_ptr<QWidget>(new suite::ui::ImputBox(suite::ui::PickerRules{})); });
+// Alike in both programs.
+std::unique_ptr<QWidget> picker() { return std::make_unique<suite::ui::ImputBox>(suite::ui::PickerRules{}); }
+
+RegisterWindow marked("resultsieve/ImputBox", picker);
+RegisterWindow file("resultsievefile/ImputBox", picker);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "wheelgen/groupwheel/kiertekel.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include "../support/scripted_random.h"
 #include "common/core/numtext.h"
 #include "common/ui/busy.h"
+#include "common/ui/seged.h"
 #include "wheelgen/groupwheel/valaszt.h"
 
 namespace wheelgen {
@@ -612,6 +614,8 @@ TEST_F(GenerationTest, RandomTestChecksThenFillsBothLists) {
 // them on screen, also with the list scrolled sideways.
 TEST_F(GenerationTest, RandomTestHeadStandsOverItsColumns) { expectRandomTestHeadOverItsColumns(); }
 
+TEST_F(GenerationTest, EveryRandomTestLineShowsWhole) { expectEveryRandomTestLineWhole(); }
+
 }  // namespace
 }  // namespace wheelgen
 
@@ -647,6 +651,45 @@ TEST_F(KiertekelTest, KijelolShowsTheMarkingFormAndItsMarksStay) {
     ASSERT_NE(w->markingForm(), nullptr);
     EXPECT_EQ(w->markingForm()->markedStyle(7), 0);  // loaded afresh
     w->markingForm()->Command3D1_Click();
+}
+
+// "Segít" on the marking form opens the list viewer beside it, modeless;
+// "Vége" hides it, and the next "Segít" shows the same viewer, items and all.
+TEST_F(KiertekelTest, SegitOpensTheListViewerBesideTheMarkingForm) {
+    w->Command3D4_Click();
+    Valaszt* form = w->markingForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(w->viewer(), nullptr);
+    control<Button3D>(form, "Command3D5")->click();
+    Seged* viewer = w->viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(viewer->isModal());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral(" Segéd lista megjelenítése           Velmoro-Soft/2001"));
+
+    viewer->List1->addItem(std::string("12"));
+    viewer->Command3D2_Click();  // "Vége"
+    EXPECT_FALSE(viewer->isVisible());
+    control<Button3D>(form, "Command3D5")->click();
+    EXPECT_EQ(w->viewer(), viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->List1->items(), std::vector<std::string>{"12"});
+    viewer->hide();
+    form->Command3D1_Click();
+}
+
+// With groupwheel's window up, a window its line does not name is a
+// window groupwheel opens unnamed: the test that shows it fails.
+void showViewerNamed(const char* name) {
+    Seged viewer;
+    viewer.setObjectName(QString::fromUtf8(name));
+    viewer.show();
+}
+
+TEST_F(KiertekelTest, AWindowTheProgramsLineDoesNotNameFailsTheTest) {
+    showViewerNamed("seged");
+    EXPECT_NONFATAL_FAILURE(showViewerNamed("valaszt5"), "groupwheel opens the window \"valaszt5\" (suite::ui::Seged)");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/ui/qtext.h"
 #include "common/ui/qtpath.h"
 #include "common/ui/widgets.h"
+#include "toto/filterrun.h"
 #include "toto/messages.h"
 #include "toto/runlog.h"
 #include "toto/shared/markgrid.h"
@@ -69,9 +70,11 @@ constexpr unsigned kPath = flag::Border | flag::AlignRight;
 
 // The hit check list and the distribution, wide enough for whole lines in
 // the fixed face: an entry of 42 characters beside the scroll bar (row
-// numbers up to 99999) and 14 lines with five-digit counts without one. The
-// room comes from the margins and gaps around them. The match digits over
-// and under the list stand over its signs, one character in from its text.
+// numbers up to 99999; the window widens the list where a longer entry or
+// its real face and style need more, fitHitCheckList) and 14 lines with
+// five-digit counts without one. The room comes from the margins and gaps
+// around them. The match digits over and under the list stand over its
+// signs, one character in from its text.
 constexpr int kList1Left = 60;
 constexpr int kList1Width = 4485;
 constexpr int kDigitsLeft = kList1Left + 165;
@@ -169,6 +172,15 @@ const Control kFileControls[] = {
 };
 // clang-format on
 
+// The hit check list shows a whole entry beside the scroll bar that a list
+// of more than 14 entries has, in the face and style the desktop really
+// gives it: the entry of a row as the files hold it (each sign followed by
+// its blank) with a five-digit row number.
+void fitHitCheckList(ListBox* list) {
+    const std::string widest = hitEntry("1 1 1 1 1 1 1 1 1 1 1 1 1 1 ", 13, 99999);
+    widenMovingRight(list, list->widthToShow(QString::fromStdString(widest), true));
+}
+
 constexpr std::string_view kDesignedFilter = "Minden(*.*)|*.*|Text(*.txt)|*.txt";
 
 Stamp now() {
@@ -209,6 +221,7 @@ Form1::Form1(Sieve sieve, QWidget* parent) : QWidget(parent), sieve_(sieve), bus
     }
     // Each click on an entry toggles its selection.
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
+    fitHitCheckList(List1);
     auto* exit = control<Button3D>(this, "Command3D2");
     QFont big = exit->font();
     big.setPointSizeF(9.75);

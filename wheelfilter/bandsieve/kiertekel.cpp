@@ -110,12 +110,16 @@ void Kiertekel::Form_Load() { state_.groupsMarked = 0; }
 
 Valaszt* Kiertekel::markingForm(FormKind kind) const { return forms_.at(static_cast<std::size_t>(kind)).get(); }
 
+std::unique_ptr<Seged> Kiertekel::makeViewer() {
+    auto viewer = std::make_unique<Seged>();
+    viewer->setWindowTitle(QStringLiteral(" Segéd lista megjelenítése") + QString(12, ' ') + kTitle);
+    viewer->setOpenFilter(kFilter, QStringLiteral("txt"));
+    return viewer;
+}
+
 void Kiertekel::showViewer() {
-    if (!seged_) {
-        seged_ = std::make_unique<Seged>();
-        seged_->setWindowTitle(QStringLiteral(" Segéd lista megjelenítése") + QString(12, ' ') + kTitle);
-        seged_->setOpenFilter(kFilter, QStringLiteral("txt"));
-    }
+    if (!seged_)
+        seged_ = makeViewer();
     seged_->showViewer();
 }
 

@@ -53,6 +53,8 @@ public:
     Valaszt* markingForm(FormKind kind) const;
     suite::ui::Seged* viewer() const { return seged_.get(); }
     void showViewer();
+    // The list viewer as this program makes it: its caption and file types.
+    static std::unique_ptr<suite::ui::Seged> makeViewer();
 
 signals:
     // "Vége" or the close box: the program ends.

@@ -112,9 +112,11 @@ void Kiertekel::showMarkingForm(MarkingForm& form) {
     setEnabled(false);
 }
 
+std::unique_ptr<Seged> Kiertekel::makeViewer() { return std::make_unique<Seged>(); }
+
 void Kiertekel::showViewer() {
     if (!seged_)
-        seged_ = std::make_unique<Seged>();
+        seged_ = makeViewer();
     seged_->showViewer();
 }
 

@@ -30,6 +30,10 @@ public:
 
     // Shows the list viewer (the marking form's "Segít").
     void showViewer();
+    // The list viewer while it is loaded.
+    suite::ui::Seged* viewer() const { return seged_.get(); }
+    // The list viewer as this program makes it.
+    static std::unique_ptr<suite::ui::Seged> makeViewer();
     // The marking form while it is loaded.
     Valaszt* markingForm() const;
 

@@ -76,6 +76,8 @@ TEST(RandomTest, ColumnsTakeTheWidthOfTheirLongestFigure) {
         const auto r =
             runRandomTest(c.rows, setupFor({1, 2, 3, 4, 5, 6}, 3, static_cast<int>(c.draws.size() / 3), 3), rng);
         EXPECT_EQ(r.lines, c.lines) << c.name;
+        for (const std::string& line : r.lines)
+            EXPECT_EQ(line.size(), static_cast<std::size_t>(r.columns.lineLength())) << c.name;
         for (int m = 0; m < 4; ++m) {
             const auto end = static_cast<std::size_t>(r.columns.missEnd(m));
             EXPECT_EQ(end, static_cast<std::size_t>(c.ends[static_cast<std::size_t>(m)])) << c.name << " " << m;
