@@ -45,18 +45,18 @@ constexpr std::uint64_t kStepWork = 4;
 // short scan.
 constexpr std::uint64_t kLookWork = 1 << 14;
 
-// A node carries its rows down to a child (one look at each) when the
-// passes below the child would look at more rows than that: they look at
-// the share of their rows that the passes so far did. Otherwise the
-// child's subtree is scanned with the node's rows, pass by pass. Before
-// that, a child is checked for a row that covers it whole, for a share of
-// what its passes would cost.
-// Wheels smaller than this go without the measuring passes.
-constexpr std::size_t kSampleFloor = 16;
+// A node carries its rows down to its children (a look or two at each row)
+// when the passes below a child would look at more rows than that: they
+// look at the share of their rows that the passes so far did. Otherwise a
+// child's subtree is scanned with the node's rows, pass by pass, after a
+// look for a row that covers it whole, for a share of what its passes
+// would cost.
 constexpr double kCoverLookShare = 0.25;
 constexpr std::size_t kCoverLookFloor = 8;
-// Passes measured on the whole wheel before the first choice.
+// Passes measured on the whole wheel before the first choice; smaller
+// wheels go without.
 constexpr int kSamplePasses = 16;
+constexpr std::size_t kSampleFloor = 16;
 
 }  // namespace
 

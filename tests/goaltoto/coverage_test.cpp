@@ -197,7 +197,7 @@ TEST(CheckMethodChoice, TheWalkHandsOverWhereTheCountIsCheaper) {
         const CoverageResult chosen = coverage(in, 100);
         EXPECT_EQ(nameOf(chosen.method), nameOf(c.check)) << c.name;
         if (c.check == CheckMethod::Count) {
-            // The walk begun is not lost: the count gives its result.
+            // Handing over changes nothing in the result.
             in.method = CheckMethod::Walk;
             const CoverageResult walked = coverage(in, 100);
             EXPECT_EQ(chosen.uncovered, walked.uncovered) << c.name;
