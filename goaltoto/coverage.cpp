@@ -168,6 +168,12 @@ constexpr double kJudgeShare = 0.05;
 constexpr double kJudgeFloor = 1 << 16;
 constexpr double kHandOverMargin = 2;
 
+// A count that costs no more than a few looks at each row is cheaper than
+// any walk, which must look at each row at least once.
+constexpr double kSmallCountPerRow = 4;
+
+bool countIsSmall(double count, std::size_t rows) { return count <= kSmallCountPerRow * static_cast<double>(rows); }
+
 // Whether a walk that has done `work` with `done` of the outcomes behind it
 // would cost more than the count's `count` in all.
 bool walkDearer(double work, double done, double count) {
@@ -267,6 +273,8 @@ namespace {
 
 // The method a check starts with.
 CheckMethod startingMethod(const CheckInput& in) {
+    if (in.method == CheckMethod::Choose && countable(in) && countIsSmall(countWork(in.rows, in), in.rows.size()))
+        return CheckMethod::Count;
     return forcedOr(in, in.method == CheckMethod::Count ? CheckMethod::Count : CheckMethod::Walk);
 }
 
@@ -502,7 +510,7 @@ double Reduction::countWorkLeft() const {
 }
 
 bool Reduction::start(suite::WorkObserver& observer) {
-    if (forcedOr(in_, in_.method) == CheckMethod::Count)
+    if (forcedOr(in_, in_.method) == CheckMethod::Count || (choose_ && countIsSmall(countWorkLeft(), kept_.size())))
         return startCount(observer);
     walked_ = std::make_unique<Walked>(in_);
     return true;

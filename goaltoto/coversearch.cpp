@@ -119,11 +119,13 @@ bool entryCovers(Entry row, const Signs& freeSigns, int need) {
     return agree >= need;
 }
 
-Entry* Workspace::room(std::vector<Entry>& list, std::size_t n) {
+Entry* Workspace::room(Buffer& buffer, std::size_t n) {
     // Grown only: a buffer keeps its size for the searches after.
-    if (list.size() < n)
-        list.resize(std::max(n, 2 * list.size()));
-    return list.data();
+    if (buffer.size < n) {
+        buffer.size = std::max(n, 2 * buffer.size);
+        buffer.rows.reset(new Entry[buffer.size]);
+    }
+    return buffer.rows.get();
 }
 
 double Workspace::passShare(int from) const {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,19 @@ bool entryCovers(Entry row, const std::array<std::int64_t, kColumns>& freeSigns,
 // far have learnt: the share of its rows a pass looks at before it is
 // settled, by the depth its rows were carried from.
 struct Workspace {
-    std::array<std::vector<Entry>, kColumns + 1> lists;   // a child's rows
-    std::array<std::vector<Entry>, kColumns + 1> strong;  // a node's rows that every child keeps
-    std::array<std::vector<Entry>, kColumns + 1> weak;    // the others, by their sign in its column
+    // Room for rows, left unwritten until the search writes them.
+    struct Buffer {
+        std::unique_ptr<Entry[]> rows;
+        std::size_t size = 0;
+    };
+    std::array<Buffer, kColumns + 1> lists;   // a child's rows
+    std::array<Buffer, kColumns + 1> strong;  // a node's rows that every child keeps
+    std::array<Buffer, kColumns + 1> weak;    // the others, by their sign in its column
     std::array<double, kColumns> passLooked{};
     std::array<double, kColumns> passRows{};
     double passShare(int from) const;
     // The buffer, holding at least n rows.
-    static Entry* room(std::vector<Entry>& list, std::size_t n);
+    static Entry* room(Buffer& buffer, std::size_t n);
 };
 
 class Search {
