@@ -4,8 +4,14 @@
 //   (arguments: allowed errors): the engine as it chooses, the count alone
 //   (the method every space below 2^26 used to take), the engine's walk
 //   alone and the plain walk that stops at the first covering row;
-// - the greedy reduction on ranges 4,4,4,4,4,4 (arguments: rows, errors):
-//   the engine against the plain reduction;
+// - the check and the quick check of 800 random rows on ranges 20^6 with
+//   4 allowed errors, where the count and the walk cost about alike in
+//   their sizes: the engine against the plain walk;
+// - the greedy reduction on ranges 4,4,4,4,4,4 (arguments: rows, errors),
+//   and on the wheels that many allowed errors reduce to a handful of rows
+//   (full wheels, which a saved wheel lists sorted, and a three-column
+//   wheel loaded with its columns 4 to 6 filled with 01): the engine
+//   against the plain reduction;
 // - the Tippmix import of one record of n groups "1234H " (argument: n):
 //   the one-pass reading against the rule read group by group from the
 //   record's start (the former reading).
@@ -59,10 +65,13 @@ void runCheck(benchmark::State& state, CheckMethod method) {
     state.counters["uncovered"] = static_cast<double>(uncovered);
 }
 
+const char* methodName(CheckMethod m) { return m == CheckMethod::Count ? "count" : "walk"; }
+
 void BM_Check16_Chosen(benchmark::State& state) {
     runCheck(state, CheckMethod::Choose);
     const CheckInput in = wideInput(state, CheckMethod::Choose);
-    state.SetLabel(checkMethod(in, checkCosts(in)) == CheckMethod::Walk ? "walk" : "count");
+    suite::QuietObserver quiet;
+    state.SetLabel(methodName(coverageCheck(in, 32736, quiet).method));
 }
 BENCHMARK(BM_Check16_Chosen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -101,6 +110,64 @@ void BM_QuickCheck16_Plain(benchmark::State& state) {
 }
 BENCHMARK(BM_QuickCheck16_Plain)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// ---- 20^6, 800 random rows, 4 allowed errors
+
+constexpr test::Ranges kTwenty{20, 20, 20, 20, 20, 20};
+constexpr std::size_t kTwentyRows = 800;
+constexpr double kTwentyErrors = 4;
+
+CheckInput twentyInput() {
+    CheckInput in;
+    in.rows = wheel(kTwentyRows, 20);
+    in.space = outcomeSpace(kTwenty);
+    in.need = agreementNeeded(kTwentyErrors);
+    return in;
+}
+
+void BM_Check20_Engine(benchmark::State& state) {
+    const CheckInput in = twentyInput();
+    CoverageResult r;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        r = coverageCheck(in, 32736, quiet);
+    }
+    state.counters["uncovered"] = static_cast<double>(r.uncoveredCount);
+    state.SetLabel(methodName(r.method));
+}
+BENCHMARK(BM_Check20_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Check20_Plain(benchmark::State& state) {
+    const std::vector<RowSigns>& rows = wheel(kTwentyRows, 20);
+    std::size_t uncovered = 0;
+    for (auto _ : state)
+        uncovered = test::plainWalk(rows, kTwenty, kTwentyErrors, false).uncovered.size();
+    state.counters["uncovered"] = static_cast<double>(uncovered);
+}
+BENCHMARK(BM_Check20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_QuickCheck20_Engine(benchmark::State& state) {
+    const CheckInput in = twentyInput();
+    QuickResult r;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        r = quickCheck(in, quiet);
+    }
+    state.counters["covered"] = r.covered;
+    state.SetLabel(methodName(r.method));
+}
+BENCHMARK(BM_QuickCheck20_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_QuickCheck20_Plain(benchmark::State& state) {
+    const std::vector<RowSigns>& rows = wheel(kTwentyRows, 20);
+    bool covered = false;
+    for (auto _ : state)
+        covered = test::plainWalk(rows, kTwenty, kTwentyErrors, true).covered;
+    state.counters["covered"] = covered;
+}
+BENCHMARK(BM_QuickCheck20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The reduction
+
 constexpr test::Ranges kNarrow{4, 4, 4, 4, 4, 4};
 
 void BM_Reduce_Chosen(benchmark::State& state) {
@@ -125,6 +192,96 @@ void BM_Reduce_Plain(benchmark::State& state) {
     state.counters["kept"] = static_cast<double>(kept);
 }
 BENCHMARK(BM_Reduce_Plain)->Args({2000, 2})->Args({2000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every outcome of `signs` in the first columns as a row, in the order a
+// saved wheel lists them; the other columns hold 01, as the loader fills
+// them.
+std::vector<RowSigns> fullWheel(std::vector<int> signs) {
+    signs.resize(kColumns, 1);
+    std::vector<RowSigns> rows;
+    std::array<int, kColumns> o{};
+    o.fill(1);
+    while (true) {
+        RowSigns row{};
+        for (int c = 0; c < kColumns; ++c)
+            row[c] = static_cast<std::int16_t>(o[c]);
+        rows.push_back(row);
+        int c = kColumns - 1;
+        while (c >= 0 && o[c] == signs[static_cast<std::size_t>(c)])
+            o[c--] = 1;
+        if (c < 0)
+            return rows;
+        ++o[c];
+    }
+}
+
+struct ReduceCase {
+    std::vector<RowSigns> rows;
+    test::Ranges ranges{};
+    double errors = 0;
+};
+
+enum class Shape { Full4, Random4, Full5, Wide3, ThreeColumns };
+
+const ReduceCase& reduceCase(Shape shape) {
+    static std::map<Shape, ReduceCase> made;
+    auto it = made.find(shape);
+    if (it != made.end())
+        return it->second;
+    ReduceCase c;
+    switch (shape) {
+        case Shape::Full4:
+            c = {fullWheel({4, 4, 4, 4, 4, 4}), {4, 4, 4, 4, 4, 4}, 5};
+            break;
+        case Shape::Random4:
+            c = {wheel(2000, 4), {4, 4, 4, 4, 4, 4}, 5};
+            break;
+        case Shape::Full5:
+            c = {fullWheel({5, 5, 5, 5, 5, 5}), {5, 5, 5, 5, 5, 5}, 5};
+            break;
+        case Shape::Wide3:
+            c = {fullWheel({9, 9, 9}), {99, 99, 99, 1, 1, 1}, 5};
+            break;
+        case Shape::ThreeColumns:
+            c = {fullWheel({20, 20, 20}), {20, 20, 20, 1, 1, 1}, 3};
+            break;
+    }
+    return made.emplace(shape, std::move(c)).first->second;
+}
+
+void BM_ReduceMany_Engine(benchmark::State& state, Shape shape) {
+    const ReduceCase& c = reduceCase(shape);
+    CheckInput in;
+    in.rows = c.rows;
+    in.space = outcomeSpace(c.ranges);
+    in.need = agreementNeeded(c.errors);
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        kept = greedyReduce(in, quiet).kept.size();
+    }
+    state.counters["rows"] = static_cast<double>(c.rows.size());
+    state.counters["kept"] = static_cast<double>(kept);
+}
+
+void BM_ReduceMany_Plain(benchmark::State& state, Shape shape) {
+    const ReduceCase& c = reduceCase(shape);
+    std::size_t kept = 0;
+    for (auto _ : state)
+        kept = test::plainReduce(c.rows, c.ranges, c.errors).size();
+    state.counters["rows"] = static_cast<double>(c.rows.size());
+    state.counters["kept"] = static_cast<double>(kept);
+}
+
+#define REDUCE_MANY(name, shape)                                                         \
+    BENCHMARK_CAPTURE(BM_ReduceMany_Engine, name, shape)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(BM_ReduceMany_Plain, name, shape)->Unit(benchmark::kMillisecond)->Iterations(1)
+
+REDUCE_MANY(full_4x6_5errors, Shape::Full4);
+REDUCE_MANY(random2000_4x6_5errors, Shape::Random4);
+REDUCE_MANY(full_5x6_5errors, Shape::Full5);
+REDUCE_MANY(full9x3_ranges99_5errors, Shape::Wide3);
+REDUCE_MANY(three_columns_20x3_3errors, Shape::ThreeColumns);
 
 std::string signRecord(std::int64_t groups) {
     std::string record;

@@ -13,7 +13,10 @@
 // run of the same window on the same data, and against today's reference,
 // which selected the starred entries one at a time. `resultsievefile` with
 // the result file; `resultsieve` with all three signs marked on matches 1 to
-// 12, so that every listed entry is starred.
+// 12, so that every listed entry is starred. The window must list and
+// select what the reference does, and say what it says: nothing after the
+// filter, and after the check the note on the high rows the list cannot
+// hold, with their number, exactly when there are more than it holds.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -25,7 +28,10 @@
 #include <deque>
 #include <fstream>
 #include <random>
+#include <utility>
 
+#include "common/core/messagetext.h"
+#include "common/core/numtext.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -33,6 +39,7 @@
 #include "common/ui/qtpath.h"
 #include "toto/filterrun.h"
 #include "toto/hits.h"
+#include "toto/messages.h"
 #include "toto/shared/form1.h"
 #include "toto/shared/markgrid.h"
 #include "toto/shippedwheels.h"
@@ -150,8 +157,8 @@ class Window {
 public:
     explicit Window(Sieve sieve) : w(sieve) {
         suite::ui::setProgramFolder(suite::ui::toPath(dir.path()));
-        suite::ui::setMessageHook([this](const suite::ui::MessageRequest&) {
-            ++messages;
+        suite::ui::setMessageHook([this](const suite::ui::MessageRequest& m) {
+            said.push_back(m.text.toStdString());
             return suite::ui::MsgResult::Ok;
         });
         suite::ui::setFileHook([this](const suite::ui::FileRequest&) -> std::optional<QString> {
@@ -202,8 +209,8 @@ public:
     }
 
     // Today's reference: the same check with the starred entries selected
-    // one at a time.
-    void todaysHitCheck() {
+    // one at a time. Gives what the window says after it.
+    std::vector<std::string> todaysHitCheck() {
         std::unique_ptr<HitCounter> counter;
         if (w.sieve() == Sieve::File)
             counter = std::make_unique<FileCounter>(w.resultLines().signs);
@@ -221,12 +228,17 @@ public:
         QItemSelectionModel* selection = List1->selectionModel();
         for (int row : check.starred)
             selection->select(List1->listModel()->index(row), QItemSelectionModel::Select);
+        if (!check.listFull)
+            return {};
+        const auto high =
+            check.distribution[10] + check.distribution[11] + check.distribution[12] + check.distribution[13];
+        return {suite::fillPlaces(kMessages[Message::HitListFull].text, {suite::plain(high)})};
     }
 
     QTemporaryDir dir;
     Form1 w;
     std::deque<QString> answers;
-    int messages = 0;
+    std::vector<std::string> said;  // the messages shown, in order
 };
 
 void HitCheckWindow(benchmark::State& state, Sieve sieve) {
@@ -234,29 +246,40 @@ void HitCheckWindow(benchmark::State& state, Sieve sieve) {
     // The fastest run of each side: the machine's other load only adds.
     double filterMs = 1e300;
     double checkMs = 1e300;
+    bool filterSaidNothing = win.said.empty();
+    std::vector<std::string> checkSaid;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         win.w.Command3D1_Click();
         QCoreApplication::processEvents();
         filterMs = std::min(filterMs, msSince(t));
+        filterSaidNothing = filterSaidNothing && win.said.empty();
 
         t.start();
         win.w.Command3D3_Click();
         QCoreApplication::processEvents();
         checkMs = std::min(checkMs, msSince(t));
+        checkSaid = std::exchange(win.said, {});
     }
     const std::vector<std::string> entries = win.list("List1")->items();
     const std::vector<int> selected = win.selectedRows();
 
     QElapsedTimer t;
     t.start();
-    win.todaysHitCheck();
+    const std::vector<std::string> todaySays = win.todaysHitCheck();
     QCoreApplication::processEvents();
     const double todayMs = msSince(t);
 
-    if (win.messages != 0 || entries.empty() || win.list("List1")->items() != entries ||
-        win.selectedRows() != selected) {
+    if (!filterSaidNothing) {
+        state.SkipWithError("the filter run said something");
+        return;
+    }
+    if (checkSaid != todaySays) {
+        state.SkipWithError("the window's hit check says other than today's");
+        return;
+    }
+    if (entries.empty() || win.list("List1")->items() != entries || win.selectedRows() != selected) {
         state.SkipWithError("the window's hit check differs from today's");
         return;
     }
@@ -267,6 +290,7 @@ void HitCheckWindow(benchmark::State& state, Sieve sieve) {
     state.counters["today_per_filter"] = todayMs / filterMs;
     state.counters["entries"] = static_cast<double>(entries.size());
     state.counters["starred"] = static_cast<double>(selected.size());
+    state.counters["notes"] = static_cast<double>(checkSaid.size());
 }
 BENCHMARK_CAPTURE(HitCheckWindow, resultsievefile, Sieve::File)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(HitCheckWindow, resultsieve, Sieve::Marked)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/core/numtext.h"
+#include "goaltoto/coversearch.h"
 
 namespace goaltoto {
 
@@ -16,43 +17,6 @@ constexpr double kLargestRange = 1e12;
 
 // Polls between two looks at the observer in the fast loops.
 constexpr std::uint64_t kPollStride = 1024;
-
-// An outcome as the rows' own type, for the comparisons of the scan. Row
-// signs lie in -9..99; an outcome sign past what the type holds becomes one
-// that no row has.
-constexpr std::int64_t kNoSign = std::numeric_limits<std::int16_t>::max();
-
-RowSigns compared(const Signs& outcome) {
-    RowSigns c{};
-    for (int k = 0; k < kColumns; ++k)
-        c[k] = static_cast<std::int16_t>(std::min(outcome[k], kNoSign));
-    return c;
-}
-
-inline bool covers(const RowSigns& row, const RowSigns& outcome, int need) {
-    int agree = 0;
-    for (int c = 0; c < kColumns; ++c)
-        agree += row[c] == outcome[c];
-    return agree >= need;
-}
-
-// The first outcome of the walk; false when the space is empty.
-bool firstOutcome(const OutcomeSpace& space, Signs& outcome) {
-    outcome.fill(1);
-    return space.count != 0;
-}
-
-// The next outcome of the walk; false after the last.
-bool nextOutcome(const OutcomeSpace& space, Signs& outcome) {
-    for (int c = kColumns - 1; c >= 0; --c) {
-        if (outcome[c] < space.signs[c]) {
-            ++outcome[c];
-            return true;
-        }
-        outcome[c] = 1;
-    }
-    return false;
-}
 
 // The outcome counts of a space small enough to hold in memory.
 class CoverCounts {
@@ -148,142 +112,74 @@ private:
 
 bool countable(const CheckInput& in) { return in.space.count <= kIndexedOutcomeLimit; }
 
-// The position of the first row that covers an outcome; the number of rows
-// when none does.
-std::size_t firstCover(const std::vector<RowSigns>& rows, const RowSigns& outcome, int need) {
-    const std::size_t n = rows.size();
-    const RowSigns* row = rows.data();
-    for (std::size_t i = 0; i < n; ++i)
-        if (covers(row[i], outcome, need))
-            return i;
-    return n;
-}
-
-// The rows the walk scans for an outcome whose first cover is at `first`.
-double scanned(std::size_t first, std::size_t rows) { return static_cast<double>(std::min(first + 1, rows)); }
-
 // The number of outcomes a row covers: those that differ from it in at
-// most `errors` columns, a column out of its range differing always.
-double ballVolume(const RowSigns& row, const OutcomeSpace& space, int errors) {
-    if (errors < 0 || space.count == 0)
-        return 0;
-    // ways[e]: the prefixes of the columns so far that differ in e of them.
-    std::array<double, kColumns + 1> ways{};
-    ways[0] = 1;
-    for (int c = 0; c < kColumns; ++c) {
-        const auto range = static_cast<double>(space.signs[c]);
-        const bool inRange = row[c] >= 1 && row[c] <= space.signs[c];
-        const double same = inRange ? 1 : 0;
-        const double other = inRange ? range - 1 : range;
-        for (int e = kColumns; e >= 0; --e)
-            ways[e] = ways[e] * same + (e > 0 ? ways[e - 1] * other : 0);
+// most `errors` columns, a column out of its range differing always. It
+// depends only on which of the row's signs lie in their ranges.
+class BallVolumes {
+public:
+    BallVolumes(const OutcomeSpace& space, int errors) : space_(space), errors_(errors) { known_.fill(-1); }
+
+    double operator()(const RowSigns& row) {
+        unsigned inRange = 0;
+        for (int c = 0; c < kColumns; ++c)
+            inRange |= unsigned{row[c] >= 1 && row[c] <= space_.signs[c]} << c;
+        double& v = known_[inRange];
+        if (v < 0)
+            v = volume(inRange);
+        return v;
     }
-    double total = 0;
-    for (int e = 0; e <= std::min(errors, kColumns); ++e)
-        total += ways[e];
-    return total;
-}
 
-// Work per outcome beyond its row visits: the walk's step to the next
-// outcome, the count's look at its counter.
-constexpr double kWalkStepCost = 1;
-constexpr double kCountReadCost = 0.5;
-// Outcomes measured to estimate the walk.
-constexpr std::uint64_t kSampleSize = 1024;
-
-std::uint64_t mixed(std::uint64_t x) {
-    // splitmix64: spreads the sample evenly without a generator's state.
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
-}
-
-Signs outcomeAt(const OutcomeSpace& space, std::uint64_t index) {
-    Signs s{};
-    for (int c = kColumns - 1; c >= 0; --c) {
-        const auto n = static_cast<std::uint64_t>(space.signs[c]);
-        s[c] = static_cast<std::int64_t>(index % n) + 1;
-        index /= n;
+private:
+    double volume(unsigned inRange) const {
+        if (errors_ < 0 || space_.count == 0)
+            return 0;
+        // ways[e]: the prefixes of the columns so far that differ in e of them.
+        std::array<double, kColumns + 1> ways{};
+        ways[0] = 1;
+        for (int c = 0; c < kColumns; ++c) {
+            const auto range = static_cast<double>(space_.signs[c]);
+            const bool in = (inRange >> c) & 1;
+            const double same = in ? 1 : 0;
+            const double other = in ? range - 1 : range;
+            for (int e = kColumns; e >= 0; --e)
+                ways[e] = ways[e] * same + (e > 0 ? ways[e - 1] * other : 0);
+        }
+        double total = 0;
+        for (int e = 0; e <= std::min(errors_, kColumns); ++e)
+            total += ways[e];
+        return total;
     }
-    return s;
-}
 
-// Row visits between two looks at the observer in the walk: a look costs
-// more than a short scan.
-constexpr std::uint64_t kWalkPollWork = 1 << 14;
-
-struct WalkOutcome {
-    QuickResult result;
-    bool outOfBudget = false;  // the walk gave up after its budget of row visits
+    OutcomeSpace space_;
+    int errors_;
+    std::array<double, 1 << kColumns> known_;
 };
 
-// The walk: every outcome in walk order, each scanned against the rows
-// until the first that covers it. `uncovered` hears each outcome no row
-// covers and returns whether the walk goes on. The walk gives up once it
-// has spent `budget` row visits.
-template <class Uncovered>
-WalkOutcome walk(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
-                 Uncovered&& uncovered, double budget = std::numeric_limits<double>::infinity()) {
-    WalkOutcome out;
-    QuickResult& result = out.result;
-    Signs outcome{};
-    if (!firstOutcome(in.space, outcome))
-        return out;
-    if (in.need <= 0 && !rows.empty()) {
-        // Every row agrees in enough columns with every outcome: the first
-        // row covers each, and the walk would look at nothing else.
-        result.examined = in.space.count;
-        observer.progress(static_cast<std::int64_t>(result.examined));
-        return out;
-    }
-    // Column 6 runs in the inner loop; the others step once per pass of it.
-    const std::int64_t last = in.space.signs[kColumns - 1];
-    const std::size_t n = rows.size();
-    const std::uint64_t allowed = budget < static_cast<double>(std::numeric_limits<std::uint64_t>::max() / 2)
-                                      ? static_cast<std::uint64_t>(budget)
-                                      : std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t spent = 0;
-    std::uint64_t nextLook = 0;
-    do {
-        RowSigns scan = compared(outcome);
-        for (std::int64_t v = 1; v <= last; ++v) {
-            if (spent >= nextLook) {
-                observer.progress(static_cast<std::int64_t>(result.examined));
-                if (observer.stopRequested()) {
-                    result.stopped = true;
-                    return out;
-                }
-                if (spent > allowed) {
-                    out.outOfBudget = true;
-                    return out;
-                }
-                nextLook = spent + kWalkPollWork;
-            }
-            outcome[kColumns - 1] = v;
-            scan[kColumns - 1] = static_cast<std::int16_t>(std::min(v, kNoSign));
-            const std::size_t first = firstCover(rows, scan, in.need);
-            if (first == n) {
-                result.covered = false;
-                if (!uncovered(outcome))
-                    return out;
-            }
-            ++result.examined;
-            // The rows scanned and the step to the next outcome.
-            spent += std::min(first + 1, n) + 1;
-        }
-        outcome[kColumns - 1] = last;
-    } while (nextOutcome(in.space, outcome));
-    observer.progress(static_cast<std::int64_t>(result.examined));
-    return out;
-}
+// The count's costs in the walk's units: a step of a row's ball (a counter
+// anywhere in the space raised) against one row the walk looks at, and an
+// outcome's counter cleared and read.
+constexpr double kCountStepWork = 2;
+constexpr double kCountReadWork = 1;
 
-// The quick check's walk: stops at the first uncovered outcome, which it
-// does not count.
-WalkOutcome walkQuick(const std::vector<RowSigns>& rows, const CheckInput& in, suite::WorkObserver& observer,
-                      double budget = std::numeric_limits<double>::infinity()) {
-    return walk(
-        rows, in, observer, [](const Signs&) { return false; }, budget);
+// The walk is judged once it has done this share of the count's work, and
+// hands over when it would cost this many times the count: the count's
+// cost is an estimate, the walk's often less than it looks at first.
+constexpr double kJudgeShare = 0.05;
+constexpr double kJudgeFloor = 1 << 16;
+constexpr double kHandOverMargin = 2;
+
+// A count that costs no more than a few looks at each row is cheaper than
+// any walk, which must look at each row at least once.
+constexpr double kSmallCountPerRow = 4;
+
+bool countIsSmall(double count, std::size_t rows) { return count <= kSmallCountPerRow * static_cast<double>(rows); }
+
+// Whether a walk that has done `work` with `done` of the outcomes behind it
+// would cost more than the count's `count` in all.
+bool walkDearer(double work, double done, double count) {
+    if (work < std::max(count * kJudgeShare, kJudgeFloor))
+        return false;
+    return done <= 0 || work / done > count * kHandOverMargin;
 }
 
 CheckMethod forcedOr(const CheckInput& in, CheckMethod chosen) {
@@ -345,85 +241,78 @@ std::string outcomeLine(const std::array<std::int64_t, kColumns>& signs) {
     return line;
 }
 
-CheckCosts checkCosts(const CheckInput& in) {
-    CheckCosts costs;
-    const auto outcomes = static_cast<double>(in.space.count);
-    costs.countable = countable(in);
-    if (costs.countable) {
-        double balls = 0;
+namespace {
+
+// The rows as the search reads them.
+struct Prepared {
+    search::Shape shape;
+    std::vector<search::Entry> rows;
+    search::Workspace space;
+
+    explicit Prepared(const CheckInput& in) : shape(search::shapeOf(in.space)) {
+        rows.reserve(in.rows.size());
         for (const RowSigns& row : in.rows)
-            balls += ballVolume(row, in.space, kColumns - in.need);
-        costs.count = balls + outcomes * kCountReadCost;
-    } else {
-        costs.count = std::numeric_limits<double>::infinity();
+            rows.push_back(search::entryOf(row, shape));
+        search::mixOrder(rows.data(), rows.size(), nullptr);
     }
-    if (in.space.count == 0) {
-        costs.walk = 0;
-        return costs;
-    }
-    // A small space is measured whole, a larger one on outcomes spread over
-    // it; the sample ends early once it has cost a share of the count.
-    const bool whole = in.space.count <= kSampleSize;
-    const std::uint64_t planned = whole ? in.space.count : kSampleSize;
-    double spent = 0;
-    std::uint64_t measured = 0;
-    Signs outcome{};
-    firstOutcome(in.space, outcome);
-    for (; measured < planned; ++measured) {
-        if (!whole)
-            outcome = outcomeAt(in.space, mixed(measured) % in.space.count);
-        spent += scanned(firstCover(in.rows, compared(outcome), in.need), in.rows.size());
-        if (whole)
-            nextOutcome(in.space, outcome);
-        else if (measured >= 16 && spent > costs.count / 8) {
-            ++measured;
-            break;
-        }
-    }
-    costs.walk = (spent / static_cast<double>(measured) + kWalkStepCost) * outcomes;
-    return costs;
-}
+};
 
-CheckMethod checkMethod(const CheckInput& in, const CheckCosts& costs) {
-    return forcedOr(in, costs.countable && costs.count < costs.walk ? CheckMethod::Count : CheckMethod::Walk);
-}
+}  // namespace
 
-CheckMethod reduceMethod(const CheckInput& in, const CheckCosts& costs) {
-    // The counted reduction fills the counts once and then looks at each
-    // row's ball at most twice. The walked one runs a quick check per row:
-    // a row that may leave costs a whole walk, one that must stay about
-    // half of one on average.
-    const double counted = costs.count + 2 * (costs.count - static_cast<double>(in.space.count) * kCountReadCost);
-    const double walked = costs.walk * static_cast<double>(in.rows.size()) / 2;
-    return forcedOr(in, costs.countable && counted < walked ? CheckMethod::Count : CheckMethod::Walk);
+double countWork(const std::vector<RowSigns>& rows, const CheckInput& in) {
+    if (!countable(in))
+        return std::numeric_limits<double>::infinity();
+    BallVolumes ball(in.space, kColumns - in.need);
+    double balls = 0;
+    for (const RowSigns& row : rows)
+        balls += ball(row);
+    return balls * kCountStepWork + static_cast<double>(in.space.count) * kCountReadWork;
 }
 
 namespace {
 
-CheckMethod methodFor(const CheckInput& in, CheckMethod (*choose)(const CheckInput&, const CheckCosts&)) {
-    if (in.method != CheckMethod::Choose)
-        return forcedOr(in, in.method);
-    return choose(in, checkCosts(in));
+// The method a check starts with.
+CheckMethod startingMethod(const CheckInput& in) {
+    if (in.method == CheckMethod::Choose && countable(in) && countIsSmall(countWork(in.rows, in), in.rows.size()))
+        return CheckMethod::Count;
+    return forcedOr(in, in.method == CheckMethod::Count ? CheckMethod::Count : CheckMethod::Walk);
+}
+
+// Makes a walk give up when it would cost more than the count, where the
+// method is the engine's to choose. The count's cost is worked out once
+// the walk has gone far enough to be judged.
+void judgeAgainstCount(search::Search& s, const CheckInput& in) {
+    if (in.method != CheckMethod::Choose || !countable(in))
+        return;
+    const auto outcomes = static_cast<double>(in.space.count);
+    s.setGiveUp([&in, outcomes, count = -1.0](std::uint64_t work, std::uint64_t examined) mutable {
+        if (static_cast<double>(work) < kJudgeFloor)
+            return false;
+        if (count < 0)
+            count = countWork(in.rows, in);
+        return walkDearer(static_cast<double>(work), static_cast<double>(examined) / outcomes, count);
+    });
 }
 
 }  // namespace
 
 CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite::WorkObserver& observer) {
     CoverageResult result;
-    const auto uncovered = [&](const Signs& outcome) {
-        ++result.uncoveredCount;
-        if (result.uncovered.size() < listLimit)
-            result.uncovered.push_back(outcomeLine(outcome));
-    };
-    if (methodFor(in, checkMethod) == CheckMethod::Walk) {
-        const WalkOutcome walked = walk(in.rows, in, observer, [&](const Signs& outcome) {
-            uncovered(outcome);
-            return true;
-        });
-        result.examined = walked.result.examined;
-        result.stopped = walked.result.stopped;
-        return result;
+    if (startingMethod(in) == CheckMethod::Walk) {
+        Prepared p(in);
+        search::Search s(p.shape, in.need, search::Search::Mode::List, p.space, observer);
+        s.listInto(&result.uncovered, listLimit);
+        judgeAgainstCount(s, in);
+        s.run(p.rows.data(), p.rows.size());
+        if (!s.gaveUp()) {
+            result.uncoveredCount = s.uncovered();
+            result.examined = s.examined();
+            result.stopped = s.stopped();
+            return result;
+        }
+        result = CoverageResult{};
     }
+    result.method = CheckMethod::Count;
     CoverCounts counts(in);
     if (!counts.fill(in.rows, observer)) {
         result.stopped = true;
@@ -437,8 +326,11 @@ CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite:
                 return result;
             }
         }
-        if (counts[i] == 0)
-            uncovered(counts.outcome(i));
+        if (counts[i] == 0) {
+            ++result.uncoveredCount;
+            if (result.uncovered.size() < listLimit)
+                result.uncovered.push_back(outcomeLine(counts.outcome(i)));
+        }
         ++result.examined;
     }
     observer.progress(static_cast<std::int64_t>(result.examined));
@@ -446,23 +338,20 @@ CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite:
 }
 
 QuickResult quickCheck(const CheckInput& in, suite::WorkObserver& observer) {
-    CheckCosts costs;
-    CheckMethod method = forcedOr(in, in.method);
-    if (in.method == CheckMethod::Choose) {
-        costs = checkCosts(in);
-        method = checkMethod(in, costs);
-    }
-    if (method == CheckMethod::Walk)
-        return walkQuick(in.rows, in, observer).result;
-    if (in.method == CheckMethod::Choose) {
-        // The count must fill everything before it finds a gap; the walk
-        // stops at the first one. The walk goes first, for as long as the
-        // whole count would take.
-        const WalkOutcome walked = walkQuick(in.rows, in, observer, costs.count);
-        if (!walked.outOfBudget)
-            return walked.result;
-    }
     QuickResult result;
+    if (startingMethod(in) == CheckMethod::Walk) {
+        Prepared p(in);
+        search::Search s(p.shape, in.need, search::Search::Mode::Quick, p.space, observer);
+        judgeAgainstCount(s, in);
+        s.run(p.rows.data(), p.rows.size());
+        if (!s.gaveUp()) {
+            result.covered = !s.found();
+            result.examined = s.examined();
+            result.stopped = s.stopped();
+            return result;
+        }
+    }
+    result.method = CheckMethod::Count;
     CoverCounts counts(in);
     if (!counts.fill(in.rows, observer)) {
         result.stopped = true;
@@ -517,78 +406,129 @@ private:
     bool allCovered_ = false;
 };
 
-// The walked reduction: a quick check of the rows that stay, the tried one
-// made a row that agrees with nothing. Rows that left stay in the scan the
-// same way until they are half of it, then the scan is packed.
+// The searched reduction. Until one trial has shown that the wheel covers
+// every outcome, a trial checks the rows that remain without the tried one
+// in full; a gap that the tried row does not cover either is a gap of the
+// whole wheel, and then no row can leave. Once the wheel is known to cover
+// everything, a trial needs to look only at the outcomes the tried row
+// covers. The search sees the rows that remain in an order of its own: the
+// tried row first, the others after it.
 class Reduction::Walked {
 public:
-    explicit Walked(const CheckInput& in)
-        : in_(in), rows_(in.rows), origin_(in.rows.size()), at_(in.rows.size()), left_(in.rows.size(), false) {
-        for (std::size_t i = 0; i < origin_.size(); ++i)
-            origin_[i] = at_[i] = i;
+    explicit Walked(const CheckInput& in) : need_(in.need), shape_(search::shapeOf(in.space)) {
+        const std::size_t n = in.rows.size();
+        rows_.reserve(n);
+        for (const RowSigns& row : in.rows)
+            rows_.push_back(search::entryOf(row, shape_));
+        ids_.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            ids_[i] = static_cast<std::uint32_t>(i);
+        search::mixOrder(rows_.data(), n, ids_.data());
+        slots_.resize(n);
+        for (std::size_t s = 0; s < n; ++s)
+            slots_[ids_[s]] = static_cast<std::uint32_t>(s);
     }
 
-    // Whether the rows that stay cover every outcome without row i; no
-    // value when the observer stopped the walk.
-    std::optional<bool> leaveOut(std::size_t i, suite::WorkObserver& observer) {
-        RowSigns& slot = rows_[at_[i]];
-        const RowSigns saved = slot;
-        slot = kNoRow;
-        StopOnly inner(observer);
-        const QuickResult quick = walkQuick(rows_, in_, inner).result;
-        if (quick.stopped || !quick.covered) {
-            slot = saved;
-            if (quick.stopped)
-                return std::nullopt;
-            return false;
+    enum class Verdict { Kept, LeftOut, Stopped, GaveUp };
+
+    // The wheel has a gap that no row covers: every trial keeps its row
+    // without a look.
+    bool gapped() const { return wheel_ == Wheel::Gapped; }
+
+    // Whether the rows that stay cover every outcome without row i. A
+    // stopped or given up trial changes nothing. `work` hears the trial's.
+    Verdict leaveOut(std::size_t i, suite::WorkObserver& observer, const search::Search::GiveUp& giveUp, double& work) {
+        moveTo(slots_[i], 0);
+        const search::Entry self = rows_[0];
+        bool out = false;
+        if (wheel_ != Wheel::Gapped) {
+            StopOnly inner(observer);
+            const auto mode = wheel_ == Wheel::Covers ? search::Search::Mode::Ball : search::Search::Mode::Quick;
+            search::Search s(shape_, need_, mode, space_, inner);
+            s.around(self);
+            s.setGiveUp(giveUp);
+            s.run(rows_.data() + 1, rows_.size() - 1);
+            work = static_cast<double>(s.work());
+            if (s.stopped())
+                return Verdict::Stopped;
+            if (s.gaveUp())
+                return Verdict::GaveUp;
+            out = !s.found();
+            if (out)
+                wheel_ = Wheel::Covers;
+            else if (wheel_ == Wheel::Unknown && !search::entryCovers(self, s.firstUncovered(), need_))
+                wheel_ = Wheel::Gapped;
         }
-        left_[i] = true;
-        if (++gone_ * 2 > rows_.size())
-            pack();
-        return true;
+        if (out) {
+            moveTo(static_cast<std::uint32_t>(rows_.size() - 1), 0);
+            rows_.pop_back();
+            ids_.pop_back();
+        }
+        return out ? Verdict::LeftOut : Verdict::Kept;
     }
 
 private:
-    // Agrees with no outcome, whose signs are 1 or more. Where no agreement
-    // is needed every row covers, this one too; the reduction checks only
-    // while another row stays, which covers as well.
-    static constexpr RowSigns kNoRow{-1, -1, -1, -1, -1, -1};
+    enum class Wheel { Unknown, Covers, Gapped };
 
-    void pack() {
-        std::vector<RowSigns> rows;
-        std::vector<std::size_t> origin;
-        for (std::size_t j = 0; j < rows_.size(); ++j) {
-            if (left_[origin_[j]])
-                continue;
-            at_[origin_[j]] = rows.size();
-            rows.push_back(rows_[j]);
-            origin.push_back(origin_[j]);
-        }
-        rows_ = std::move(rows);
-        origin_ = std::move(origin);
-        gone_ = 0;
+    // Swaps the rows in two slots.
+    void moveTo(std::uint32_t from, std::uint32_t to) {
+        std::swap(rows_[from], rows_[to]);
+        std::swap(ids_[from], ids_[to]);
+        slots_[ids_[from]] = from;
+        slots_[ids_[to]] = to;
     }
 
-    const CheckInput& in_;
-    std::vector<RowSigns> rows_;       // the scan: rows that stay, and rows that left as kNoRow
-    std::vector<std::size_t> origin_;  // the input position of each scanned row
-    std::vector<std::size_t> at_;      // the scan position of each input row
-    std::vector<bool> left_;           // input rows that left
-    std::size_t gone_ = 0;             // rows that left since the last packing
+    int need_;
+    search::Shape shape_;
+    std::vector<search::Entry> rows_;   // the rows that remain, in the search's order
+    std::vector<std::uint32_t> ids_;    // the input position of the row in each slot
+    std::vector<std::uint32_t> slots_;  // the slot of each input row while it remains
+    search::Workspace space_;
+    Wheel wheel_ = Wheel::Unknown;
 };
 
 Reduction::Reduction(const CheckInput& in)
-    : in_(in), method_(methodFor(in, reduceMethod)), kept_(in.rows.size(), true), remaining_(in.rows.size()) {}
+    : in_(in),
+      choose_(in.method == CheckMethod::Choose && countable(in)),
+      kept_(in.rows.size(), true),
+      remaining_(in.rows.size()) {
+    if (!choose_)
+        return;
+    ballWork_.reserve(in.rows.size());
+    BallVolumes ball(in.space, kColumns - in.need);
+    for (const RowSigns& row : in.rows) {
+        ballWork_.push_back(ball(row));
+        untriedBallWork_ += ballWork_.back();
+    }
+}
 
 Reduction::~Reduction() = default;
 
+double Reduction::countWorkLeft() const {
+    return (keptBallWork_ + 3 * untriedBallWork_) * kCountStepWork +
+           static_cast<double>(in_.space.count) * kCountReadWork;
+}
+
 bool Reduction::start(suite::WorkObserver& observer) {
-    if (method_ == CheckMethod::Walk) {
-        walked_ = std::make_unique<Walked>(in_);
-        return true;
-    }
-    counted_ = std::make_unique<Counted>(in_);
-    return counted_->fill(in_.rows, observer);
+    if (forcedOr(in_, in_.method) == CheckMethod::Count || (choose_ && countIsSmall(countWorkLeft(), kept_.size())))
+        return startCount(observer);
+    walked_ = std::make_unique<Walked>(in_);
+    return true;
+}
+
+bool Reduction::startCount(suite::WorkObserver& observer) {
+    // The rows that remain: those tried and kept, and those not yet tried.
+    std::vector<RowSigns> rows;
+    rows.reserve(remaining_);
+    for (std::size_t i = 0; i < kept_.size(); ++i)
+        if (kept_[i])
+            rows.push_back(in_.rows[i]);
+    auto counted = std::make_unique<Counted>(in_);
+    if (!counted->fill(rows, observer))
+        return false;
+    counted_ = std::move(counted);
+    walked_.reset();
+    return true;
 }
 
 std::optional<Trial> Reduction::step(suite::WorkObserver& observer) {
@@ -598,14 +538,45 @@ std::optional<Trial> Reduction::step(suite::WorkObserver& observer) {
     trial.row = trials_;
     if (remaining_ > 1) {
         trial.checked = true;
-        if (counted_) {
-            trial.leftOut = counted_->leaveOut(in_.rows[trial.row]);
-        } else {
-            const std::optional<bool> out = walked_->leaveOut(trial.row, observer);
-            if (!out)
+        if (walked_ && choose_ && walkTrials_ > 0 && !walked_->gapped()) {
+            // The trials so far tell what the others would cost.
+            const double untried = static_cast<double>(kept_.size() - trials_);
+            if (walkWork_ / static_cast<double>(walkTrials_) * untried > countWorkLeft() * kHandOverMargin &&
+                !startCount(observer))
                 return std::nullopt;
-            trial.leftOut = *out;
         }
+        bool decided = false;
+        if (walked_) {
+            search::Search::GiveUp giveUp;
+            if (choose_) {
+                // One trial that alone would cost more than the count of
+                // everything left hands over at once.
+                const double left = countWorkLeft() * kHandOverMargin;
+                giveUp = [left](std::uint64_t work, std::uint64_t) {
+                    return static_cast<double>(work) > std::max(left, kJudgeFloor);
+                };
+            }
+            double work = 0;
+            const Walked::Verdict verdict = walked_->leaveOut(trial.row, observer, giveUp, work);
+            if (verdict == Walked::Verdict::Stopped)
+                return std::nullopt;
+            if (verdict == Walked::Verdict::GaveUp) {
+                if (!startCount(observer))
+                    return std::nullopt;
+            } else {
+                walkWork_ += work;
+                ++walkTrials_;
+                trial.leftOut = verdict == Walked::Verdict::LeftOut;
+                decided = true;
+            }
+        }
+        if (!decided)
+            trial.leftOut = counted_->leaveOut(in_.rows[trial.row]);
+    }
+    if (choose_) {
+        untriedBallWork_ -= ballWork_[trial.row];
+        if (!trial.leftOut)
+            keptBallWork_ += ballWork_[trial.row];
     }
     if (trial.leftOut) {
         kept_[trial.row] = false;

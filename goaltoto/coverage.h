@@ -5,18 +5,20 @@
 // outcome when at least `need` of its six signs equal the outcome's.
 //
 // Two methods give the same results:
-// - the walk: every outcome in walk order, the rows scanned until the first
-//   one that covers it; cheap when an early row covers most outcomes (many
-//   allowed errors), dear when few rows cover anything;
+// - the walk (coversearch.h): the outcomes in walk order as a tree, one
+//   column a level, carrying down the rows that can still cover something;
+//   a subtree that a row covers whole is passed over at once, one that no
+//   row can reach is uncovered whole. Cheap when many errors are allowed,
+//   and never dearer than looking at each outcome;
 // - the count: each outcome (indexed in walk order, mixed radix) gets the
 //   number of rows that cover it, filled by enumerating each row's ball of
 //   allowed disagreements; the uncovered outcomes are the zero counts in
 //   order. The greedy reduction leaves a row out exactly when every outcome
-//   of its ball is covered twice, and lowers the counts. Its cost grows
-//   with the ball, which many allowed errors make as large as the space.
-// Each check chooses the cheaper one from the sizes: the balls of the rows
-// against the outcomes times the rows scanned until the first cover, the
-// latter measured on a sample of outcomes.
+//   of its ball is covered twice, and lowers the counts. Its cost is known
+//   beforehand and grows with the balls, which many allowed errors make as
+//   large as the space.
+// A check or a reduction starts with the walk and hands over to the count
+// when the walk, as far as it went, shows that it would cost more.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -57,27 +59,16 @@ struct CheckInput {
     std::vector<RowSigns> rows;
     OutcomeSpace space;
     int need = 6;
-    // Choose: the cheaper method for the sizes; tests and benchmarks force
-    // one. Count falls back to the walk where the space is too large to
-    // count in memory.
+    // Choose: the walk, handing over to the count where it would cost more;
+    // tests and benchmarks force one. Count falls back to the walk where the
+    // space is too large to count in memory.
     CheckMethod method = CheckMethod::Choose;
 };
 
-// The expected work of each method, in row visits of the walk and outcome
-// steps of the count (about equally dear).
-struct CheckCosts {
-    double walk = 0;         // the whole walk: outcomes times the mean rows scanned
-    double count = 0;        // filling the counts and reading them once
-    bool countable = false;  // the space fits in memory
-};
-
-// Measures the walk on a sample of outcomes spread over the space (the
-// sample is never larger than the walk it stands for).
-CheckCosts checkCosts(const CheckInput& in);
-
-// The method a check, a quick check and a reduction use.
-CheckMethod checkMethod(const CheckInput& in, const CheckCosts& costs);
-CheckMethod reduceMethod(const CheckInput& in, const CheckCosts& costs);
+// The count's work for these rows, in the walk's units (rows looked at):
+// every step of each row's ball, and a look at each outcome's counter.
+// Infinite where the space is too large to count in memory.
+double countWork(const std::vector<RowSigns>& rows, const CheckInput& in);
 
 // Reads the wheel and the seven boxes (six ranges, allowed errors) as the
 // checks do.
@@ -91,8 +82,9 @@ struct CoverageResult {
     // The uncovered outcomes in walk order, at most `listLimit` of them.
     std::vector<std::string> uncovered;
     std::uint64_t uncoveredCount = 0;
-    std::uint64_t examined = 0;  // outcomes examined
-    bool stopped = false;        // the observer asked to stop before the end
+    std::uint64_t examined = 0;              // outcomes examined
+    bool stopped = false;                    // the observer asked to stop before the end
+    CheckMethod method = CheckMethod::Walk;  // the method that gave the result
 };
 
 // Every outcome that no row covers. The observer hears the examined count.
@@ -102,6 +94,7 @@ struct QuickResult {
     bool covered = true;         // no uncovered outcome (a stopped check says nothing)
     std::uint64_t examined = 0;  // outcomes examined before the first uncovered one
     bool stopped = false;
+    CheckMethod method = CheckMethod::Walk;
 };
 
 // Stops at the first uncovered outcome.
@@ -146,18 +139,32 @@ public:
     std::size_t remaining() const { return remaining_; }
     const std::vector<bool>& kept() const { return kept_; }
     std::vector<std::size_t> keptPositions() const;
-    CheckMethod method() const { return method_; }
+    // The method of the trials now: a reduction that chooses starts with
+    // the walk and may hand over to the count.
+    CheckMethod method() const { return counted_ ? CheckMethod::Count : CheckMethod::Walk; }
 
 private:
     class Counted;
     class Walked;
+    // The count's work for the trials left: counting the rows that remain,
+    // and looking at the balls of those not yet tried twice.
+    double countWorkLeft() const;
+    bool startCount(suite::WorkObserver& observer);
+
     const CheckInput& in_;
-    CheckMethod method_;
+    bool choose_;
     std::vector<bool> kept_;
     std::size_t remaining_;
     std::size_t trials_ = 0;
     std::unique_ptr<Counted> counted_;
     std::unique_ptr<Walked> walked_;
+    // The count's work for each row's ball; for the rows tried and kept so
+    // far, and for those not yet tried.
+    std::vector<double> ballWork_;
+    double keptBallWork_ = 0;
+    double untriedBallWork_ = 0;
+    double walkWork_ = 0;  // the walk's work over its trials so far
+    std::size_t walkTrials_ = 0;
 };
 
 // The whole reduction at once. The observer hears the number of trials made.

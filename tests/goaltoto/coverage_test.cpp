@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "stop_after.h"
@@ -124,9 +125,39 @@ std::string nameOf(CheckMethod m) {
     return m == CheckMethod::Walk ? "walk" : m == CheckMethod::Count ? "count" : "chosen";
 }
 
+std::vector<RowSigns> randomRows(std::size_t n, int signs, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> sign(1, signs);
+    std::vector<RowSigns> rows(n);
+    for (RowSigns& row : rows)
+        for (auto& s : row)
+            s = static_cast<std::int16_t>(sign(rng));
+    return rows;
+}
+
+// Every outcome of the ranges as a row, in walk order.
+std::vector<RowSigns> fullWheel(const Ranges& ranges) {
+    std::vector<RowSigns> rows;
+    const OutcomeSpace space = outcomeSpace(ranges);
+    std::array<std::int64_t, kColumns> o{};
+    o.fill(1);
+    for (std::uint64_t i = 0; i < space.count; ++i) {
+        RowSigns row{};
+        for (int c = 0; c < kColumns; ++c)
+            row[c] = static_cast<std::int16_t>(o[c]);
+        rows.push_back(row);
+        for (int c = kColumns - 1; c >= 0 && ++o[c] > space.signs[c]; --c)
+            o[c] = 1;
+    }
+    return rows;
+}
+
 TEST(CoverageCheck, ObserverStopsTheCountAndTheWalk) {
     for (const CheckMethod method : kMethods) {
-        CheckInput in = inputOf({"01 01 01 01 01 01", "02 02 02 02 02 02"}, {8, 8, 8, 8, 8, 8}, 1);
+        CheckInput in;
+        in.rows = randomRows(300, 8, 5);
+        in.space = outcomeSpace({8, 8, 8, 8, 8, 8});
+        in.need = agreementNeeded(2);
         in.method = method;
         test::StopAfter stop(1);
         const CoverageResult r = coverageCheck(in, 1000, stop);
@@ -137,45 +168,73 @@ TEST(CoverageCheck, ObserverStopsTheCountAndTheWalk) {
         test::StopAfter stopReduce(0);
         const ReduceResult reduced = greedyReduce(in, stopReduce);
         EXPECT_TRUE(reduced.stopped) << nameOf(method);
-        EXPECT_EQ(reduced.kept.size(), 2u) << "rows not yet tried stay";
+        EXPECT_EQ(reduced.kept.size(), 300u) << "rows not yet tried stay";
     }
 }
 
-// The choice follows the sizes: few allowed errors make small balls and
-// long scans (the count wins), many make balls as large as the space and
-// short scans (the walk wins). The same space and wheel, errors 0 to 5. A
-// reduction runs a quick check per row, so the count wins it much sooner.
-TEST(CheckMethodChoice, FollowsTheBallsAgainstTheScans) {
-    std::mt19937 rng(27);
-    std::uniform_int_distribution<int> sign(1, 8);
-    std::vector<RowSigns> rows(300);
-    for (RowSigns& row : rows)
-        for (auto& s : row)
-            s = static_cast<std::int16_t>(sign(rng));
-    const std::pair<double, CheckMethod> cases[] = {
-        {0, CheckMethod::Count}, {1, CheckMethod::Count}, {4, CheckMethod::Walk}, {5, CheckMethod::Walk}};
-    for (const auto& [errors, method] : cases) {
+// The engine starts with the walk and hands over to the count where the
+// walk shows that it would cost clearly more: few allowed errors on a large
+// wheel. Many allowed errors keep the walk, whose subtrees are covered
+// whole at once. The result is the same either way.
+TEST(CheckMethodChoice, TheWalkHandsOverWhereTheCountIsCheaper) {
+    struct Case {
+        const char* name;
+        std::vector<RowSigns> rows;
+        Ranges ranges;
+        double errors;
+        CheckMethod check;
+    };
+    const Case cases[] = {
+        {"one error, a large random wheel", randomRows(2000, 8, 27), {8, 8, 8, 8, 8, 8}, 1, CheckMethod::Count},
+        {"four errors, the same wheel", randomRows(2000, 8, 27), {8, 8, 8, 8, 8, 8}, 4, CheckMethod::Walk},
+        {"four errors, 20^6", randomRows(800, 20, 3), {20, 20, 20, 20, 20, 20}, 4, CheckMethod::Walk},
+    };
+    for (const Case& c : cases) {
         CheckInput in;
-        in.rows = rows;
-        in.space = outcomeSpace({8, 8, 8, 8, 8, 8});
-        in.need = agreementNeeded(errors);
-        const CheckCosts costs = checkCosts(in);
-        EXPECT_TRUE(costs.countable);
-        EXPECT_EQ(nameOf(checkMethod(in, costs)), nameOf(method)) << errors << " errors";
-        if (errors < 5) {
-            EXPECT_EQ(nameOf(reduceMethod(in, costs)), "count") << errors << " errors";
+        in.rows = c.rows;
+        in.space = outcomeSpace(c.ranges);
+        in.need = agreementNeeded(c.errors);
+        const CoverageResult chosen = coverage(in, 100);
+        EXPECT_EQ(nameOf(chosen.method), nameOf(c.check)) << c.name;
+        if (c.check == CheckMethod::Count) {
+            // Handing over changes nothing in the result.
+            in.method = CheckMethod::Walk;
+            const CoverageResult walked = coverage(in, 100);
+            EXPECT_EQ(chosen.uncovered, walked.uncovered) << c.name;
+            EXPECT_EQ(chosen.uncoveredCount, walked.uncoveredCount) << c.name;
+            EXPECT_EQ(chosen.examined, walked.examined) << c.name;
         }
+    }
+    // The reduction of a full wheel: with few errors every row needs a
+    // look at a large part of the wheel, with many one row covers nearly
+    // everything.
+    const std::pair<double, CheckMethod> reductions[] = {
+        {0, CheckMethod::Count}, {1, CheckMethod::Count}, {4, CheckMethod::Walk}, {5, CheckMethod::Walk}};
+    for (const auto& [errors, method] : reductions) {
+        CheckInput in;
+        in.rows = fullWheel({3, 3, 3, 3, 3, 3});
+        in.space = outcomeSpace({3, 3, 3, 3, 3, 3});
+        in.need = agreementNeeded(errors);
+        Reduction reduction(in);
+        suite::QuietObserver quiet;
+        ASSERT_TRUE(reduction.start(quiet));
+        while (!reduction.finished())
+            ASSERT_TRUE(reduction.step(quiet));
+        EXPECT_EQ(nameOf(reduction.method()), nameOf(method)) << errors << " errors";
     }
     // A space too large to count in memory is walked, also when the count
     // is asked for.
     CheckInput huge;
-    huge.rows = rows;
+    huge.rows = randomRows(300, 8, 27);
     huge.space = outcomeSpace({99, 99, 99, 99, 99, 99});
     huge.need = 6;
     huge.method = CheckMethod::Count;
-    EXPECT_FALSE(checkCosts(huge).countable);
+    EXPECT_TRUE(std::isinf(countWork(huge.rows, huge)));
     Reduction reduction(huge);
+    suite::QuietObserver quiet;
+    ASSERT_TRUE(reduction.start(quiet));
     EXPECT_EQ(nameOf(reduction.method()), "walk");
+    EXPECT_EQ(nameOf(quickCheck(huge, quiet).method), "walk");
 }
 
 TEST(QuickCheck, StopsAtTheFirstUncoveredOutcomeWithoutCountingIt) {
@@ -300,6 +359,102 @@ TEST(CoverageEngine, AgreesWithThePlainWalkOnRandomWheels) {
     }
     // The rounds must reach the reduction's removals, not only wheels with gaps.
     EXPECT_GT(reducedRounds, 20);
+}
+
+// Larger wheels and odd shapes: wheels that outnumber the outcomes below a
+// node (scanned pass by pass rather than carried down), rows repeated,
+// signs outside their ranges, columns of range 1, a range past every
+// row's sign, and lists cut short. The walk and the chosen method against
+// the plain walk.
+TEST(CoverageEngine, AgreesWithThePlainWalkOnLargerWheels) {
+    std::mt19937 rng(2718);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const double errorChoices[] = {0, 1, 2, 3, 4, 5, 6, -1, 1.5, 2, 3, 4};
+    int rounds = 0;
+    while (rounds < 120) {
+        Ranges ranges{};
+        for (double& r : ranges) {
+            const int k = pick(0, 9);
+            r = k < 3 ? 1 : k < 8 ? pick(2, 6) : k < 9 ? pick(7, 12) : 2.5;
+        }
+        if (pick(0, 7) == 0)
+            ranges[pick(0, 5)] = 120;
+        double outcomes = 1;
+        for (const double r : ranges)
+            outcomes *= std::floor(r);
+        if (outcomes > 6000)
+            continue;
+        ++rounds;
+        const double errors = errorChoices[pick(0, 11)];
+        std::vector<RowSigns> rows(static_cast<std::size_t>(pick(0, 3) == 0 ? pick(0, 20) : pick(20, 300)));
+        for (RowSigns& row : rows)
+            for (int c = 0; c < kColumns; ++c) {
+                const int top = static_cast<int>(std::clamp(ranges[c], 1.0, 99.0));
+                row[c] = static_cast<std::int16_t>(pick(0, 12) == 0 ? pick(-2, 99) : pick(1, top));
+            }
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            if (pick(0, 10) == 0)
+                rows[i] = rows[static_cast<std::size_t>(pick(0, static_cast<int>(i) - 1))];
+        const std::size_t limit = pick(0, 2) == 0 ? static_cast<std::size_t>(pick(0, 10)) : 1'000'000;
+        const test::PlainCoverage plain = test::plainWalk(rows, ranges, errors, false);
+        const test::PlainCoverage plainQuick = test::plainWalk(rows, ranges, errors, true);
+        const Lines listed(plain.uncovered.begin(), plain.uncovered.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                                  limit, plain.uncovered.size())));
+        for (const CheckMethod method : {CheckMethod::Choose, CheckMethod::Walk}) {
+            CheckInput in;
+            in.rows = rows;
+            in.space = outcomeSpace(ranges);
+            in.need = agreementNeeded(errors);
+            in.method = method;
+            const std::string where = "round " + std::to_string(rounds) + " " + nameOf(method);
+            const CoverageResult r = coverage(in, limit);
+            EXPECT_EQ(r.uncovered, listed) << where;
+            EXPECT_EQ(r.uncoveredCount, plain.uncovered.size()) << where;
+            EXPECT_EQ(r.examined, plain.examined) << where;
+            suite::QuietObserver quiet;
+            const QuickResult quick = quickCheck(in, quiet);
+            EXPECT_EQ(quick.covered, plainQuick.covered) << where;
+            EXPECT_EQ(quick.examined, plainQuick.examined) << where;
+            if (rows.size() <= 60 && outcomes <= 2000)
+                EXPECT_EQ(greedyReduce(in, quiet).kept, test::plainReduce(rows, ranges, errors)) << where;
+        }
+    }
+}
+
+// Full wheels, sorted as a saved wheel is, trial by trial against the
+// plain reduction: with few errors the reduction hands over from the walk
+// to the count after its first trials, with many it keeps the walk.
+TEST(GreedyReduce, FullWheelsTrialByTrial) {
+    const Ranges ranges{2, 2, 2, 2, 2, 2};
+    const std::vector<RowSigns> rows = fullWheel(ranges);
+    for (int errors = 0; errors <= 5; ++errors) {
+        std::vector<test::PlainTrial> plainTrials;
+        const std::vector<std::size_t> plainKept = test::plainReduce(rows, ranges, errors, &plainTrials);
+        EXPECT_EQ(plainKept.size(), 64u >> errors) << errors << " errors";
+        for (const CheckMethod method : kMethods) {
+            CheckInput in;
+            in.rows = rows;
+            in.space = outcomeSpace(ranges);
+            in.need = agreementNeeded(errors);
+            in.method = method;
+            const std::string where = std::to_string(errors) + " errors " + nameOf(method);
+            suite::QuietObserver quiet;
+            Reduction reduction(in);
+            ASSERT_TRUE(reduction.start(quiet));
+            for (const test::PlainTrial& expected : plainTrials) {
+                EXPECT_EQ(reduction.position(), expected.position) << where;
+                const std::optional<Trial> trial = reduction.step(quiet);
+                ASSERT_TRUE(trial) << where;
+                EXPECT_EQ(trial->row, expected.row) << where;
+                EXPECT_EQ(trial->leftOut, expected.leftOut) << where;
+            }
+            EXPECT_TRUE(reduction.finished()) << where;
+            EXPECT_EQ(reduction.keptPositions(), plainKept) << where;
+            if (method == CheckMethod::Choose) {
+                EXPECT_EQ(nameOf(reduction.method()), errors <= 2 ? "count" : "walk") << where;
+            }
+        }
+    }
 }
 
 }  // namespace
