@@ -346,6 +346,112 @@ Recovery settleJournal(const StoreFiles& files) {
     return removeFile(journalFile) ? done : Recovery::Failed;
 }
 
+// --- the mark of a store written in place ---------------------------------------
+//
+// Where the folder takes no side file, the store carries its change's one
+// fact itself: 32 bytes past its records, made before the first record
+// changes and cut off once the marker follows. The phase, the marker that
+// goes with the new records, the store's length once done, a checksum of
+// those, and "KENOIRAS" last, so that it is found from the end of the file
+// (records never end that way).
+
+constexpr char kMarkMagic[8] = {'K', 'E', 'N', 'O', 'I', 'R', 'A', 'S'};
+constexpr std::size_t kMarkSize = 32;
+
+enum class MarkPhase : std::uint32_t {
+    Writing = 1,  // records are being written: cut off here, the counts are unsure
+    Written = 2,  // every record is on disk: only the marker may lag behind
+};
+
+struct StoreMark {
+    MarkPhase phase = MarkPhase::Writing;
+    std::int32_t markerAfter = -1;  // below 0: no draw counted (a rebuild)
+    std::int64_t size = 0;          // the store's length once done
+};
+
+std::string markBytes(const StoreMark& m) {
+    std::string out;
+    put(out, static_cast<std::uint32_t>(m.phase));
+    put(out, m.markerAfter);
+    put(out, m.size);
+    put(out, checksum(out));
+    out.append(kMarkMagic, sizeof kMarkMagic);
+    return out;
+}
+
+struct MarkFound {
+    bool present = false;           // the store ends in a mark
+    std::optional<StoreMark> mark;  // no value: one that does not read whole
+};
+
+MarkFound findMark(int fd) {
+    MarkFound found;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < static_cast<off_t>(kMarkSize))
+        return found;
+    unsigned char b[kMarkSize];
+    if (readAt(fd, b, kMarkSize, st.st_size - static_cast<off_t>(kMarkSize)) != kMarkSize ||
+        std::memcmp(b + kMarkSize - sizeof kMarkMagic, kMarkMagic, sizeof kMarkMagic) != 0)
+        return found;
+    found.present = true;
+    std::string_view in(reinterpret_cast<const char*>(b), 16);
+    std::uint64_t sum = 0;
+    std::memcpy(&sum, b + 16, sizeof sum);
+    if (sum != checksum(in))
+        return found;
+    StoreMark m;
+    std::uint32_t phase = 0;
+    take(in, phase);
+    take(in, m.markerAfter);
+    take(in, m.size);
+    if ((phase != static_cast<std::uint32_t>(MarkPhase::Writing) &&
+         phase != static_cast<std::uint32_t>(MarkPhase::Written)) ||
+        m.size < 0)
+        return found;
+    m.phase = static_cast<MarkPhase>(phase);
+    found.mark = m;
+    return found;
+}
+
+// Writes the mark at `at` and makes it last before anything it guards changes.
+bool writeMark(int fd, std::int64_t at, const StoreMark& m) {
+    const std::string bytes = markBytes(m);
+    return writeAt(fd, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), at) && ::fdatasync(fd) == 0;
+}
+
+// Cuts the mark (and anything else past `size`) off.
+bool dropMark(int fd, std::int64_t size) {
+    return ::ftruncate(fd, static_cast<off_t>(size)) == 0 && ::fdatasync(fd) == 0;
+}
+
+bool storeMarked(const fs::path& store) {
+    const Fd fd(::open(store.c_str(), O_RDONLY | O_CLOEXEC));
+    return fd && findMark(fd.get()).present;
+}
+
+// A store left marked: finished where every record was written, else
+// damaged for good (until a rebuild).
+Recovery settleMark(const StoreFiles& files) {
+    Fd fd(::open(files.target.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd) {
+        const Fd readOnly(::open(files.target.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!readOnly)
+            return Recovery::Clean;  // no store: nothing to settle
+        const MarkFound found = findMark(readOnly.get());
+        if (!found.present)
+            return Recovery::Clean;
+        return found.mark && found.mark->phase == MarkPhase::Written ? Recovery::Failed : Recovery::Damaged;
+    }
+    const MarkFound found = findMark(fd.get());
+    if (!found.present)
+        return Recovery::Clean;
+    if (!found.mark || found.mark->phase != MarkPhase::Written)
+        return Recovery::Damaged;
+    if (!settleMarker(files.marker, found.mark->markerAfter) || !dropMark(fd.get(), found.mark->size))
+        return Recovery::Failed;
+    return Recovery::Completed;
+}
+
 // --- counting -----------------------------------------------------------------
 
 // Walks the k-sets of one sorted draw, the first position outermost, in
@@ -436,34 +542,63 @@ using Fill = std::function<bool(std::int64_t first, std::vector<unsigned char>& 
 // place together with its marker (`writeMarker` makes it say `markerAfter`;
 // below 0: no draw counted). Into `fresh` beside the old store, then
 // journalled and renamed over it; where there is no `fresh` (the folder
-// takes no new file), into the store itself, which nothing can undo.
+// takes no new file), into the store itself, marked as being written until
+// the marker follows: cut off before its last block, nothing can undo it.
+// `block` has room for a block already: nothing is allocated once the
+// writing starts.
 StoreStatus writeWholeStore(const StoreFiles& files, Fd& fresh, std::int64_t records, int markerAfter,
-                            const MarkerBytes& before, const Fill& fill, const std::function<bool()>& writeMarker,
-                            suite::WorkObserver& observer, StoreFaults* faults) {
+                            const MarkerBytes& before, std::vector<unsigned char>& block, const Fill& fill,
+                            const std::function<bool()>& writeMarker, suite::WorkObserver& observer,
+                            StoreFaults* faults) {
     const bool inPlace = !fresh;
-    const Fd store(inPlace ? ::open(files.target.c_str(), O_WRONLY | O_CLOEXEC) : -1);
+    const Fd store(inPlace ? ::open(files.target.c_str(), O_RDWR | O_CLOEXEC) : -1);
     if (inPlace && !store)
         return StoreStatus::StoreFailed;
+    const std::int64_t bytes = records * static_cast<std::int64_t>(kRecordSize);
     const fs::path freshFile = files.freshFile();
     const auto dropFresh = [&](StoreStatus failure) {
         fresh.close();
         ::unlink(freshFile.c_str());
         return failure;
     };
-    // Past the first block written in place nothing can be undone.
-    const auto failed = [&](StoreStatus failure) { return inPlace ? StoreStatus::Damaged : dropFresh(failure); };
+    // In place the mark goes past the records, and past whatever the file
+    // held beyond them: it stays the file's end while the blocks are written.
+    std::int64_t sizeBefore = 0;
+    std::int64_t markAt = 0;
+    if (inPlace) {
+        struct stat st {};
+        if (::fstat(store.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return StoreStatus::StoreFailed;
+        sizeBefore = st.st_size;
+        markAt = std::max(sizeBefore, bytes);
+        if (!proceed(faults, StoreStep::MarkStore) ||
+            !writeMark(store.get(), markAt, {MarkPhase::Writing, markerAfter, bytes})) {
+            ::ftruncate(store.get(), static_cast<off_t>(sizeBefore));  // a mark begun goes again
+            return StoreStatus::StoreFailed;
+        }
+    }
+    // In place, once a block is begun nothing can be undone: the store
+    // stays marked.
+    bool begun = false;
+    const auto failed = [&](StoreStatus failure) {
+        if (!inPlace)
+            return dropFresh(failure);
+        if (!begun && dropMark(store.get(), sizeBefore))
+            return failure;
+        return StoreStatus::Damaged;
+    };
     struct stat st {};
     if (!inPlace && ::stat(files.target.c_str(), &st) == 0)
         ::fchmod(fresh.get(), st.st_mode & 07777);  // the old store's permissions
     const int out = inPlace ? store.get() : fresh.get();
-    std::vector<unsigned char> block;
     bool halfway = false;
     for (std::int64_t first = 0; first < records;) {
         const auto n = std::min(kBlockRecords, records - first);
         block.resize(static_cast<std::size_t>(n) * kRecordSize);
         const std::int64_t at = first * static_cast<std::int64_t>(kRecordSize);
-        if (!fill(first, block))
-            return inPlace && first == 0 ? StoreStatus::StoreFailed : failed(StoreStatus::StoreFailed);
+        if (!proceed(faults, StoreStep::WriteBlock) || !fill(first, block))
+            return failed(StoreStatus::StoreFailed);
+        begun = true;
         if (!writeAt(out, block.data(), block.size(), at))
             return failed(StoreStatus::StoreFailed);
         first += n;
@@ -478,13 +613,14 @@ StoreStatus writeWholeStore(const StoreFiles& files, Fd& fresh, std::int64_t rec
         }
     }
     if (inPlace) {
-        if (::ftruncate(out, static_cast<off_t>(records * static_cast<std::int64_t>(kRecordSize))) != 0 ||
-            ::fdatasync(out) != 0)
+        if (::fdatasync(out) != 0 || !writeMark(out, markAt, {MarkPhase::Written, markerAfter, bytes}))
             return StoreStatus::Damaged;
-        if (!proceed(faults, StoreStep::WriteMarker) || !writeMarker()) {
-            restoreMarker(files.marker, before);
-            return StoreStatus::Damaged;
-        }
+        // Every record is on disk: a marker that fails now is written by
+        // the next start, from the mark.
+        if (!proceed(faults, StoreStep::WriteMarker) || !writeMarker())
+            return StoreStatus::Unsettled;
+        if (proceed(faults, StoreStep::UnmarkStore))
+            dropMark(out, bytes);  // left behind, the next start drops it
         return StoreStatus::Done;
     }
     if (::fsync(out) != 0 || !fresh.close())
@@ -540,6 +676,10 @@ private:
 };
 
 StoreStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
+    const std::int64_t records = ranker_.records();
+    const std::int64_t bytes = records * static_cast<std::int64_t>(kRecordSize);
+    if (!step(StoreStep::Reserve))
+        return StoreStatus::NoMemory;
     // The touched records in ascending order, each as often as it is added to.
     std::vector<std::uint32_t> touched;
     touched.reserve(draws.size() * static_cast<std::size_t>(ranker_.binomial(suite::kKenoCount, ranker_.k())));
@@ -558,13 +698,17 @@ StoreStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
     j.kind = JournalKind::Patch;
     j.markerAfter = newMarker;
     j.markerBefore = markerBefore(files_.marker);
+    std::size_t widest = 0;
     for (std::size_t i = 0; i < touched.size();) {
         Span s{touched[i], 1, j.old.size()};
         while (++i < touched.size() && touched[i] - (s.first + s.count - 1) <= kSpanGap)
             s.count = touched[i] - s.first + 1;
         j.spans.push_back(s);
         j.old.resize(j.old.size() + static_cast<std::size_t>(s.count) * kRecordSize);
+        widest = std::max(widest, static_cast<std::size_t>(s.count) * kRecordSize);
     }
+    std::string span;  // the new records of a span, made from its old ones
+    span.reserve(widest);
 
     const Fd store(::open(files_.target.c_str(), O_RDWR | O_CLOEXEC));
     if (!store)
@@ -580,25 +724,37 @@ StoreStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
         return StoreStatus::MarkerFailed;
     bool refused = false;
     if (!step(StoreStep::WriteJournal) || !writeJournal(files_.journalFile(), j, refused)) {
-        // Where the folder takes no journal, the old records stay in memory
-        // only: the add is undone on a failure, not after a crash.
         if (!refused)
             return StoreStatus::StoreFailed;
     }
+    // Where the folder takes no journal, the old records stay in memory
+    // only: the add is undone on a failure, not after a crash. The store is
+    // marked as being written before its first record changes, so that a
+    // crash leaves it known as damaged.
     const bool journalled = !refused;
+    if (!journalled &&
+        (!step(StoreStep::MarkStore) || !writeMark(store.get(), bytes, {MarkPhase::Writing, newMarker, bytes}))) {
+        ::ftruncate(store.get(), static_cast<off_t>(bytes));
+        return StoreStatus::StoreFailed;
+    }
+    bool markWritten = false;  // in place: the mark says every record is on disk
     // A failure from here on puts the old records back.
     std::size_t written = 0;
     const auto undo = [&](StoreStatus failure) {
+        // A crash while they go back must not read as a finished add.
+        if (markWritten && !writeMark(store.get(), bytes, {MarkPhase::Writing, newMarker, bytes}))
+            return StoreStatus::Damaged;
         if (!rollBack(files_.target, j, written) || !restoreMarker(files_.marker, j.markerBefore))
             return journalled ? StoreStatus::Unsettled : StoreStatus::Damaged;
         if (journalled && !removeFile(files_.journalFile()))
             return StoreStatus::Unsettled;
+        if (!journalled && !dropMark(store.get(), bytes))
+            return StoreStatus::Damaged;
         return failure;
     };
     if (!step(StoreStep::PatchStore))
         return undo(StoreStatus::StoreFailed);
     const std::size_t half = j.spans.size() / 2;
-    std::string span;   // the new records of a span, made from its old ones
     std::size_t t = 0;  // the first touched record not written yet
     while (written < j.spans.size()) {
         const Span& s = j.spans[written];
@@ -606,6 +762,8 @@ StoreStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
         if (observer_.stopRequested())
             return undo(StoreStatus::Stopped);
         if (written == half && !step(StoreStep::PatchHalfway))
+            return undo(StoreStatus::StoreFailed);
+        if (!step(StoreStep::WriteSpan))
             return undo(StoreStatus::StoreFailed);
         span.assign(j.old, s.at, static_cast<std::size_t>(s.count) * kRecordSize);
         while (t < touched.size() && touched[t] < s.first + s.count) {
@@ -624,26 +782,42 @@ StoreStatus Adder::patch(const std::vector<NewDraw>& draws, int newMarker) {
     }
     if (::fdatasync(store.get()) != 0)
         return undo(StoreStatus::StoreFailed);
-    observer_.progress(ranker_.records());
+    if (!journalled) {
+        if (!writeMark(store.get(), bytes, {MarkPhase::Written, newMarker, bytes}))
+            return undo(StoreStatus::StoreFailed);
+        markWritten = true;
+    }
+    observer_.progress(records);
     if (!step(StoreStep::WriteMarker) || !marker_.commit())
         return undo(StoreStatus::MarkerFailed);
-    if (journalled && step(StoreStep::DropJournal))
-        removeFile(files_.journalFile());  // left behind, the next start drops it
+    if (journalled) {
+        if (step(StoreStep::DropJournal))
+            removeFile(files_.journalFile());  // left behind, the next start drops it
+    } else if (step(StoreStep::UnmarkStore)) {
+        dropMark(store.get(), bytes);  // left behind, the next start drops it
+    }
     return StoreStatus::Done;
 }
 
 StoreStatus Adder::rewrite(const std::vector<NewDraw>& draws, int newMarker) {
     const std::int64_t records = ranker_.records();
-    std::vector<std::uint8_t> added(static_cast<std::size_t>(records), 0);
+    if (!step(StoreStep::Reserve))
+        return StoreStatus::NoMemory;
+    // Each draw's sets are walked in record order a block at a time, and
+    // counted in a byte per record of the block: the memory of a block, not
+    // of the store, whatever the store's size.
+    std::vector<DrawSets> walks;
+    walks.reserve(draws.size());
     for (const NewDraw& d : draws) {
         observer_.progress(static_cast<std::int64_t>(d.line));
         if (observer_.stopRequested())
             return StoreStatus::Stopped;
-        forEachSet(ranker_, d.numbers, [&](std::int64_t i) {
-            std::uint8_t& b = added[static_cast<std::size_t>(i)];
-            b = static_cast<std::uint8_t>(b + (b < kMaxCount));
-        });
+        walks.emplace_back(ranker_, d.numbers);
     }
+    const auto blockRecords = static_cast<std::size_t>(std::min(kBlockRecords, records));
+    std::vector<std::uint8_t> added(blockRecords);
+    std::vector<unsigned char> buffer;
+    buffer.reserve(blockRecords * kRecordSize);
 
     observer_.stageStarted(2);
     const MarkerBytes before = markerBefore(files_.marker);
@@ -658,19 +832,30 @@ StoreStatus Adder::rewrite(const std::vector<NewDraw>& draws, int newMarker) {
     if (!fresh && !inPlace)
         return StoreStatus::StoreFailed;
     // Each block: the old records (those a short store lacks count 0),
-    // raised by their added counts.
+    // raised by the sets of the new draws that fall in it. The blocks come
+    // in ascending order, and so do each draw's sets.
     const Fill fill = [&](std::int64_t first, std::vector<unsigned char>& block) {
-        const auto got = readAt(in.get(), block.data(), block.size(), first * static_cast<std::int64_t>(kRecordSize));
+        const std::int64_t at = first * static_cast<std::int64_t>(kRecordSize);
+        const auto got = readAt(in.get(), block.data(), block.size(), at);
         if (!got)
             return false;
+        // Only what the store held before counts: in place, the mark past
+        // the records lengthens a short store with zero bytes.
+        const auto held = std::min(*got, static_cast<std::size_t>(std::max<std::int64_t>(0, st.st_size - at)));
         const Record zero = countRecord(0);
-        for (std::size_t b = *got - *got % kRecordSize; b < block.size(); b += kRecordSize)
+        for (std::size_t b = held - held % kRecordSize; b < block.size(); b += kRecordSize)
             std::memcpy(block.data() + b, zero.data(), kRecordSize);
-        applyAdded(block.data(), added.data() + first, block.size() / kRecordSize);
+        const std::size_t n = block.size() / kRecordSize;
+        const std::int64_t end = first + static_cast<std::int64_t>(n);
+        std::fill_n(added.begin(), n, std::uint8_t{0});
+        for (DrawSets& w : walks)
+            w.countBelow(first, end, added.data());
+        applyAdded(block.data(), added.data(), n);
         return true;
     };
     return writeWholeStore(
-        files_, fresh, records, newMarker, before, fill, [this] { return marker_.commit(); }, observer_, faults_);
+        files_, fresh, records, newMarker, before, buffer, fill, [this] { return marker_.commit(); }, observer_,
+        faults_);
 }
 
 }  // namespace
@@ -750,8 +935,9 @@ fs::path StoreFiles::lockFile() const { return fs::path(target).concat(".lock");
 fs::path StoreFiles::journalFile() const { return fs::path(target).concat(".journal"); }
 fs::path StoreFiles::freshFile() const { return fs::path(target).concat(".new"); }
 
-StoreLock::StoreLock(const StoreFiles& files) {
+StoreLock::StoreLock(const StoreFiles& files, Mode mode) : mode_(mode) {
     const fs::path lockFile = files.lockFile();
+    const int how = mode == Mode::Change ? LOCK_EX : LOCK_SH;
     // A few tries: the holder that just finished may remove the file we open.
     for (int attempt = 0; attempt < 8; ++attempt) {
         fs::path locked = lockFile;
@@ -772,8 +958,13 @@ StoreLock::StoreLock(const StoreFiles& files) {
         }
         if (fd < 0)
             return;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            state_ = errno == EWOULDBLOCK ? State::Busy : State::Unavailable;
+        if (::flock(fd, how | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK)
+                state_ = State::Unavailable;
+            else if (mode == Mode::Change && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
+                state_ = State::Reading;  // only readers hold it: sharing it is free
+            else
+                state_ = State::Busy;
             ::close(fd);
             return;
         }
@@ -792,18 +983,37 @@ StoreLock::StoreLock(const StoreFiles& files) {
     state_ = State::Busy;
 }
 
+bool StoreLock::share() {
+    if (!held())
+        return false;
+    if (mode_ == Mode::Read)
+        return true;
+    if (::flock(fd_, LOCK_SH | LOCK_NB) != 0) {
+        // Another copy took it alone in between: the file is its own now.
+        ::close(fd_);
+        fd_ = -1;
+        lockFile_.clear();
+        state_ = State::Busy;
+        return false;
+    }
+    mode_ = Mode::Read;
+    return true;
+}
+
 StoreLock::~StoreLock() {
     if (fd_ < 0)
         return;
-    // Removed while still held: a copy that opened it meanwhile sees that
-    // it is gone and takes a new one.
-    if (!lockFile_.empty())
+    // The last holder removes the file while it holds it alone: a copy that
+    // opened it meanwhile sees that it is gone and takes a new one. A
+    // reader that is not the last leaves it to the others.
+    const bool alone = mode_ == Mode::Change || ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    if (alone && !lockFile_.empty())
         ::unlink(lockFile_.c_str());
     ::close(fd_);
 }
 
 Recovery recoverStore(const StoreFiles& files, const StoreLock& lock) {
-    if (!lock.held())
+    if (!lock.held() || lock.mode() != StoreLock::Mode::Change)
         return Recovery::Failed;
     Recovery result = Recovery::Clean;
     if (present(files.journalFile()))
@@ -811,37 +1021,105 @@ Recovery recoverStore(const StoreFiles& files, const StoreLock& lock) {
     // A new store that never went in place.
     if (result != Recovery::Failed)
         ::unlink(files.freshFile().c_str());
+    // A store written in place (there is no journal then).
+    if (result == Recovery::Clean)
+        result = settleMark(files);
     suite::removeStaleTemporaryFiles(files.target);
     suite::removeStaleTemporaryFiles(files.marker);
     return result;
 }
 
+namespace {
+
+// What a writer that died (or is dying) leaves beside the store or in it.
+bool changeUnderWay(const StoreFiles& files) {
+    return present(files.journalFile()) || present(files.freshFile()) || storeMarked(files.target);
+}
+
+}  // namespace
+
+StoreReading::StoreReading(const StoreFiles& files, const std::function<bool()>& keepWaiting) {
+    for (;;) {
+        auto lock = std::make_unique<StoreLock>(files, StoreLock::Mode::Change);
+        switch (lock->state()) {
+            case StoreLock::State::Held:
+                // Alone for a moment: what a dead writer left is settled.
+                switch (recoverStore(files, *lock)) {
+                    case Recovery::Failed:
+                        access_ = ReadAccess::Unsettled;
+                        return;
+                    case Recovery::Damaged:
+                        access_ = ReadAccess::Damaged;
+                        return;
+                    default:
+                        break;
+                }
+                if (lock->share()) {
+                    lock_ = std::move(lock);
+                    access_ = ReadAccess::Ready;
+                    return;
+                }
+                break;
+            case StoreLock::State::Reading:
+                // Other copies read. The first of them settled what a dead
+                // writer left; nothing can be left since.
+                lock = std::make_unique<StoreLock>(files, StoreLock::Mode::Read);
+                if (lock->held() && !changeUnderWay(files)) {
+                    lock_ = std::move(lock);
+                    access_ = ReadAccess::Ready;
+                    return;
+                }
+                break;
+            case StoreLock::State::Unavailable:
+                // No lock to be had here: the store is read as it is.
+                access_ = ReadAccess::Ready;
+                return;
+            case StoreLock::State::Busy:
+                break;
+        }
+        lock.reset();
+        if (!keepWaiting || !keepWaiting()) {
+            access_ = ReadAccess::InUse;
+            return;
+        }
+    }
+}
+
+StoreReading::~StoreReading() = default;
+
 StoreStatus rebuildStore(const StoreFiles& files, const StoreLock& lock, std::int64_t records,
                          suite::WorkObserver& observer, StoreFaults* faults) {
-    if (!lock.held())
+    if (!lock.held() || lock.mode() != StoreLock::Mode::Change)
         return StoreStatus::StoreFailed;
     // What a dead action left is settled first: its journal must never be
-    // applied over the new store.
+    // applied over the new store. A damaged store is what a rebuild mends.
     if (recoverStore(files, lock) == Recovery::Failed)
         return StoreStatus::Unsettled;
-    const MarkerBytes before = markerBefore(files.marker);
-    bool inPlace = false;
-    Fd fresh(openFresh(files, inPlace));
-    if (!fresh && !inPlace)
-        return StoreStatus::StoreFailed;
-    // In place the marker must be able to follow before the store changes.
-    if (inPlace && before && Fd(::open(files.marker.c_str(), O_WRONLY | O_CLOEXEC)).get() < 0 &&
-        readMarker(files.marker).value_or(0) != 0)
-        return StoreStatus::MarkerFailed;
-    std::size_t zeroed = 0;  // the bytes of the block made zero records already
-    const Fill zeros = [&zeroed](std::int64_t, std::vector<unsigned char>& block) {
-        const Record zero = countRecord(0);
-        for (; zeroed < block.size(); zeroed += kRecordSize)
-            std::memcpy(block.data() + zeroed, zero.data(), kRecordSize);
-        return true;
-    };
-    return writeWholeStore(
-        files, fresh, records, -1, before, zeros, [&] { return settleMarker(files.marker, -1); }, observer, faults);
+    try {
+        std::vector<unsigned char> buffer;
+        buffer.reserve(static_cast<std::size_t>(std::min(kBlockRecords, records)) * kRecordSize);
+        const MarkerBytes before = markerBefore(files.marker);
+        bool inPlace = false;
+        Fd fresh(openFresh(files, inPlace));
+        if (!fresh && !inPlace)
+            return StoreStatus::StoreFailed;
+        // In place the marker must be able to follow before the store changes.
+        if (inPlace && before && Fd(::open(files.marker.c_str(), O_WRONLY | O_CLOEXEC)).get() < 0 &&
+            readMarker(files.marker).value_or(0) != 0)
+            return StoreStatus::MarkerFailed;
+        std::size_t zeroed = 0;  // the bytes of the block made zero records already
+        const Fill zeros = [&zeroed](std::int64_t, std::vector<unsigned char>& block) {
+            const Record zero = countRecord(0);
+            for (; zeroed < block.size(); zeroed += kRecordSize)
+                std::memcpy(block.data() + zeroed, zero.data(), kRecordSize);
+            return true;
+        };
+        return writeWholeStore(
+            files, fresh, records, -1, before, buffer, zeros, [&] { return settleMarker(files.marker, -1); }, observer,
+            faults);
+    } catch (const std::bad_alloc&) {
+        return StoreStatus::NoMemory;
+    }
 }
 
 std::optional<std::array<int, 20>> drawSet(std::string_view line, int pool) {
@@ -856,13 +1134,62 @@ std::optional<std::array<int, 20>> drawSet(std::string_view line, int pool) {
     return draw;
 }
 
+DrawSets::DrawSets(const SubsetRanker& ranker, const std::array<int, 20>& draw)
+    : ranker_(&ranker), last_(ranker.records() - 1), k_(ranker.k()) {
+    for (std::size_t p = 0; p < draw.size(); ++p) {
+        numbers_[p] = static_cast<std::uint8_t>(draw[p]);
+        lastTerms_[p] = ranker.term(k_ - 1, draw[p]);
+    }
+    // The first set: the first k positions.
+    for (int j = 0; j < k_; ++j)
+        at_[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(j);
+    for (int j = 1; j < k_; ++j)
+        before_[static_cast<std::size_t>(j)] =
+            before_[static_cast<std::size_t>(j - 1)] + ranker.term(j - 1, numbers_[static_cast<std::size_t>(j - 1)]);
+}
+
+void DrawSets::carry() {
+    constexpr int kDrawn = suite::kKenoCount;
+    // The rightmost position that can still move moves on; those after it
+    // follow it one by one.
+    int j = k_ - 1;
+    while (j >= 0 && at_[static_cast<std::size_t>(j)] == kDrawn - k_ + j)
+        --j;
+    if (j < 0) {
+        done_ = true;
+        return;
+    }
+    ++at_[static_cast<std::size_t>(j)];
+    for (int i = j + 1; i < k_; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        at_[at] = static_cast<std::uint8_t>(at_[at - 1] + 1);
+        before_[at] = before_[at - 1] + ranker_->term(i - 1, numbers_[at_[at - 1]]);
+    }
+}
+
+void DrawSets::countBelow(std::int64_t first, std::int64_t end, std::uint8_t* added) {
+    const auto j = static_cast<std::size_t>(k_ - 1);
+    while (!done_) {
+        // The last number runs over the rest of the draw.
+        const std::int64_t base = last_ - before_[j];
+        for (std::size_t p = at_[j]; p < lastTerms_.size(); ++p) {
+            const std::int64_t i = base - lastTerms_[p];
+            if (i >= end) {
+                at_[j] = static_cast<std::uint8_t>(p);
+                return;
+            }
+            std::uint8_t& b = added[i - first];
+            b = static_cast<std::uint8_t>(b + (b < kMaxCount));
+        }
+        at_[j] = static_cast<std::uint8_t>(lastTerms_.size() - 1);
+        carry();
+    }
+}
+
 void countDrawSets(const SubsetRanker& ranker, const std::array<int, 20>& draw, std::vector<std::uint8_t>& added) {
     if (added.size() < static_cast<std::size_t>(ranker.records()))
         return;
-    forEachSet(ranker, draw, [&](std::int64_t i) {
-        std::uint8_t& b = added[static_cast<std::size_t>(i)];
-        b = static_cast<std::uint8_t>(b + (b < kMaxCount));
-    });
+    DrawSets(ranker, draw).countBelow(0, ranker.records(), added.data());
 }
 
 AddWay chooseAddWay(std::size_t draws, std::int64_t setsPerDraw, std::int64_t records) {
@@ -872,13 +1199,10 @@ AddWay chooseAddWay(std::size_t draws, std::int64_t setsPerDraw, std::int64_t re
     return sets * kPatchShare <= static_cast<double>(records) ? AddWay::Patch : AddWay::Rewrite;
 }
 
-AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const SubsetRanker& ranker,
-                    const std::vector<std::string>& lines, suite::WorkObserver& observer, const AddOptions& options) {
-    AddOutcome out;
-    if (!lock.held() || recoverStore(files, lock) == Recovery::Failed) {
-        out.status = StoreStatus::Unsettled;
-        return out;
-    }
+namespace {
+
+void addNewDraws(const StoreFiles& files, const SubsetRanker& ranker, const std::vector<std::string>& lines,
+                 suite::WorkObserver& observer, const AddOptions& options, AddOutcome& out) {
     const int marker = readMarker(files.marker).value_or(0);
 
     observer.stageStarted(1);
@@ -898,7 +1222,7 @@ AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const Subset
     out.linesAdded = draws.size();
     if (draws.empty()) {
         observer.progress(static_cast<std::int64_t>(lines.size()));
-        return out;
+        return;
     }
 
     // In place needs a store of exactly its records.
@@ -913,6 +1237,26 @@ AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const Subset
         out.way = AddWay::Rewrite;
     Adder adder(files, ranker, observer, options.faults);
     out.status = out.way == AddWay::Patch ? adder.patch(draws, out.newMarker) : adder.rewrite(draws, out.newMarker);
+}
+
+}  // namespace
+
+AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const SubsetRanker& ranker,
+                    const std::vector<std::string>& lines, suite::WorkObserver& observer, const AddOptions& options) {
+    AddOutcome out;
+    const Recovery settled =
+        lock.held() && lock.mode() == StoreLock::Mode::Change ? recoverStore(files, lock) : Recovery::Failed;
+    if (settled == Recovery::Failed || settled == Recovery::Damaged) {
+        out.status = settled == Recovery::Damaged ? StoreStatus::Damaged : StoreStatus::Unsettled;
+        return out;
+    }
+    // Every allocation comes before the first change: memory that runs
+    // short leaves store and marker as they were.
+    try {
+        addNewDraws(files, ranker, lines, observer, options, out);
+    } catch (const std::bad_alloc&) {
+        out.status = StoreStatus::NoMemory;
+    }
     return out;
 }
 

@@ -19,10 +19,20 @@
 // action left (recoverStore). A folder that takes no new file (no write
 // permission, store and marker writable) gets no side files: there the
 // lock is taken on the store itself and the store is written in place, in
-// blocks, without a journal.
+// blocks, without a journal. While it is, the store carries a mark past its
+// last record, where no reader of records looks: a mark left by a writer
+// that died tells that the counts are no longer sure, and the store is
+// refused until a rebuild; a mark that says every record was written lets
+// the next start finish the marker. The marker itself keeps its format.
+//
+// Reading the counts takes the lock shared (StoreReading): never beside a
+// copy that changes the store, and only once what a dead one left is
+// settled.
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,22 +85,30 @@ struct StoreFiles {
 // The lock of one store, tried once when made and held while it lives.
 // It is the kernel's lock on the lock file (on the store itself where the
 // folder takes no lock file), so a copy that died holding it never blocks
-// the next one; the lock file is removed on release.
+// the next one. A change holds it alone; readers share it. The lock file
+// is removed on release by the last holder.
 class StoreLock {
 public:
+    enum class Mode { Change, Read };
     enum class State {
         Held,
-        Busy,         // another copy (or another action of this one) holds it
+        Busy,         // a copy (or another action of this one) changes the store
+        Reading,      // asked for a change: copies read the store
         Unavailable,  // neither the lock file nor the store can be opened
     };
-    explicit StoreLock(const StoreFiles& files);
+    explicit StoreLock(const StoreFiles& files, Mode mode = Mode::Change);
     ~StoreLock();
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
     State state() const { return state_; }
     bool held() const { return state_ == State::Held; }
+    Mode mode() const { return mode_; }
+    // A held change lock becomes a shared one. False when another copy
+    // took it for a change in between: it is then no longer held.
+    bool share();
 
 private:
+    Mode mode_;
     State state_ = State::Unavailable;
     int fd_ = -1;
     std::filesystem::path lockFile_;  // removed on release; empty when the store itself is locked
@@ -106,6 +124,11 @@ enum class StoreStep {
     WriteMarker,   // the store's new records are on disk
     ReplaceStore,  // the marker is written; the new store goes in place next
     DropJournal,   // store and marker both changed
+    Reserve,       // the working memory of an add is taken next; nothing changed yet
+    MarkStore,     // in place: the store is marked as being written next; nothing changed yet
+    WriteBlock,    // a block of a whole store is written next (once a block)
+    WriteSpan,     // a span of touched records is written next (once a span)
+    UnmarkStore,   // in place: store and marker both changed; the mark goes next
 };
 
 class StoreFaults {
@@ -120,12 +143,41 @@ enum class Recovery {
     RolledBack,  // an add that died was undone: no draw of it counted
     Completed,   // an action that died past its point of no return was finished
     Failed,      // the journal could not be applied; it stays for the next try
+    Damaged,     // a writer in place died before its last record: only a rebuild helps
 };
 
-// With the lock held: settles what an action that died left behind (see
-// the top of this file), and removes the temporary files that dead writers
-// left beside the store and the marker.
+// With the change lock held: settles what an action that died left behind
+// (see the top of this file), and removes the temporary files that dead
+// writers left beside the store and the marker.
 Recovery recoverStore(const StoreFiles& files, const StoreLock& lock);
+
+// Whether a reading action may read the counts.
+enum class ReadAccess {
+    Ready,
+    InUse,      // a copy changes the store (or died doing so and still holds it)
+    Unsettled,  // a change left half done could not be settled (see Recovery::Failed)
+    Damaged,    // see Recovery::Damaged
+};
+
+// The store held for reading while this lives: what a dead writer left is
+// settled first (with the lock held alone for that moment). While a copy
+// changes the store, `keepWaiting` is asked after each try whether to try
+// again (it waits, bounded, as it likes); once it says no, the access is
+// InUse. Where no lock can be had at all (the store missing, a file system
+// without locks) the store is read as it is.
+class StoreReading {
+public:
+    StoreReading(const StoreFiles& files, const std::function<bool()>& keepWaiting);
+    ~StoreReading();
+    StoreReading(const StoreReading&) = delete;
+    StoreReading& operator=(const StoreReading&) = delete;
+    ReadAccess access() const { return access_; }
+    bool ready() const { return access_ == ReadAccess::Ready; }
+
+private:
+    std::unique_ptr<StoreLock> lock_;
+    ReadAccess access_ = ReadAccess::InUse;
+};
 
 // How a rebuild or an add ended. Whatever failed, store and marker are as
 // they were, except where said.
@@ -137,7 +189,9 @@ enum class StoreStatus {
     Stopped,
     Unsettled,  // a change left half done, by this action or one before, could not be
                 // settled; its journal stays for the next try (see recoverStore)
-    Damaged,    // written in place without a journal, and cut off: the counts are no longer sure
+    Damaged,    // written in place without a journal, and cut off (by this action or one
+                // before): the counts are no longer sure
+    NoMemory,   // the working memory could not be had: nothing changed
 };
 
 // With the lock held: a store of `records` records of 0, and no draw
@@ -184,8 +238,36 @@ AddOutcome addDraws(const StoreFiles& files, const StoreLock& lock, const Subset
                     const std::vector<std::string>& lines, suite::WorkObserver& observer,
                     const AddOptions& options = {});
 
-// The counting half of a whole rewrite: each set of a draw line raises
-// its byte (saturating at 99) in `added`, one byte per record.
+// The sets of one draw (20 different numbers, ascending) one after the
+// other, in ascending record order: a whole rewrite walks every new draw
+// this way block by block, so that it needs a byte per record of a block,
+// not of the store.
+class DrawSets {
+public:
+    DrawSets(const SubsetRanker& ranker, const std::array<int, 20>& draw);
+    // Every set of the draw was counted.
+    bool done() const { return done_; }
+    // Counts the sets from the one at hand up to (not with) record index
+    // `end` into their bytes (saturating at 99): `added[i - first]` is the
+    // byte of record index i, and no set before `first` is left. The walk
+    // then stands at the first set at or past `end`.
+    void countBelow(std::int64_t first, std::int64_t end, std::uint8_t* added);
+
+private:
+    void carry();
+
+    const SubsetRanker* ranker_;
+    std::array<std::uint8_t, 20> numbers_{};
+    std::array<std::uint8_t, kMaxSetSize> at_{};      // the draw positions of the set
+    std::array<std::int64_t, kMaxSetSize> before_{};  // the sum of the rank terms before each position
+    std::array<std::int64_t, 20> lastTerms_{};        // the last position's term of each number
+    std::int64_t last_ = 0;                           // records - 1
+    int k_ = 0;
+    bool done_ = false;
+};
+
+// Each set of a draw line raises its byte (saturating at 99) in `added`,
+// one byte per record of the whole store.
 void countDrawSets(const SubsetRanker& ranker, const std::array<int, 20>& draw, std::vector<std::uint8_t>& added);
 
 }  // namespace kenosets

@@ -30,8 +30,10 @@ enum class Message {
     ListExported,  // %1: the numbered list file, its name in capitals
     // %1 in the three below: "számötös" or "számhatos".
     StoreInUse,      // another running copy holds the store's lock
+    StoreBeingRead,  // a change asked while other running copies read the store
     StoreUnsettled,  // a change left half done could not be finished nor undone
     StoreDamaged,    // written in place and cut off: only a rebuild helps
+    StoreNoMemory,   // too little memory for a change: nothing changed
 };
 
 // Refusals with the critical icon, questions with OK and Cancel.
@@ -62,6 +64,8 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::ListExported, {"A mentés az %1 file-ba történt !", kExportTitle, suite::MessageIcon::Information}},
     {Message::StoreInUse,
      {"A %1 állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !", kStoreTitle}},
+    {Message::StoreBeingRead,
+     {"A %1 állományt most egy másik futó program olvassa !\rPróbálja újra, ha az végzett !", kStoreTitle}},
     {Message::StoreUnsettled,
      {"A %1 állomány félbemaradt módosítását nem sikerült befejezni vagy visszavonni !\rAmíg ez nem sikerül, az "
       "állomány nem változik.",
@@ -69,6 +73,8 @@ inline constexpr auto kMessages = suite::messageTable<Message>({
     {Message::StoreDamaged,
      {"A %1 állomány írása félbeszakadt, a tárolt számok nem megbízhatók !\rIndítsa az *Ujragenerálást* !",
       kStoreTitle}},
+    {Message::StoreNoMemory,
+     {"Nincs elég memória a %1 állomány módosításához !\rAz állomány nem változott.", kStoreTitle}},
 });
 
 // The prompts of the five input boxes of the typed life path query.

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "common/core/drawline.h"
 #include "common/core/listorder.h"
@@ -76,6 +78,12 @@ std::vector<Control> controlsOf(const CountMember& m) {
 }
 
 const QString kList4Tip = QStringLiteral(" Click a listára, majd  L  vagy  l  megnyomására ment.  ");
+
+// How long a reading action waits for another copy that changes the store,
+// and how often it tries meanwhile. A copy killed while it writes may hold
+// the store a second or two longer, until the system has closed its files.
+constexpr auto kReadWait = std::chrono::seconds(3);
+constexpr auto kReadRetry = std::chrono::milliseconds(50);
 
 // A long store action: busy for its life (the other actions are refused),
 // the event loop on a time slice. While draws are counted Label1 follows
@@ -183,25 +191,79 @@ void Hatos::tellFailure(StoreStatus status, const StoreFiles& files) {
         case StoreStatus::Damaged:
             say(this, kMessages[Message::StoreDamaged], {member_.setWord});
             break;
+        case StoreStatus::NoMemory:
+            say(this, kMessages[Message::StoreNoMemory], {member_.setWord});
+            break;
     }
 }
 
-bool Hatos::mayChange(const StoreLock& lock, const StoreFiles& files) {
+bool Hatos::mayChange(const StoreLock& lock, const StoreFiles& files, bool rebuilding) {
     switch (lock.state()) {
         case StoreLock::State::Held:
             // What a dead action left is settled before anything is read.
-            if (recoverStore(files, lock) != Recovery::Failed)
-                return true;
-            say(this, kMessages[Message::StoreUnsettled], {member_.setWord});
-            return false;
+            switch (recoverStore(files, lock)) {
+                case Recovery::Failed:
+                    say(this, kMessages[Message::StoreUnsettled], {member_.setWord});
+                    return false;
+                case Recovery::Damaged:
+                    if (rebuilding)
+                        return true;
+                    say(this, kMessages[Message::StoreDamaged], {member_.setWord});
+                    return false;
+                default:
+                    return true;
+            }
         case StoreLock::State::Busy:
             say(this, kMessages[Message::StoreInUse], {member_.setWord});
+            return false;
+        case StoreLock::State::Reading:
+            say(this, kMessages[Message::StoreBeingRead], {member_.setWord});
             return false;
         case StoreLock::State::Unavailable:
             break;
     }
     showSaveFailure(this, fromPath(files.store), q(kStoreTitle));
     return false;
+}
+
+std::function<bool()> Hatos::readWait() const {
+    if (readWait_)
+        return readWait_;
+    const auto until = std::chrono::steady_clock::now() + kReadWait;
+    return [until] {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(kReadRetry);
+        return true;
+    };
+}
+
+bool Hatos::mayRead(const StoreReading& reading) {
+    switch (reading.access()) {
+        case ReadAccess::Ready:
+            return true;
+        case ReadAccess::InUse:
+            say(this, kMessages[Message::StoreInUse], {member_.setWord});
+            break;
+        case ReadAccess::Unsettled:
+            say(this, kMessages[Message::StoreUnsettled], {member_.setWord});
+            break;
+        case ReadAccess::Damaged:
+            say(this, kMessages[Message::StoreDamaged], {member_.setWord});
+            break;
+    }
+    return false;
+}
+
+std::unique_ptr<StoreReading> Hatos::readStore() {
+    std::unique_ptr<StoreReading> reading;
+    {
+        const Hourglass wait(this);
+        reading = std::make_unique<StoreReading>(storeFiles(), readWait());
+    }
+    if (!mayRead(*reading))
+        reading.reset();
+    return reading;
 }
 
 bool Hatos::storeThere() {
@@ -212,17 +274,29 @@ bool Hatos::storeThere() {
 }
 
 void Hatos::Form_Load() {
-    const Hourglass wait(this);
-    // What a copy that died while changing the store left is settled now;
-    // a copy at work on it holds the lock and is left alone.
+    Recovery settled = Recovery::Clean;
     {
+        const Hourglass wait(this);
+        // What a copy that died while changing the store left is settled
+        // now; a copy at work on it holds the lock and is left alone.
         const StoreFiles files = storeFiles();
-        const StoreLock lock(files);
-        if (lock.held())
-            recoverStore(files, lock);
+        {
+            const StoreLock lock(files);
+            if (lock.held())
+                settled = recoverStore(files, lock);
+        }
         for (const std::string_view list : {member_.mostDrawnFile, member_.distributionFile})
             suite::removeStaleTemporaryFiles(suite::findInFolder(programFolder(), list));
+        loadSavedLists();
     }
+    // A store left damaged, or that cannot be settled, is reported at once.
+    if (settled == Recovery::Damaged)
+        say(this, kMessages[Message::StoreDamaged], {member_.setWord});
+    else if (settled == Recovery::Failed)
+        say(this, kMessages[Message::StoreUnsettled], {member_.setWord});
+}
+
+void Hatos::loadSavedLists() {
     const auto mostDrawn = suite::readTextFile(suite::findInFolder(programFolder(), member_.mostDrawnFile));
     if (!mostDrawn)
         return;
@@ -250,7 +324,7 @@ void Hatos::Command3D1_Click() {
         return;
     const StoreFiles files = storeFiles();
     const StoreLock lock(files);
-    if (!mayChange(lock, files))
+    if (!mayChange(lock, files, true))
         return;
     // A listing of the old counts ends with them.
     listing_.close();
@@ -313,6 +387,10 @@ void Hatos::Command3D3_Click() {
         return;
     if (say(this, kMessages[Message::MostDrawnAsk]) != MsgResult::Ok)
         return;
+    // Never beside a copy that changes the store: its counts are read whole.
+    const auto reading = readStore();
+    if (!reading)
+        return;
     const Hourglass wait(this);
     Label1->setText(member_.scanStartsAtZero ? QStringLiteral("0") : QString());
     List1->clear();
@@ -344,6 +422,10 @@ void Hatos::SSCommand2_Click() {
     const int n = suite::toInt32(suite::val(s(Text1->text()))).value_or(-1);
     if (say(this, kMessages[Message::DrawnTimesAsk], {s(Text1->text())}) != MsgResult::Ok)
         return;
+    // Each screen is read while no copy changes the store.
+    const auto reading = readStore();
+    if (!reading)
+        return;
     const Hourglass wait(this);
     Label1->clear();
     List4->clear();
@@ -358,6 +440,10 @@ void Hatos::SSCommand2_Click() {
 void Hatos::SSCommand3_Click() {
     // Only a listing that holds the store has a next screen.
     if (busy_.isBusy() || !Text1 || !listing_.paging())
+        return;
+    // Refused, the listing keeps its place for the next try.
+    const auto reading = readStore();
+    if (!reading)
         return;
     const Hourglass wait(this);
     Label1->clear();
@@ -410,6 +496,9 @@ void Hatos::SSCommand4_Click() {
             return;
         values.push_back(*v);
     }
+    const auto reading = readStore();
+    if (!reading)
+        return;
     // Values outside the pool, or a rank that is no record number, name no
     // set of the store: never drawn.
     const auto record = ranker_.formulaRank(values);

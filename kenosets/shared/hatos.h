@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ namespace kenosets {
 
 struct StoreFiles;
 class StoreLock;
+class StoreReading;
 enum class StoreStatus;
 
 class Hatos : public QWidget {
@@ -45,6 +48,10 @@ public:
     bool listingPaging() const { return listing_.paging(); }
     std::int64_t resumePoint() const { return listing_.resumePoint(); }
     int newestSerial() const { return newest_; }
+    // How a reading action waits for another copy that changes the store:
+    // asked after each try whether to try again. By default it waits a few
+    // seconds (a copy that died there may hold the store a moment longer).
+    void setReadWait(std::function<bool()> keepWaiting) { readWait_ = std::move(keepWaiting); }
 
     void Form_Load();
     void Command3D1_Click();  // rebuild
@@ -70,8 +77,15 @@ private:
     std::filesystem::path markerPath() const;
     StoreFiles storeFiles() const;
     bool storeThere();  // with the store-missing message
-    // Whether this copy may change the store now; says why not.
-    bool mayChange(const StoreLock& lock, const StoreFiles& files);
+    void loadSavedLists();
+    // Whether this copy may change the store now; says why not. A rebuild
+    // may change a damaged store: it mends it.
+    bool mayChange(const StoreLock& lock, const StoreFiles& files, bool rebuilding = false);
+    // Whether the store may be read now; says why not.
+    bool mayRead(const StoreReading& reading);
+    // The store held for reading (after a bounded wait), or nothing, said why.
+    std::unique_ptr<StoreReading> readStore();
+    std::function<bool()> readWait() const;
     // Says why a rebuild or an add did not change the store, if it did not.
     void tellFailure(StoreStatus status, const StoreFiles& files);
     void showLifePath(const std::vector<int>& set);
@@ -96,6 +110,7 @@ private:
     bool closeAsked_ = false;
     DrawnTimesListing listing_;
     int newest_ = 0;
+    std::function<bool()> readWait_;
 };
 
 }  // namespace kenosets

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <random>
+
 #include "common/core/numtext.h"
 #include "store_fixture.h"
 
@@ -358,6 +360,43 @@ TEST_F(CountStore, ReadCountStaysInsideTheStore) {
     EXPECT_TRUE(storeExists(store));
     EXPECT_FALSE(storeExists(dir / "none"));
     EXPECT_FALSE(storeExists(dir));
+}
+
+// A rewrite counts the new draws a block of records at a time: whatever
+// the blocks (down to one record), the counts are those of the draws
+// counted at once, set by set, and a walk is done once past its last set.
+TEST(DrawSets, CountedBlockByBlockAsAtOnce) {
+    const SubsetRanker r({36, 6});  // 1,947,792 records
+    std::mt19937 rng(36);
+    std::vector<std::array<int, 20>> draws;
+    for (int i = 0; i < 3; ++i)
+        draws.push_back(*drawSet(drawLine(1, test::randomDraw(rng, 36)), 36));
+    draws.push_back(draws.front());  // a draw twice
+    reference::Counts expected(static_cast<std::size_t>(r.records()), 0);
+    for (const auto& d : draws)
+        reference::addDraws(expected, {drawLine(1, std::vector<int>(d.begin(), d.end()))}, 0, 36, 6);
+    for (const std::int64_t block : {std::int64_t{1}, std::int64_t{4097}, std::int64_t{1} << 20, r.records()}) {
+        std::vector<DrawSets> walks;
+        for (const auto& d : draws)
+            walks.emplace_back(r, d);
+        std::vector<std::uint8_t> added(static_cast<std::size_t>(block));
+        bool same = true;
+        for (std::int64_t first = 0; first < r.records(); first += block) {
+            const std::int64_t end = std::min(first + block, r.records());
+            std::fill(added.begin(), added.end(), std::uint8_t{0});
+            for (DrawSets& w : walks)
+                w.countBelow(first, end, added.data());
+            for (std::int64_t i = first; i < end; ++i)
+                same = same && added[static_cast<std::size_t>(i - first)] == expected[static_cast<std::size_t>(i)];
+        }
+        EXPECT_TRUE(same) << "blocks of " << block;
+        for (const DrawSets& w : walks)
+            EXPECT_TRUE(w.done()) << "blocks of " << block;
+    }
+    std::vector<std::uint8_t> whole(static_cast<std::size_t>(r.records()), 0);
+    for (const auto& d : draws)
+        countDrawSets(r, d, whole);
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), expected.begin()));
 }
 
 TEST(DrawSet, TakesTwentyDifferentNumbersOfThePool) {

@@ -10,11 +10,13 @@
 #include <random>
 #include <stdexcept>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "../support/window_test.h"
 #include "common/core/numtext.h"
+#include "common/core/textfile.h"
 #include "common/ui/busy.h"
 #include "common/ui/layout.h"
 #include "common/ui/listbox.h"
@@ -304,28 +306,45 @@ TEST_F(HatosTest, OtherActionsWaitForAnAdd) {
 }
 
 // Another running copy holds the store while it changes it: this copy's
-// rebuild and add say so and change nothing; reading goes on.
+// rebuild and add say so and change nothing, and its reading waits for it
+// (here not at all) and then says so too, writing no list. While another
+// copy reads the store, this one reads beside it, and its changes are
+// refused as the store is being read.
 TEST_F(HatosTest, ACopyChangingTheStoreKeepsTheOtherCopyFromChangingIt) {
     start();
     rebuild();
     history({drawLine(1, firstNumbers(1))});
+    w->setReadWait([] { return false; });
     const std::string before = readBytes(folder.file("keno5.tx5"));
     const StoreFiles files(toPath(folder.file("keno5.tx5")), toPath(folder.file("othet.txt")));
-    const StoreLock other(files);
-    ASSERT_TRUE(other.held());
     const QString inUse = QString::fromUtf8(
         "A számötös állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !");
-    for (auto handler : {&Hatos::Command3D2_Click, &Hatos::Command3D1_Click}) {
-        (w.get()->*handler)();
-        EXPECT_EQ(lastMessage().text, inUse);
-        EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
-        EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
-        EXPECT_EQ(readBytes(folder.file("keno5.tx5")), before);
-        EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
+    {
+        const StoreLock other(files);
+        ASSERT_TRUE(other.held());
+        for (auto handler : {&Hatos::Command3D2_Click, &Hatos::Command3D1_Click, &Hatos::Command3D3_Click}) {
+            (w.get()->*handler)();
+            EXPECT_EQ(lastMessage().text, inUse);
+            EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
+            EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
+            EXPECT_EQ(readBytes(folder.file("keno5.tx5")), before);
+            EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
+        }
+        EXPECT_EQ(readBytes(folder.file("legt5s.txt")), "<missing>");
     }
-    w->Command3D3_Click();
-    EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a LEGTÖBBET húzottakat akarja ?"));
-    EXPECT_EQ(readBytes(folder.file("legt5s.txt")), " 00   26334\r\n");
+    {
+        const StoreReading other(files, [] { return false; });
+        ASSERT_TRUE(other.ready());
+        w->Command3D3_Click();
+        EXPECT_EQ(lastMessage().text, QString::fromUtf8("Biztos, hogy a LEGTÖBBET húzottakat akarja ?"));
+        EXPECT_EQ(readBytes(folder.file("legt5s.txt")), " 00   26334\r\n");
+        for (auto handler : {&Hatos::Command3D2_Click, &Hatos::Command3D1_Click}) {
+            (w.get()->*handler)();
+            EXPECT_EQ(lastMessage().text, QString::fromUtf8("A számötös állományt most egy másik futó program olvassa "
+                                                            "!\rPróbálja újra, ha az végzett !"));
+            EXPECT_EQ(readBytes(folder.file("keno5.tx5")), before);
+        }
+    }
 
     start(smallSix());
     rebuild();
@@ -334,6 +353,176 @@ TEST_F(HatosTest, ACopyChangingTheStoreKeepsTheOtherCopyFromChangingIt) {
     w->Command3D2_Click();
     EXPECT_EQ(lastMessage().text, QString::fromUtf8("A számhatos állományt most egy másik futó program módosítja "
                                                     "!\rPróbálja újra, ha az végzett !"));
+}
+
+// A copy that dies while it adds draws can hold the store a moment longer,
+// until the system has closed its files (here it stays stopped half way,
+// its journal beside the store). The most-drawn scan then waits for it:
+// told to wait no longer it refuses and writes no list; while it waits the
+// copy dies, and it lists the counts as the next start leaves them, the
+// add undone, never the half-added ones.
+TEST_F(HatosTest, ReadingWaitsForACopyThatDiesAddingDraws) {
+    CountMember m = smallFive();
+    m.pool = 30;  // 142,506 records
+    start(m);
+    rebuild();
+    const Lines lines = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(5))};
+    history(lines);
+    const StoreFiles files(toPath(folder.file("keno5.tx5")), toPath(folder.file("othet.txt")));
+    int up[2];
+    int hold[2];
+    ASSERT_EQ(::pipe(up), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(up[0]);
+        ::close(hold[1]);
+        struct Stop final : StoreFaults {
+            int up, hold;
+            bool proceed(StoreStep s) override {
+                char b = 1;
+                if (s == StoreStep::PatchHalfway && ::write(up, &b, 1) == 1)
+                    (void)!::read(hold, &b, 1);
+                return true;
+            }
+        } stop;
+        stop.up = up[1];
+        stop.hold = hold[0];
+        const StoreLock lock(files);
+        suite::QuietObserver quiet;
+        addDraws(files, lock, ranker(), lines, quiet, {AddWay::Patch, &stop});
+        ::_exit(0);
+    }
+    ::close(up[1]);
+    ::close(hold[0]);
+    char b = 0;
+    const bool halfway = ::read(up[0], &b, 1) == 1;
+    ::close(up[0]);
+    if (halfway) {
+        w->setReadWait([] { return false; });
+        w->Command3D3_Click();
+        EXPECT_EQ(lastMessage().text,
+                  QString::fromUtf8(
+                      "A számötös állományt most egy másik futó program módosítja !\rPróbálja újra, ha az végzett !"));
+        EXPECT_EQ(readBytes(folder.file("legt5s.txt")), "<missing>");
+        int asked = 0;
+        w->setReadWait([&] {
+            if (asked++ == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+            return asked < 5;
+        });
+        const std::size_t messages = dialogs.messages.size();
+        w->Command3D3_Click();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(dialogs.messages.size(), messages + 1);  // the question only
+        EXPECT_EQ(rows("List3"), Lines{" 00   142506"});
+        EXPECT_EQ(readBytes(folder.file("legt5s.txt")), " 00   142506\r\n");
+        EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
+    }
+    ::close(hold[1]);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(halfway);
+}
+
+// Where the folder takes no new file the store is written in place. An add
+// killed there between marking the store and its last record leaves counts
+// that cannot be trusted: the next start says so, and so does every action
+// on the store (changing nothing, writing no list) until a rebuild. Killed
+// before the mark the store is as it was; killed once every record is
+// written the start finishes the add.
+TEST_F(HatosTest, AnAddKilledInPlaceIsReportedUntilARebuild) {
+    CountMember m = smallFive();
+    m.pool = 30;
+    start(m);
+    rebuild();
+    const std::string zeros = readBytes(folder.file("keno5.tx5"));
+    const Lines lines = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(5))};
+    history(lines);
+    const StoreFiles files(toPath(folder.file("keno5.tx5")), toPath(folder.file("othet.txt")));
+    const QString damaged = QString::fromUtf8(
+        "A számötös állomány írása félbeszakadt, a tárolt számok nem megbízhatók !\rIndítsa az *Ujragenerálást* !");
+    struct Case {
+        AddWay way;
+        StoreStep at;
+        bool reported;
+    };
+    const Case cases[] = {
+        {AddWay::Patch, StoreStep::MarkStore, false},
+        {AddWay::Patch, StoreStep::PatchHalfway, true},
+        {AddWay::Rewrite, StoreStep::FreshHalfway, true},
+        {AddWay::Rewrite, StoreStep::WriteMarker, false},
+    };
+    struct NoNewFiles {
+        NoNewFiles() { suite::AtomicFileWriter::refuseTemporaryFiles(true); }
+        ~NoNewFiles() { suite::AtomicFileWriter::refuseTemporaryFiles(false); }
+    } noNewFiles;
+    for (const Case& t : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(t.way)) + " killed at " + std::to_string(static_cast<int>(t.at)));
+        writeBytes(folder.file("keno5.tx5"), zeros);
+        writeBytes(folder.file("othet.txt"), " 0 \r\n");
+        QFile::remove(folder.file("legt5.txt"));
+        QFile::remove(folder.file("legt5s.txt"));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            struct Kill final : StoreFaults {
+                StoreStep at;
+                bool proceed(StoreStep s) override {
+                    if (s == at)
+                        ::raise(SIGKILL);
+                    return true;
+                }
+            } kill;
+            kill.at = t.at;
+            const StoreLock lock(files);
+            suite::QuietObserver quiet;
+            addDraws(files, lock, ranker(), lines, quiet, {t.way, &kill});
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        dialogs.messages.clear();
+        start(m);
+        if (!t.reported) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            const bool added = t.at == StoreStep::WriteMarker;
+            EXPECT_EQ(readBytes(folder.file("othet.txt")), added ? " 2 \r\n" : " 0 \r\n");
+            EXPECT_EQ(readBytes(folder.file("keno5.tx5")) == zeros, !added);
+            continue;
+        }
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(lastMessage().text, damaged);
+        EXPECT_EQ(lastMessage().title, QStringLiteral("Velmoro-Soft/2007"));
+        EXPECT_EQ(lastMessage().icon, MsgIcon::Critical);
+        const std::string half = readBytes(folder.file("keno5.tx5"));
+        c<TextBox>("Text1")->setText(QStringLiteral("1"));
+        for (auto handler : {&Hatos::Command3D3_Click, &Hatos::Command3D2_Click, &Hatos::SSCommand2_Click}) {
+            dialogs.messages.clear();
+            (w.get()->*handler)();
+            ASSERT_FALSE(dialogs.messages.empty());
+            EXPECT_EQ(lastMessage().text, damaged);
+        }
+        InputAnswers input;
+        input.answers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                         QStringLiteral("5")};
+        w->SSCommand4_Click();
+        EXPECT_EQ(lastMessage().text, damaged);
+        EXPECT_TRUE(rows("List4").empty());
+        EXPECT_EQ(readBytes(folder.file("keno5.tx5")), half);
+        EXPECT_EQ(readBytes(folder.file("othet.txt")), " 0 \r\n");
+        EXPECT_EQ(readBytes(folder.file("legt5s.txt")), "<missing>");
+        // The rebuild mends it.
+        dialogs.messages.clear();
+        rebuild();
+        EXPECT_EQ(label(), QStringLiteral("142506"));
+        EXPECT_EQ(readBytes(folder.file("keno5.tx5")), zeros);
+        w->Command3D3_Click();
+        EXPECT_EQ(rows("List3"), Lines{" 00   142506"});
+        for (const MessageRequest& r : dialogs.messages)
+            EXPECT_NE(r.text, damaged);
+    }
 }
 
 // An add cut off half way (here by an exception out of its hook; a kill

@@ -1,19 +1,25 @@
 // Changing a count store safely: the lock between running copies, each
-// failure point of a rebuild and an add, a process killed in the middle of
-// an add and the start after it, a folder that takes no new file, the
-// temporary files dead writers left, and a store that is a link.
+// failure point of a rebuild and an add, a process killed at each step of
+// an action and the start after it, a folder that takes no new file,
+// readers beside a copy that changes the store (or dies doing so), memory
+// that runs short, the temporary files dead writers left, and a store that
+// is a link.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <new>
 #include <thread>
 
 #include "common/core/textfile.h"
+#include "kenosets/countlists.h"
 #include "kenosets/countstore.h"
 #include "store_fixture.h"
 
@@ -60,6 +66,29 @@ Hook exitAt(StoreStep step) {
     });
 }
 
+// Ends the process as kill -9 does at the n-th step announced (from 0),
+// whatever step it is.
+Hook killAt(std::size_t n) {
+    auto seen = std::make_shared<std::size_t>(0);
+    return Hook([n, seen](StoreStep) {
+        if ((*seen)++ == n)
+            ::raise(SIGKILL);
+        return true;
+    });
+}
+
+// Runs `body` in a child process; whether it died by SIGKILL.
+bool killedInChild(const std::function<void()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        body();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 // Runs `at` at one step and goes on.
 Hook pauseAt(StoreStep step, std::function<void()> at) {
     return Hook([step, at = std::move(at)](StoreStep s) {
@@ -78,17 +107,21 @@ const char* name(Action a) { return a == Action::Patch ? "patch" : a == Action::
 class StoreSafety : public test::StoreFolder {
 protected:
     void prepare(int counted, int total, std::uint32_t seed = 7, int pool = 30) {
-        ranker = SubsetRanker({pool, 5});
-        std::mt19937 rng(seed);
-        history.clear();
-        for (int i = 1; i <= total; ++i)
-            history.push_back(drawLine(i, test::randomDraw(rng, pool)));
-        reference::Counts counts(static_cast<std::size_t>(ranker.records()), 0);
-        reference::addDraws(counts, {history.begin(), history.begin() + counted}, 0, pool, 5);
-        none = {reference::bytesOf(counts), markerBytes(counted)};
-        reference::addDraws(counts, history, counted, pool, 5);
-        all = {reference::bytesOf(counts), markerBytes(total)};
-        rebuilt = {reference::bytesOf(reference::Counts(counts.size(), 0)), "<missing>"};
+        const std::array<int, 4> shape{counted, total, static_cast<int>(seed), pool};
+        if (shape != prepared_) {
+            prepared_ = shape;
+            ranker = SubsetRanker({pool, 5});
+            std::mt19937 rng(seed);
+            history.clear();
+            for (int i = 1; i <= total; ++i)
+                history.push_back(drawLine(i, test::randomDraw(rng, pool)));
+            reference::Counts counts(static_cast<std::size_t>(ranker.records()), 0);
+            reference::addDraws(counts, {history.begin(), history.begin() + counted}, 0, pool, 5);
+            none = {reference::bytesOf(counts), markerBytes(counted)};
+            reference::addDraws(counts, history, counted, pool, 5);
+            all = {reference::bytesOf(counts), markerBytes(total)};
+            rebuilt = {reference::bytesOf(reference::Counts(counts.size(), 0)), "<missing>"};
+        }
         putBytes(store, none.store);
         putBytes(marker, none.marker);
     }
@@ -123,13 +156,97 @@ protected:
     }
 
     static std::string statusText(StoreStatus s) {
-        const char* names[] = {"Done", "NothingNew", "StoreFailed", "MarkerFailed", "Stopped", "Unsettled", "Damaged"};
+        const char* names[] = {"Done",    "NothingNew", "StoreFailed", "MarkerFailed",
+                               "Stopped", "Unsettled",  "Damaged",     "NoMemory"};
         return names[static_cast<int>(s)];
+    }
+
+    // The steps an action announces on its way, in order (the action runs).
+    std::vector<StoreStep> stepsOf(Action a) {
+        std::vector<StoreStep> steps;
+        Hook look([&](StoreStep s) {
+            steps.push_back(s);
+            return true;
+        });
+        EXPECT_EQ(run(a, &look), "Done");
+        return steps;
+    }
+
+    // A process killed at each step an action takes: the first of each
+    // kind, and of a step taken again and again (a block, a span) also the
+    // middle and the last one. The next start leaves store and marker as
+    // they were before it or as they are after it, never between; in place
+    // (no journal), where it died between marking the store and its last
+    // record, it finds the store damaged, and a rebuild mends it.
+    void killAtEachStep(bool inPlace) {
+        for (const Action a : {Action::Patch, Action::Rewrite, Action::Rebuild}) {
+            prepare(2, 4, 11, 45);  // 1,221,759 records: two blocks
+            const std::vector<StoreStep> steps = stepsOf(a);
+            const auto indexOf = [&](StoreStep step) {
+                return static_cast<std::size_t>(std::find(steps.begin(), steps.end(), step) - steps.begin());
+            };
+            const std::size_t marked = indexOf(StoreStep::MarkStore);
+            const std::size_t written = indexOf(StoreStep::WriteMarker);
+            ASSERT_EQ(marked < steps.size(), inPlace);
+            ASSERT_LT(written, steps.size());
+            ASSERT_EQ(std::count(steps.begin(), steps.end(), StoreStep::WriteBlock), a == Action::Patch ? 0 : 2);
+            std::vector<std::size_t> points;
+            for (std::size_t i = 0; i < steps.size();) {
+                std::size_t j = i;
+                while (j < steps.size() && steps[j] == steps[i])
+                    ++j;
+                points.push_back(i);
+                if (j - i > 2)
+                    points.push_back((i + j) / 2);
+                if (j - i > 1)
+                    points.push_back(j - 1);
+                i = j;
+            }
+            for (const std::size_t n : points) {
+                SCOPED_TRACE(std::string(name(a)) + " killed at step " + std::to_string(n) + " of " +
+                             std::to_string(steps.size()) + ", a step " + std::to_string(static_cast<int>(steps[n])));
+                prepare(2, 4, 11, 45);
+                ASSERT_TRUE(killedInChild([&] {
+                    Hook kill = killAt(n);
+                    run(a, &kill);
+                }));
+                if (inPlace && n > marked && n < written) {
+                    EXPECT_EQ(recover(), Recovery::Damaged);
+                    EXPECT_EQ(fileBytes(marker), none.marker);
+                    EXPECT_EQ(entries(dir), clean(none));
+                    continue;
+                }
+                const Recovery r = recover();
+                EXPECT_TRUE(r == Recovery::Clean || r == Recovery::RolledBack || r == Recovery::Completed);
+                const State s = now();
+                EXPECT_TRUE(s == none || s == done(a));
+                if (inPlace) {
+                    EXPECT_TRUE(s == (n >= written ? done(a) : none));
+                }
+                EXPECT_EQ(entries(dir), clean(s));
+            }
+            // A damaged store is refused until a rebuild, which mends it.
+            if (inPlace) {
+                prepare(2, 4, 11, 45);
+                ASSERT_TRUE(killedInChild([&] {
+                    Hook kill = killAt(written - 1);
+                    run(a, &kill);
+                }));
+                EXPECT_EQ(run(Action::Patch), "Damaged");
+                EXPECT_EQ(fileBytes(marker), none.marker);
+                EXPECT_EQ(run(Action::Rebuild), "Done");
+                EXPECT_EQ(recover(), Recovery::Clean);
+                EXPECT_TRUE(now() == rebuilt);
+            }
+        }
     }
 
     SubsetRanker ranker{{30, 5}};
     std::vector<std::string> history;
     State none, all, rebuilt;
+
+private:
+    std::array<int, 4> prepared_{};
 };
 
 // Each step made to fail as a full disk or a refused write would: store
@@ -144,16 +261,21 @@ TEST_F(StoreSafety, EachFailurePointLeavesStoreAndMarkerTogether) {
         bool changed;
     };
     const Case cases[] = {
+        {Action::Patch, StoreStep::Reserve, "NoMemory", false},
         {Action::Patch, StoreStep::WriteJournal, "StoreFailed", false},
         {Action::Patch, StoreStep::PatchStore, "StoreFailed", false},
+        {Action::Patch, StoreStep::WriteSpan, "StoreFailed", false},
         {Action::Patch, StoreStep::PatchHalfway, "StoreFailed", false},
         {Action::Patch, StoreStep::WriteMarker, "MarkerFailed", false},
         {Action::Patch, StoreStep::DropJournal, "Done", true},
+        {Action::Rewrite, StoreStep::Reserve, "NoMemory", false},
+        {Action::Rewrite, StoreStep::WriteBlock, "StoreFailed", false},
         {Action::Rewrite, StoreStep::FreshHalfway, "StoreFailed", false},
         {Action::Rewrite, StoreStep::WriteJournal, "StoreFailed", false},
         {Action::Rewrite, StoreStep::WriteMarker, "MarkerFailed", false},
         {Action::Rewrite, StoreStep::ReplaceStore, "StoreFailed", false},
         {Action::Rewrite, StoreStep::DropJournal, "Done", true},
+        {Action::Rebuild, StoreStep::WriteBlock, "StoreFailed", false},
         {Action::Rebuild, StoreStep::FreshHalfway, "StoreFailed", false},
         {Action::Rebuild, StoreStep::WriteJournal, "StoreFailed", false},
         {Action::Rebuild, StoreStep::WriteMarker, "MarkerFailed", false},
@@ -170,6 +292,8 @@ TEST_F(StoreSafety, EachFailurePointLeavesStoreAndMarkerTogether) {
                 return true;
             reached = true;
             storeThen = fileBytes(store);
+            if (s == StoreStep::Reserve)
+                throw std::bad_alloc();  // as the working memory would
             return false;
         });
         EXPECT_EQ(run(c.action, &fail), c.status);
@@ -232,46 +356,7 @@ TEST_F(StoreSafety, AnActionKilledAtAnyStepIsSettledAtTheNextStart) {
     }
 }
 
-// Killed at moments nobody chose, in place and as a new store: all the
-// draws counted or none, with the marker to match. The moments are spread
-// over the time an add takes here when left alone, which the first run
-// measures; the store (658,008 sets) makes the add long enough to hit.
-TEST_F(StoreSafety, AnAddKilledAtAnyMomentLeavesAllOrNone) {
-    using Clock = std::chrono::steady_clock;
-    for (const Action a : {Action::Patch, Action::Rewrite}) {
-        Clock::duration whole{};
-        for (int tenth = -1; tenth < 10; ++tenth) {
-            SCOPED_TRACE(std::string(name(a)) + " at tenth " + std::to_string(tenth));
-            prepare(2, a == Action::Patch ? 4 : 10, static_cast<std::uint32_t>(tenth + 2), 40);
-            int started[2];
-            ASSERT_EQ(::pipe(started), 0);
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                ::close(started[0]);
-                const char go = 1;
-                (void)!::write(started[1], &go, 1);
-                run(a);
-                ::_exit(0);
-            }
-            ::close(started[1]);
-            char go = 0;
-            ASSERT_EQ(::read(started[0], &go, 1), 1);
-            ::close(started[0]);
-            const auto t0 = Clock::now();
-            if (tenth >= 0) {
-                std::this_thread::sleep_for(whole * (2 * tenth + 1) / 20);
-                ::kill(pid, SIGKILL);
-            }
-            ::waitpid(pid, nullptr, 0);
-            if (tenth < 0)
-                whole = Clock::now() - t0;
-            EXPECT_NE(recover(), Recovery::Failed);
-            const State s = now();
-            EXPECT_TRUE(s == none || s == all);
-            EXPECT_EQ(entries(dir), clean(s));
-        }
-    }
-}
+TEST_F(StoreSafety, AnActionKilledAtAnyOfItsStepsLeavesAllOrNone) { killAtEachStep(false); }
 
 // A journal cut off while it was written, or damaged, was never acted on:
 // it goes, and the store stays.
@@ -380,6 +465,17 @@ TEST_F(NoNewFiles, ChangesGoInPlaceWithoutSideFiles) {
     EXPECT_FALSE(std::filesystem::exists(files().lockFile()));
 }
 
+// A short store is written whole in place too: the records it lacks count
+// 0, though the mark past the records lengthens the file before they are
+// written.
+TEST_F(NoNewFiles, AShortStoreIsWrittenWholeInPlace) {
+    prepare(0, 2);
+    putBytes(store, none.store.substr(0, none.store.size() / 3 + 2));
+    EXPECT_EQ(run(Action::Rewrite), "Done");
+    EXPECT_TRUE(now() == all);
+    EXPECT_EQ(entries(dir), clean(all));
+}
+
 // A marker that cannot be made there is known before the store changes.
 TEST_F(NoNewFiles, AMarkerThatCannotBeMadeStopsTheAddFirst) {
     for (const Action a : {Action::Patch, Action::Rewrite}) {
@@ -391,21 +487,115 @@ TEST_F(NoNewFiles, AMarkerThatCannotBeMadeStopsTheAddFirst) {
     }
 }
 
-// The whole store is never held in memory: a rewrite in place keeps a
-// block and a byte per record, a quarter of the store.
-TEST_F(NoNewFiles, ARewriteInPlaceHoldsLessThanTheStore) {
-    const SubsetRanker big({50, 6});
-    const std::int64_t bytes = big.records() * 4;
-    {
-        suite::AtomicFileWriter::refuseTemporaryFiles(false);
-        suite::QuietObserver quiet;
-        const StoreLock lock(files());
-        ASSERT_EQ(rebuildStore(files(), lock, big.records(), quiet), StoreStatus::Done);
-        suite::AtomicFileWriter::refuseTemporaryFiles(true);
+// Each step of a change in place made to fail. Before the first record
+// changes, and for an add (whose old records are in memory) up to its
+// marker, store and marker stay as they were. Once a block of a whole
+// store is written nothing can be undone: the store stays marked as
+// damaged. Once every record is written only the marker can lag, and the
+// next start writes it.
+TEST_F(NoNewFiles, EachFailurePointInPlace) {
+    struct Case {
+        Action action;
+        StoreStep step;
+        const char* status;
+        Recovery next;
+    };
+    const Case cases[] = {
+        {Action::Patch, StoreStep::Reserve, "NoMemory", Recovery::Clean},
+        {Action::Patch, StoreStep::MarkStore, "StoreFailed", Recovery::Clean},
+        {Action::Patch, StoreStep::PatchStore, "StoreFailed", Recovery::Clean},
+        {Action::Patch, StoreStep::WriteSpan, "StoreFailed", Recovery::Clean},
+        {Action::Patch, StoreStep::PatchHalfway, "StoreFailed", Recovery::Clean},
+        {Action::Patch, StoreStep::WriteMarker, "MarkerFailed", Recovery::Clean},
+        {Action::Patch, StoreStep::UnmarkStore, "Done", Recovery::Completed},
+        {Action::Rewrite, StoreStep::Reserve, "NoMemory", Recovery::Clean},
+        {Action::Rewrite, StoreStep::MarkStore, "StoreFailed", Recovery::Clean},
+        {Action::Rewrite, StoreStep::WriteBlock, "StoreFailed", Recovery::Clean},
+        {Action::Rewrite, StoreStep::FreshHalfway, "Damaged", Recovery::Damaged},
+        {Action::Rewrite, StoreStep::WriteMarker, "Unsettled", Recovery::Completed},
+        {Action::Rewrite, StoreStep::UnmarkStore, "Done", Recovery::Completed},
+        {Action::Rebuild, StoreStep::MarkStore, "StoreFailed", Recovery::Clean},
+        {Action::Rebuild, StoreStep::WriteBlock, "StoreFailed", Recovery::Clean},
+        {Action::Rebuild, StoreStep::FreshHalfway, "Damaged", Recovery::Damaged},
+        {Action::Rebuild, StoreStep::WriteMarker, "Unsettled", Recovery::Completed},
+        {Action::Rebuild, StoreStep::UnmarkStore, "Done", Recovery::Completed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(name(c.action)) + " step " + std::to_string(static_cast<int>(c.step)));
+        prepare(3, 5);
+        bool reached = false;
+        Hook fail([&](StoreStep s) {
+            if (s != c.step || reached)
+                return true;
+            reached = true;
+            if (s == StoreStep::Reserve)
+                throw std::bad_alloc();
+            return false;
+        });
+        EXPECT_EQ(run(c.action, &fail), c.status);
+        EXPECT_TRUE(reached);
+        EXPECT_EQ(recover(), c.next);
+        if (c.next == Recovery::Damaged) {
+            EXPECT_NE(fileBytes(store), none.store);
+            EXPECT_EQ(fileBytes(marker), none.marker);
+            EXPECT_EQ(run(Action::Patch), "Damaged");
+            EXPECT_EQ(entries(dir), clean(none));
+            continue;
+        }
+        const State& expected = c.next == Recovery::Completed ? done(c.action) : none;
+        EXPECT_TRUE(now() == expected);
+        EXPECT_EQ(entries(dir), clean(expected));
     }
-    putBytes(marker, " 0 \r\n");
+}
+
+TEST_F(NoNewFiles, AnActionKilledInPlaceIsDamagedOnlyBetweenItsMarkAndItsLastRecord) { killAtEachStep(true); }
+
+// A store marked by a writer in place that died: the start, an add and a
+// reader all find it damaged and change nothing; the mark is past the
+// records, so a reader of the records (an older program) reads them as
+// they are.
+TEST_F(NoNewFiles, ADamagedStoreIsRefusedUntilARebuild) {
+    prepare(3, 5);
+    ASSERT_TRUE(killedInChild([&] {
+        Hook stop([&](StoreStep s) {
+            if (s == StoreStep::PatchHalfway)
+                ::raise(SIGKILL);
+            return true;
+        });
+        run(Action::Patch, &stop);
+    }));
+    const std::string half = fileBytes(store);
+    ASSERT_GT(half.size(), none.store.size());
+    EXPECT_NE(half.substr(0, none.store.size()), none.store);
+    EXPECT_EQ(recover(), Recovery::Damaged);
+    EXPECT_EQ(run(Action::Patch), "Damaged");
+    EXPECT_EQ(run(Action::Rewrite), "Damaged");
+    EXPECT_EQ(StoreReading(files(), [] { return false; }).access(), ReadAccess::Damaged);
+    EXPECT_EQ(fileBytes(store), half);
+    EXPECT_EQ(fileBytes(marker), none.marker);
+    EXPECT_EQ(readCount(store, ranker.records(), ranker.records()),
+              recordCount(reinterpret_cast<const unsigned char*>(none.store.data() + none.store.size() - 4)));
+    EXPECT_EQ(run(Action::Rebuild), "Done");
+    EXPECT_TRUE(now() == rebuilt);
+    EXPECT_EQ(StoreReading(files(), [] { return false; }).access(), ReadAccess::Ready);
+}
+
+// An add of many draws writes the whole store. Its memory is a block's, not
+// a byte per record of the store: its peak stays below that, and where a
+// byte per record is more than the process may grow by, it adds all the
+// same, beside the old store and in place. (Under the address sanitizer a
+// process that cannot grow hangs instead of failing: the peak tells there.)
+TEST_F(StoreSafety, AWholeRewriteHoldsABlockNotAByteARecord) {
+    const bool sanitized = ::dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
+    const SubsetRanker big({50, 6});              // 15,890,700 records
+    const std::int64_t room = big.records() / 2;  // what the add may take, in bytes
     std::mt19937 rng(50);
-    const std::vector<std::string> lines = {drawLine(1, test::randomDraw(rng, 50))};
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 3; ++i)
+        lines.push_back(drawLine(i, test::randomDraw(rng, 50)));
+    reference::Counts expected(static_cast<std::size_t>(big.records()), 0);
+    reference::addDraws(expected, lines, 0, 50, 6);
+    const std::string expectedBytes = reference::bytesOf(expected);
     const auto memoryLine = [](const char* key) {
         std::ifstream in("/proc/self/status");
         for (std::string line; std::getline(in, line);)
@@ -413,29 +603,149 @@ TEST_F(NoNewFiles, ARewriteInPlaceHoldsLessThanTheStore) {
                 return std::stoll(line.substr(std::string(key).size())) * 1024;
         return -1LL;
     };
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const int code = inChild([&] {
-        // The peak starts again from what the process holds now.
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const long long base = memoryLine("VmRSS:");
-        suite::QuietObserver quiet;
-        const StoreLock lock(files());
-        const AddOutcome out = addDraws(files(), lock, big, lines, quiet, {AddWay::Rewrite});
-        const long long grown = memoryLine("VmHWM:") - base;
-        (void)!::write(pipeFds[1], &grown, sizeof grown);
-        ::_exit(out.status == StoreStatus::Done ? kExited : 1);
-    });
-    long long grown = -1;
-    ASSERT_EQ(::read(pipeFds[0], &grown, sizeof grown), static_cast<ssize_t>(sizeof grown));
-    ::close(pipeFds[0]);
-    ::close(pipeFds[1]);
-    ASSERT_EQ(code, kExited);
-    EXPECT_LT(grown, bytes * 3 / 4);
-    reference::Counts expected(static_cast<std::size_t>(big.records()), 0);
-    reference::addDraws(expected, lines, 0, 50, 6);
-    EXPECT_EQ(fileBytes(store), reference::bytesOf(expected));
-    EXPECT_EQ(fileBytes(marker), " 1 \r\n");
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "beside the old store");
+        {
+            suite::QuietObserver quiet;
+            const StoreLock lock(files());
+            ASSERT_EQ(rebuildStore(files(), lock, big.records(), quiet), StoreStatus::Done);
+        }
+        putBytes(marker, " 0 \r\n");
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const int code = inChild([&] {
+            suite::AtomicFileWriter::refuseTemporaryFiles(inPlace);
+            // The peak starts again from what the process holds now.
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long long base = memoryLine("VmRSS:");
+            // The address space the process has now, and room to grow.
+            if (!sanitized) {
+                const auto limit = static_cast<rlim_t>(memoryLine("VmSize:") + room);
+                const rlimit as{limit, limit};
+                ::setrlimit(RLIMIT_AS, &as);
+            }
+            AddOutcome out;
+            try {
+                suite::QuietObserver quiet;
+                const StoreLock lock(files());
+                out = addDraws(files(), lock, big, lines, quiet, {AddWay::Rewrite});
+            } catch (...) {
+                ::_exit(2);
+            }
+            const long long grown = memoryLine("VmHWM:") - base;
+            (void)!::write(pipeFds[1], &grown, sizeof grown);
+            ::_exit(out.status == StoreStatus::Done ? kExited : 1);
+        });
+        ::close(pipeFds[1]);
+        long long grown = -1;
+        const auto got = ::read(pipeFds[0], &grown, sizeof grown);
+        ::close(pipeFds[0]);
+        ASSERT_EQ(code, kExited);
+        ASSERT_EQ(got, static_cast<ssize_t>(sizeof grown));
+        EXPECT_LT(grown, room);
+        EXPECT_TRUE(fileBytes(store) == expectedBytes);
+        EXPECT_EQ(fileBytes(marker), " 3 \r\n");
+        EXPECT_EQ(entries(dir), clean(all));
+    }
+}
+
+// Readers share the store. A change is refused while they read (and told
+// that they read), and no reader reads beside a change: asked to wait, it
+// asks after each try, and is refused once told to wait no longer. The
+// lock file goes with the last holder.
+TEST_F(StoreSafety, ReadersShareTheStoreAndKeepChangesOut) {
+    prepare(3, 5);
+    const auto noWait = [] { return false; };
+    {
+        const StoreReading first(files(), noWait);
+        ASSERT_EQ(first.access(), ReadAccess::Ready);
+        const StoreReading second(files(), noWait);
+        EXPECT_EQ(second.access(), ReadAccess::Ready);
+        EXPECT_EQ(StoreLock(files()).state(), StoreLock::State::Reading);
+        EXPECT_EQ(inChild([&] { ::_exit(static_cast<int>(StoreLock(files()).state())); }),
+                  static_cast<int>(StoreLock::State::Reading));
+        EXPECT_EQ(run(Action::Patch), "no lock");
+        EXPECT_TRUE(now() == none);
+    }
+    EXPECT_EQ(entries(dir), clean(none));
+    {
+        const StoreLock changing(files());
+        ASSERT_TRUE(changing.held());
+        int asked = 0;
+        const StoreReading reading(files(), [&] { return ++asked < 3; });
+        EXPECT_EQ(reading.access(), ReadAccess::InUse);
+        EXPECT_EQ(asked, 3);
+    }
+    EXPECT_EQ(run(Action::Patch), "Done");
+    EXPECT_EQ(entries(dir), clean(all));
+}
+
+// A copy killed while it changes the store can hold it a moment longer,
+// until the system has closed its files (here it stays stopped there). A
+// reader waits for it as long as it is let, then reads what the next start
+// leaves: the change undone, never half of it; written in place, the store
+// is found damaged.
+TEST_F(StoreSafety, AReaderWaitsForACopyThatDiesChangingTheStore) {
+    struct Case {
+        Action action;
+        bool inPlace;
+        StoreStep at;
+        ReadAccess access;
+    };
+    const Case cases[] = {
+        {Action::Patch, false, StoreStep::PatchHalfway, ReadAccess::Ready},
+        {Action::Rewrite, false, StoreStep::FreshHalfway, ReadAccess::Ready},
+        {Action::Patch, true, StoreStep::PatchHalfway, ReadAccess::Damaged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(name(c.action)) + (c.inPlace ? " in place" : ""));
+        prepare(3, 5);
+        suite::AtomicFileWriter::refuseTemporaryFiles(c.inPlace);
+        int up[2];
+        int hold[2];
+        ASSERT_EQ(::pipe(up), 0);
+        ASSERT_EQ(::pipe(hold), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(up[0]);
+            ::close(hold[1]);
+            Hook stop = pauseAt(c.at, [&] {
+                char b = 1;
+                (void)!::write(up[1], &b, 1);
+                (void)!::read(hold[0], &b, 1);
+            });
+            run(c.action, &stop);
+            ::_exit(0);
+        }
+        ::close(up[1]);
+        ::close(hold[0]);
+        char b = 0;
+        const bool halfway = ::read(up[0], &b, 1) == 1;
+        ::close(up[0]);
+        if (halfway) {
+            if (c.action == Action::Patch) {
+                EXPECT_NE(fileBytes(store).substr(0, none.store.size()), none.store);
+            }
+            EXPECT_EQ(StoreReading(files(), [] { return false; }).access(), ReadAccess::InUse);
+            int asked = 0;
+            const StoreReading reading(files(), [&] {
+                if (asked++ == 0) {
+                    ::kill(pid, SIGKILL);
+                    ::waitpid(pid, nullptr, 0);
+                }
+                return asked < 5;
+            });
+            EXPECT_EQ(reading.access(), c.access);
+            EXPECT_EQ(asked, 1);
+            if (c.access == ReadAccess::Ready) {
+                EXPECT_TRUE(now() == none);
+            }
+        }
+        ::close(hold[1]);
+        ::waitpid(pid, nullptr, 0);
+        suite::AtomicFileWriter::refuseTemporaryFiles(false);
+        ASSERT_TRUE(halfway);
+    }
 }
 
 // What writers that died left beside the store and the marker goes at the
