@@ -7,6 +7,11 @@
 // - the check and the quick check of 800 random rows on ranges 20^6 with
 //   4 allowed errors, where the count and the walk cost about alike in
 //   their sizes: the engine against the plain walk;
+// - the check, the quick check and the reduction of many random rows
+//   (10,000 and 32,736, the list's capacity) over tiny spaces, ranges r^6
+//   for r = 2, 3, 4 (arguments: rows, r, errors), where the plain walk
+//   settles most outcomes within the first rows: the engine against the
+//   plain walk and the plain reduction;
 // - the greedy reduction on ranges 4,4,4,4,4,4 (arguments: rows, errors),
 //   and on the wheels that many allowed errors reduce to a handful of rows
 //   (full wheels, which a saved wheel lists sorted, and a three-column
@@ -165,6 +170,108 @@ void BM_QuickCheck20_Plain(benchmark::State& state) {
     state.counters["covered"] = covered;
 }
 BENCHMARK(BM_QuickCheck20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- Many rows over a tiny space: 10,000 and 32,736 random rows (the
+// list's capacity) with their signs in the range, on ranges r^6 for r = 2,
+// 3, 4 (arguments: rows, r, allowed errors). The plain walk finds a cover
+// for most outcomes among the first few rows.
+
+const std::vector<RowSigns>& tinyRows(const benchmark::State& state) {
+    return wheel(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+test::Ranges tinyRanges(const benchmark::State& state) {
+    test::Ranges r{};
+    r.fill(static_cast<double>(state.range(1)));
+    return r;
+}
+
+CheckInput tinyInput(const benchmark::State& state) {
+    CheckInput in;
+    in.rows = tinyRows(state);
+    in.space = outcomeSpace(tinyRanges(state));
+    in.need = agreementNeeded(static_cast<double>(state.range(2)));
+    return in;
+}
+
+void tinyArgs(benchmark::internal::Benchmark* b) {
+    for (const int rows : {10000, 32736})
+        for (const int r : {2, 3, 4})
+            for (int errors = 0; errors <= 5; ++errors)
+                b->Args({rows, r, errors});
+}
+
+void BM_TinyCheck_Engine(benchmark::State& state) {
+    const CheckInput in = tinyInput(state);
+    CoverageResult r;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        r = coverageCheck(in, 32736, quiet);
+    }
+    state.counters["uncovered"] = static_cast<double>(r.uncoveredCount);
+    state.SetLabel(methodName(r.method));
+}
+BENCHMARK(BM_TinyCheck_Engine)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
+
+void BM_TinyCheck_Plain(benchmark::State& state) {
+    const std::vector<RowSigns>& rows = tinyRows(state);
+    const test::Ranges ranges = tinyRanges(state);
+    std::size_t uncovered = 0;
+    for (auto _ : state)
+        uncovered = test::plainWalk(rows, ranges, static_cast<double>(state.range(2)), false).uncovered.size();
+    state.counters["uncovered"] = static_cast<double>(uncovered);
+}
+BENCHMARK(BM_TinyCheck_Plain)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
+
+void BM_TinyQuickCheck_Engine(benchmark::State& state) {
+    const CheckInput in = tinyInput(state);
+    QuickResult r;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        r = quickCheck(in, quiet);
+    }
+    state.counters["covered"] = r.covered;
+    state.SetLabel(methodName(r.method));
+}
+BENCHMARK(BM_TinyQuickCheck_Engine)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
+
+void BM_TinyQuickCheck_Plain(benchmark::State& state) {
+    const std::vector<RowSigns>& rows = tinyRows(state);
+    const test::Ranges ranges = tinyRanges(state);
+    bool covered = false;
+    for (auto _ : state)
+        covered = test::plainWalk(rows, ranges, static_cast<double>(state.range(2)), true).covered;
+    state.counters["covered"] = covered;
+}
+BENCHMARK(BM_TinyQuickCheck_Plain)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
+
+// The plain reduction copies the wheel for each trial: 10,000 rows only.
+void tinyReduceArgs(benchmark::internal::Benchmark* b) {
+    for (const int r : {2, 3, 4})
+        for (const int errors : {1, 3, 5})
+            b->Args({10000, r, errors});
+}
+
+void BM_TinyReduce_Engine(benchmark::State& state) {
+    const CheckInput in = tinyInput(state);
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        kept = greedyReduce(in, quiet).kept.size();
+    }
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_TinyReduce_Engine)->Apply(tinyReduceArgs)->Unit(benchmark::kMillisecond);
+
+void BM_TinyReduce_Plain(benchmark::State& state) {
+    const std::vector<RowSigns>& rows = tinyRows(state);
+    const test::Ranges ranges = tinyRanges(state);
+    std::size_t kept = 0;
+    for (auto _ : state)
+        kept = test::plainReduce(rows, ranges, static_cast<double>(state.range(2))).size();
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_TinyReduce_Plain)->Apply(tinyReduceArgs)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- The reduction
 

@@ -1,5 +1,6 @@
 #include "goaltoto/coverage.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -169,10 +170,25 @@ constexpr double kJudgeFloor = 1 << 16;
 constexpr double kHandOverMargin = 2;
 
 // A count that costs no more than a few looks at each row is cheaper than
-// any walk, which must look at each row at least once.
+// a walk that looks at each row.
 constexpr double kSmallCountPerRow = 4;
 
 bool countIsSmall(double count, std::size_t rows) { return count <= kSmallCountPerRow * static_cast<double>(rows); }
+
+// Rows of the wheel whose balls stand for all of them in a first estimate.
+constexpr std::size_t kBallSample = 64;
+
+// The plain walk looks at up to this many rows for each row of the wheel,
+// and at least kPlainFloor, before it hands over: about what reading the
+// wheel for the engine costs.
+constexpr double kPlainPerRow = 2;
+constexpr double kPlainFloor = 4096;
+// Past this many looks it also hands over once the looks so far, spread
+// over the whole space, go past that share: it would not get to the end.
+constexpr double kPlainProbe = 1024;
+// It settles a pass of up to this many signs at once; a space whose last
+// free column has more goes to the engine at once.
+constexpr std::int64_t kPlainPassSigns = 64;
 
 // Whether a walk that has done `work` with `done` of the outcomes behind it
 // would cost more than the count's `count` in all.
@@ -243,19 +259,100 @@ std::string outcomeLine(const std::array<std::int64_t, kColumns>& signs) {
 
 namespace {
 
-// The rows as the search reads them.
-struct Prepared {
-    search::Shape shape;
-    std::vector<search::Entry> rows;
-    search::Workspace space;
-
-    explicit Prepared(const CheckInput& in) : shape(search::shapeOf(in.space)) {
-        rows.reserve(in.rows.size());
-        for (const RowSigns& row : in.rows)
-            rows.push_back(search::entryOf(row, shape));
-        search::mixOrder(rows.data(), rows.size(), nullptr);
-    }
+// Where the plain walk stopped.
+struct PlainStart {
+    bool done = false;   // every outcome is settled, or (quick) an uncovered one was met
+    bool found = false;  // quick: that uncovered outcome
+    std::uint64_t examined = 0;
+    std::uint64_t uncovered = 0;
+    Signs resume{};  // otherwise: the outcome to go on from, its signs in the free columns
 };
+
+// The plain walk pass by pass: the outcomes that differ only in the last
+// free column are settled together, by the rows in wheel order until every
+// one of them is covered. It goes on while its looks stay within `budget`,
+// and stops at the start of a pass for the engine to go on from. `lines`
+// null: the quick check.
+PlainStart plainStart(const CheckInput& in, const search::Shape& shape, double budget, std::vector<std::string>* lines,
+                      std::size_t listLimit) {
+    PlainStart p;
+    if (shape.empty) {
+        p.done = true;
+        return p;
+    }
+    const int m = shape.free;
+    const int lastColumn = shape.column[m - 1];
+    const std::int64_t lastRange = shape.range[m - 1];
+    const RowSigns* rows = in.rows.data();
+    const std::size_t n = in.rows.size();
+    const int need = in.need;
+    // The pass's signs as bits, sign v at bit v - 1.
+    const std::uint64_t every = lastRange == kPlainPassSigns ? ~std::uint64_t{0} : (std::uint64_t{1} << lastRange) - 1;
+    Signs free{};
+    free.fill(1);
+    Signs o = shape.fixedSigns;
+    for (int j = 0; j < m; ++j)
+        o[shape.column[j]] = 1;
+    // The last free column is compared on its own; no row holds this sign.
+    constexpr std::int64_t kNoSign = std::int64_t{1} << 40;
+    o[lastColumn] = kNoSign;
+    const auto most = static_cast<std::uint64_t>(std::min(budget, 1e18));
+    const auto outcomes = static_cast<double>(in.space.count);
+    std::uint64_t looks = 0;
+    while (true) {
+        if (looks > most || (static_cast<double>(looks) >= kPlainProbe &&
+                             static_cast<double>(looks) * outcomes > budget * static_cast<double>(p.examined))) {
+            p.resume = free;
+            return p;
+        }
+        std::uint64_t covered = 0;
+        std::size_t i = 0;
+        static_assert(kColumns == 6, "the rows are compared column by column");
+        for (; i < n && covered != every; ++i) {
+            const RowSigns& r = rows[i];
+            const int agree =
+                (r[0] == o[0]) + (r[1] == o[1]) + (r[2] == o[2]) + (r[3] == o[3]) + (r[4] == o[4]) + (r[5] == o[5]);
+            if (agree >= need) {
+                covered = every;
+            } else if (agree == need - 1) {
+                const std::int64_t sign = r[lastColumn];
+                if (sign >= 1 && sign <= lastRange)
+                    covered |= std::uint64_t{1} << (sign - 1);
+            }
+        }
+        looks += i + 1;
+        for (std::uint64_t open = every & ~covered; open; open &= open - 1) {
+            const int v = std::countr_zero(open);
+            if (!lines) {
+                p.examined += static_cast<std::uint64_t>(v);
+                p.done = p.found = true;
+                return p;
+            }
+            ++p.uncovered;
+            if (lines->size() < listLimit) {
+                Signs shown = o;
+                shown[lastColumn] = v + 1;
+                lines->push_back(outcomeLine(shown));
+            }
+        }
+        p.examined += static_cast<std::uint64_t>(lastRange);
+        int j = m - 2;
+        for (; j >= 0 && free[j] == shape.range[j]; --j) {
+            free[j] = 1;
+            o[shape.column[j]] = 1;
+        }
+        // A single free column: its one pass was all.
+        if (j < 0) {
+            p.done = true;
+            return p;
+        }
+        o[shape.column[j]] = ++free[j];
+    }
+}
+
+double plainBudget(const CheckInput& in) {
+    return in.plainLooks.value_or(std::max(kPlainFloor, kPlainPerRow * static_cast<double>(in.rows.size())));
+}
 
 }  // namespace
 
@@ -271,26 +368,60 @@ double countWork(const std::vector<RowSigns>& rows, const CheckInput& in) {
 
 namespace {
 
-// The method a check starts with.
+// Whether the count costs no more than a few looks at each row. Bounds
+// and a sample decide first where they can: adding up every row's ball
+// would cost as much as a walk that reads only the first rows.
+bool smallCount(const CheckInput& in) {
+    if (!countable(in))
+        return false;
+    const double n = static_cast<double>(in.rows.size());
+    const double outcomes = static_cast<double>(in.space.count) * kCountReadWork;
+    if (!countIsSmall(outcomes, in.rows.size()))
+        return false;
+    BallVolumes ball(in.space, kColumns - in.need);
+    // No ball is larger than that of a row with every sign in its range.
+    RowSigns inside{};
+    inside.fill(1);
+    if (countIsSmall(n * ball(inside) * kCountStepWork + outcomes, in.rows.size()))
+        return true;
+    // Rows spread over the wheel that put the count at twice the limit
+    // settle it; near the limit every row is weighed.
+    const std::size_t k = std::min(in.rows.size(), kBallSample);
+    double sampled = 0;
+    for (std::size_t i = 0; i < k; ++i)
+        sampled += ball(in.rows[i * in.rows.size() / k]);
+    if (!countIsSmall(0.5 * (sampled / static_cast<double>(k) * n * kCountStepWork + outcomes), in.rows.size()))
+        return false;
+    return countIsSmall(countWork(in.rows, in), in.rows.size());
+}
+
+// The method a check goes on with after the plain walk.
 CheckMethod startingMethod(const CheckInput& in) {
-    if (in.method == CheckMethod::Choose && countable(in) && countIsSmall(countWork(in.rows, in), in.rows.size()))
+    if (in.method == CheckMethod::Choose && smallCount(in))
         return CheckMethod::Count;
     return forcedOr(in, in.method == CheckMethod::Count ? CheckMethod::Count : CheckMethod::Walk);
 }
 
-// Makes a walk give up when it would cost more than the count, where the
-// method is the engine's to choose. The count's cost is worked out once
-// the walk has gone far enough to be judged.
-void judgeAgainstCount(search::Search& s, const CheckInput& in) {
+// Makes a walk that goes on from `from` outcomes examined give up when it
+// would cost more than the count, where the method is the engine's to
+// choose. The count's cost is worked out once the walk has gone far enough
+// to be judged.
+void judgeAgainstCount(search::Search& s, const CheckInput& in, std::uint64_t from) {
     if (in.method != CheckMethod::Choose || !countable(in))
         return;
-    const auto outcomes = static_cast<double>(in.space.count);
-    s.setGiveUp([&in, outcomes, count = -1.0](std::uint64_t work, std::uint64_t examined) mutable {
+    if (in.walkWork) {
+        s.setGiveUp(
+            [most = *in.walkWork](std::uint64_t work, std::uint64_t) { return static_cast<double>(work) > most; }, 1);
+        return;
+    }
+    const auto left = static_cast<double>(std::max<std::uint64_t>(in.space.count - from, 1));
+    s.setGiveUp([&in, from, left, count = -1.0](std::uint64_t work, std::uint64_t examined) mutable {
         if (static_cast<double>(work) < kJudgeFloor)
             return false;
         if (count < 0)
             count = countWork(in.rows, in);
-        return walkDearer(static_cast<double>(work), static_cast<double>(examined) / outcomes, count);
+        const double done = examined > from ? static_cast<double>(examined - from) / left : 0;
+        return walkDearer(static_cast<double>(work), done, count);
     });
 }
 
@@ -298,27 +429,47 @@ void judgeAgainstCount(search::Search& s, const CheckInput& in) {
 
 CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite::WorkObserver& observer) {
     CoverageResult result;
-    if (startingMethod(in) == CheckMethod::Walk) {
-        Prepared p(in);
-        search::Search s(p.shape, in.need, search::Search::Mode::List, p.space, observer);
-        s.listInto(&result.uncovered, listLimit);
-        judgeAgainstCount(s, in);
-        s.run(p.rows.data(), p.rows.size());
-        if (!s.gaveUp()) {
-            result.uncoveredCount = s.uncovered();
-            result.examined = s.examined();
-            result.stopped = s.stopped();
+    const search::Shape shape = search::shapeOf(in.space);
+    std::optional<Signs> resume;
+    // The plain walk's looks are few enough to go without asking in between.
+    if (observer.stopRequested()) {
+        result.stopped = true;
+        return result;
+    }
+    if (in.method == CheckMethod::Choose && shape.range[shape.free - 1] <= kPlainPassSigns) {
+        const PlainStart p = plainStart(in, shape, plainBudget(in), &result.uncovered, listLimit);
+        result.uncoveredCount = p.uncovered;
+        result.examined = p.examined;
+        if (p.done) {
+            observer.progress(static_cast<std::int64_t>(result.examined));
             return result;
         }
-        result = CoverageResult{};
+        resume = p.resume;
     }
+    if (startingMethod(in) == CheckMethod::Walk) {
+        search::LazyRows rows(in.rows, shape);
+        search::Workspace space;
+        search::Search s(shape, in.need, search::Search::Mode::List, space, observer);
+        s.listInto(&result.uncovered, listLimit);
+        if (resume)
+            s.resumeAt(*resume);
+        judgeAgainstCount(s, in, result.examined);
+        s.run(rows);
+        // The walk lists and counts from where it went on.
+        result.uncoveredCount += s.uncovered();
+        result.examined = s.examined();
+        result.stopped = s.stopped();
+        if (!s.gaveUp())
+            return result;
+    }
+    // The count goes on from the outcomes examined so far.
     result.method = CheckMethod::Count;
     CoverCounts counts(in);
     if (!counts.fill(in.rows, observer)) {
         result.stopped = true;
         return result;
     }
-    for (std::uint64_t i = 0; i < counts.size(); ++i) {
+    for (std::uint64_t i = result.examined; i < counts.size(); ++i) {
         if (i % kPollStride == 0) {
             observer.progress(static_cast<std::int64_t>(result.examined));
             if (observer.stopRequested()) {
@@ -339,28 +490,56 @@ CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite:
 
 QuickResult quickCheck(const CheckInput& in, suite::WorkObserver& observer) {
     QuickResult result;
+    const search::Shape shape = search::shapeOf(in.space);
+    std::optional<Signs> resume;
+    if (observer.stopRequested()) {
+        result.stopped = true;
+        return result;
+    }
+    if (in.method == CheckMethod::Choose && shape.range[shape.free - 1] <= kPlainPassSigns) {
+        const PlainStart p = plainStart(in, shape, plainBudget(in), nullptr, 0);
+        result.examined = p.examined;
+        if (p.done) {
+            result.covered = !p.found;
+            observer.progress(static_cast<std::int64_t>(result.examined));
+            return result;
+        }
+        resume = p.resume;
+    }
     if (startingMethod(in) == CheckMethod::Walk) {
-        Prepared p(in);
-        search::Search s(p.shape, in.need, search::Search::Mode::Quick, p.space, observer);
-        judgeAgainstCount(s, in);
-        s.run(p.rows.data(), p.rows.size());
+        search::LazyRows rows(in.rows, shape);
+        search::Workspace space;
+        search::Search s(shape, in.need, search::Search::Mode::Quick, space, observer);
+        if (resume)
+            s.resumeAt(*resume);
+        judgeAgainstCount(s, in, result.examined);
+        s.run(rows);
+        result.examined = s.examined();
+        result.stopped = s.stopped();
         if (!s.gaveUp()) {
             result.covered = !s.found();
-            result.examined = s.examined();
-            result.stopped = s.stopped();
             return result;
         }
     }
+    // Every outcome examined so far is covered; the count goes on from them.
     result.method = CheckMethod::Count;
     CoverCounts counts(in);
     if (!counts.fill(in.rows, observer)) {
         result.stopped = true;
         return result;
     }
-    for (std::uint64_t i = 0; i < counts.size(); ++i) {
+    for (std::uint64_t i = result.examined; i < counts.size(); ++i) {
+        if (i % kPollStride == 0) {
+            observer.progress(static_cast<std::int64_t>(i));
+            if (observer.stopRequested()) {
+                result.stopped = true;
+                return result;
+            }
+        }
         if (counts[i] == 0) {
             result.covered = false;
             result.examined = i;
+            observer.progress(static_cast<std::int64_t>(i));
             return result;
         }
     }

@@ -17,8 +17,15 @@
 //   of its ball is covered twice, and lowers the counts. Its cost is known
 //   beforehand and grows with the balls, which many allowed errors make as
 //   large as the space.
-// A check or a reduction starts with the walk and hands over to the count
-// when the walk, as far as it went, shows that it would cost more.
+// A check starts with the plain walk, a pass at a time: the outcomes that
+// differ only in the last column against the rows in wheel order until
+// every one is covered. With many rows over few outcomes the first rows
+// settle each pass sooner than the engine could read the wheel. Past a
+// share of looks it hands over to the walk, which hands over to the count
+// when the walk, as far as it went, shows that it would cost more. Each
+// goes on from where the one before it stopped, so the outcomes examined
+// only grow. A reduction starts with the walk and may hand over to the
+// count.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -59,10 +66,17 @@ struct CheckInput {
     std::vector<RowSigns> rows;
     OutcomeSpace space;
     int need = 6;
-    // Choose: the walk, handing over to the count where it would cost more;
-    // tests and benchmarks force one. Count falls back to the walk where the
-    // space is too large to count in memory.
+    // Choose: the plain walk, the walk and the count, each handing over
+    // where the next would cost less; tests and benchmarks force one.
+    // Count falls back to the walk where the space is too large to count in
+    // memory.
     CheckMethod method = CheckMethod::Choose;
+    // Choose: where the methods hand over, for tests to reach every point:
+    // the rows the plain walk may look at, and the work after which the
+    // walk hands over to the count (weighed then at every step of the
+    // walk). Unset: the engine's own measures.
+    std::optional<double> plainLooks;
+    std::optional<double> walkWork;
 };
 
 // The count's work for these rows, in the walk's units (rows looked at):
@@ -84,10 +98,11 @@ struct CoverageResult {
     std::uint64_t uncoveredCount = 0;
     std::uint64_t examined = 0;              // outcomes examined
     bool stopped = false;                    // the observer asked to stop before the end
-    CheckMethod method = CheckMethod::Walk;  // the method that gave the result
+    CheckMethod method = CheckMethod::Walk;  // the method that ended the check (a walk, plain or not, or the count)
 };
 
-// Every outcome that no row covers. The observer hears the examined count.
+// Every outcome that no row covers. The observer hears the examined count,
+// which never goes back.
 CoverageResult coverageCheck(const CheckInput& in, std::size_t listLimit, suite::WorkObserver& observer);
 
 struct QuickResult {

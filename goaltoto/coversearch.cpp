@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace goaltoto::search {
 
@@ -34,7 +36,9 @@ inline Entry packed(std::int64_t sign) { return static_cast<Entry>(std::min(sign
 
 std::uint64_t addSaturated(std::uint64_t a, std::uint64_t b) { return a > kSaturated - b ? kSaturated : a + b; }
 std::uint64_t mulSaturated(std::uint64_t a, std::uint64_t b) {
-    return b != 0 && a > kSaturated / b ? kSaturated : a * b;
+    // Without a division: a check of a small space is over in a few of them.
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? kSaturated : product;
 }
 
 // The work of a step of the walk beyond the rows it looks at: a pass, a
@@ -58,44 +62,60 @@ constexpr std::size_t kCoverLookFloor = 8;
 constexpr int kSamplePasses = 16;
 constexpr std::size_t kSampleFloor = 16;
 
+// A lazy wheel reads this many rows first, then as many again as it holds.
+constexpr std::size_t kFirstRead = 64;
+
 }  // namespace
 
 Shape shapeOf(const OutcomeSpace& space) {
     Shape s;
     s.empty = space.count == 0;
+    s.column.fill(0);
+    s.range.fill(0);
+    s.below.fill(0);
+    s.fixedSigns.fill(1);
+    s.shift.fill(0);
+    // -1 marks a column that is not free: its sign 1 is an agreement.
+    s.held.fill(-1);
+    int free = 0;
     for (int c = 0; c < kColumns; ++c) {
-        s.fixedSigns[c] = 1;
-        if (space.signs[c] >= 2) {
-            s.column[s.free] = c;
-            s.range[s.free] = space.signs[c];
-            ++s.free;
+        const std::int64_t range = space.signs[c];
+        if (range >= 2) {
+            s.column[free] = c;
+            s.range[free] = range;
+            s.shift[c] = 8 * free;
+            s.held[c] = std::min(range, kHeldSign);
+            ++free;
         }
     }
-    if (s.free == 0) {
+    if (free == 0) {
         // One outcome: the last column stands for the search's one level.
+        const std::int64_t range = s.empty ? 0 : 1;
         s.column[0] = kColumns - 1;
-        s.range[0] = s.empty ? 0 : 1;
-        s.free = 1;
+        s.range[0] = range;
+        s.held[kColumns - 1] = range;
+        free = 1;
     }
-    s.below[s.free] = 1;
-    for (int d = s.free - 1; d >= 0; --d)
-        s.below[d] = mulSaturated(s.below[d + 1], static_cast<std::uint64_t>(std::max<std::int64_t>(s.range[d], 0)));
+    s.free = free;
+    std::uint64_t below = 1;
+    s.below[free] = below;
+    for (int d = free - 1; d >= 0; --d) {
+        below = mulSaturated(below, static_cast<std::uint64_t>(std::max<std::int64_t>(s.range[d], 0)));
+        s.below[d] = below;
+    }
     return s;
 }
 
 Entry entryOf(const RowSigns& row, const Shape& shape) {
+    // Without branches: a wheel of many rows is read in a few of them each.
     Entry e = 0;
     int agree = 0;
-    std::array<bool, kColumns> isFree{};
-    for (int j = 0; j < shape.free; ++j) {
-        isFree[shape.column[j]] = true;
-        const std::int64_t sign = row[shape.column[j]];
-        if (sign >= 1 && sign <= std::min(shape.range[j], kHeldSign))
-            e |= static_cast<Entry>(sign) << (8 * j);
+    for (int c = 0; c < kColumns; ++c) {
+        const std::int64_t sign = row[c];
+        const bool held = sign >= 1 && sign <= shape.held[c];
+        e |= static_cast<Entry>(held ? sign : 0) << shape.shift[c];
+        agree += shape.held[c] < 0 && sign == 1;
     }
-    for (int c = 0; c < kColumns; ++c)
-        if (!isFree[c] && row[c] == 1)
-            ++agree;
     return withAgreement(e, agree);
 }
 
@@ -105,7 +125,9 @@ void mixOrder(Entry* rows, std::size_t n, std::uint32_t* ids) {
         x ^= x << 13;
         x ^= x >> 7;
         x ^= x << 17;
-        const std::size_t j = static_cast<std::size_t>(x % i);
+        // 0..i-1 from the top bits of x times i, without a division (a
+        // wheel's rows are counted in 32 bits).
+        const auto j = static_cast<std::size_t>(((x >> 32) * (i & 0xFFFFFFFFu)) >> 32);
         std::swap(rows[i - 1], rows[j]);
         if (ids)
             std::swap(ids[i - 1], ids[j]);
@@ -117,6 +139,28 @@ bool entryCovers(Entry row, const Signs& freeSigns, int need) {
     for (int j = 0; j < kColumns; ++j)
         agree += signIn(row, j) != 0 && signIn(row, j) == freeSigns[j];
     return agree >= need;
+}
+
+LazyRows::LazyRows(const std::vector<RowSigns>& rows, const Shape& shape)
+    : rows_(rows.data()), shape_(shape), n_(rows.size()), entries_(new Entry[rows.size()]) {
+    if (n_ > 2) {
+        stride_ = static_cast<std::size_t>(std::llround(static_cast<double>(n_) * 0.6180339887498949));
+        while (std::gcd(stride_, n_) != 1)
+            ++stride_;
+    }
+}
+
+std::size_t LazyRows::extend(std::size_t want) {
+    if (want <= ready_)
+        return ready_;
+    const std::size_t to = std::min(n_, std::max({want, 2 * ready_, kFirstRead}));
+    for (; ready_ < to; ++ready_) {
+        entries_[ready_] = entryOf(rows_[next_], shape_);
+        next_ += stride_;
+        if (next_ >= n_)
+            next_ -= n_;
+    }
+    return ready_;
 }
 
 Entry* Workspace::room(Buffer& buffer, std::size_t n) {
@@ -138,7 +182,7 @@ double Workspace::passShare(int from) const {
 }
 
 Search::Search(const Shape& shape, int need, Mode mode, Workspace& space, suite::WorkObserver& observer)
-    : shape_(shape), need_(need), mode_(mode), space_(space), observer_(observer) {
+    : shape_(shape), need_(need), mode_(mode), space_(space), observer_(observer), lookWork_(kLookWork) {
     const std::int64_t held = std::min<std::int64_t>(shape.range[shape.free - 1], kHeldSign);
     for (std::int64_t v = 1; v <= held; ++v)
         (v < 64 ? allLow_ : allHigh_) |= std::uint64_t{1} << (v & 63);
@@ -147,6 +191,27 @@ Search::Search(const Shape& shape, int need, Mode mode, Workspace& space, suite:
 void Search::listInto(std::vector<std::string>* lines, std::size_t limit) {
     lines_ = lines;
     limit_ = limit;
+}
+
+void Search::resumeAt(const Signs& freeSigns) {
+    start_ = freeSigns;
+    path_ = 0;
+    // The examined count is where the search stands in walk order.
+    examined_ = settledBelow(0);
+}
+
+std::int64_t Search::firstChild(int d) {
+    // The children before the resumed outcome's are settled.
+    return path_ == d ? start_[d] : 1;
+}
+
+std::uint64_t Search::settledBelow(int d) const {
+    if (path_ != d)
+        return 0;
+    std::uint64_t n = 0;
+    for (int j = d; j < shape_.free; ++j)
+        n = addSaturated(n, mulSaturated(static_cast<std::uint64_t>(start_[j] - 1), shape_.below[j + 1]));
+    return n;
 }
 
 Search::Probe Search::probe(int from, int to) const {
@@ -164,8 +229,8 @@ namespace {
 inline int agreeing(Entry e, Entry pattern, Entry compared) {
     const Entry x = e ^ pattern;
     const Entry nonzero = ((x & kLow7) + kLow7) | x;
-    // One bit at most in each byte: their sum gathers in the top byte.
-    return static_cast<int>(((((~nonzero & compared) >> 7) * 0x0101010101010101ull) >> 56));
+    // One bit at most in each compared byte.
+    return std::popcount(~nonzero & compared);
 }
 
 }  // namespace
@@ -174,7 +239,7 @@ void Search::addWork(std::uint64_t w) {
     work_ += w;
     if (work_ < nextLook_)
         return;
-    nextLook_ = work_ + kLookWork;
+    nextLook_ = work_ + lookWork_;
     observer_.progress(shownCount(examined_));
     if (observer_.stopRequested())
         stopped_ = true;
@@ -182,7 +247,22 @@ void Search::addWork(std::uint64_t w) {
         gaveUp_ = true;
 }
 
+void Search::run(LazyRows& rows) {
+    lazy_.source = &rows;
+    lazy_.rows = rows.data();
+    run(rows.data(), rows.size());
+    lazy_.source = nullptr;
+    lazy_.rows = nullptr;
+}
+
 void Search::run(const Entry* rows, std::size_t n) {
+    root(rows, n);
+    // The observer hears where a search that ran to its end got to.
+    if (!stopped_ && !gaveUp_)
+        observer_.progress(shownCount(examined_));
+}
+
+void Search::root(const Entry* rows, std::size_t n) {
     if (shape_.empty)
         return;
     const int m = shape_.free;
@@ -198,10 +278,15 @@ void Search::run(const Entry* rows, std::size_t n) {
     const int fixedOnes = kColumns - m;
     if (fixedOnes >= need_) {
         std::size_t i = 0;
-        while (i < n && agreementOf(rows[i]) < need_)
-            ++i;
+        bool any = false;
+        while (i < n && !any) {
+            const std::size_t end = readable(rows, n, i);
+            while (i < end && agreementOf(rows[i]) < need_)
+                ++i;
+            any = i < end;
+        }
         addWork(i + kStepWork);
-        if (i < n) {
+        if (any) {
             coveredBelow(0);
             return;
         }
@@ -209,8 +294,6 @@ void Search::run(const Entry* rows, std::size_t n) {
     if (space_.passRows[0] == 0 && n >= kSampleFloor)
         sample(rows, n);
     node(0, rows, n, 0, selfAgree, fixedOnes, 0);
-    if (!stopped_ && !gaveUp_)
-        observer_.progress(shownCount(examined_));
 }
 
 // `rows` agree with the columns before `from` in their own count, and must
@@ -237,7 +320,11 @@ void Search::node(int d, const Entry* rows, std::size_t n, int from, int selfAgr
     const bool canCover = most + (d + 1 - from) >= need_;
     const std::size_t look = std::min(n, static_cast<std::size_t>(passWork * kCoverLookShare) + kCoverLookFloor);
     const std::int64_t range = shape_.range[d];
-    for (std::int64_t v = 1; v <= range && !ended(); ++v) {
+    const bool onPath = path_ == d;
+    const std::int64_t first = firstChild(d);
+    for (std::int64_t v = first; v <= range && !ended(); ++v) {
+        if (onPath)
+            path_ = v == first ? d + 1 : -1;
         prefix_[d] = v;
         int childSelf = selfAgree;
         if (mode_ == Mode::Ball) {
@@ -251,8 +338,11 @@ void Search::node(int d, const Entry* rows, std::size_t n, int from, int selfAgr
             const Probe p = probe(from, d + 1);
             std::size_t i = 0;
             bool covered = false;
-            for (; i < look && !covered; ++i)
-                covered = agreementOf(rows[i]) + agreeing(rows[i], p.pattern, p.compared) >= need_;
+            while (i < look && !covered) {
+                const std::size_t end = std::min(look, readable(rows, n, i));
+                for (; i < end && !covered; ++i)
+                    covered = agreementOf(rows[i]) + agreeing(rows[i], p.pattern, p.compared) >= need_;
+            }
             addWork(i + kStepWork);
             if (covered) {
                 coveredBelow(d + 1);
@@ -271,6 +361,7 @@ void Search::node(int d, const Entry* rows, std::size_t n, int from, int selfAgr
 void Search::split(int d, const Entry* rows, std::size_t n, int from, int selfAgree) {
     const int after = shape_.free - d - 1;
     const Probe p = probe(from, d);
+    readable(rows, n, n - 1);  // every row is carried or left
     Entry* strong = Workspace::room(space_.strong[d], n);
     Entry* weak = Workspace::room(space_.weak[d], n);
     std::size_t strongCount = 0;
@@ -315,7 +406,11 @@ void Search::split(int d, const Entry* rows, std::size_t n, int from, int selfAg
     Entry* out = Workspace::room(space_.lists[d + 1], n);
     const std::int64_t range = shape_.range[d];
     const Entry one = Entry{1} << kAgreementShift;
-    for (std::int64_t v = 1; v <= range && !ended(); ++v) {
+    const bool onPath = path_ == d;
+    const std::int64_t first = firstChild(d);
+    for (std::int64_t v = first; v <= range && !ended(); ++v) {
+        if (onPath)
+            path_ = v == first ? d + 1 : -1;
         prefix_[d] = v;
         int childSelf = selfAgree;
         if (mode_ == Mode::Ball) {
@@ -362,19 +457,22 @@ Search::Scan Search::scan(const Entry* rows, std::size_t n, int from, std::uint6
     const Probe p = probe(from, j);
     Scan out;
     std::size_t i = 0;
-    for (; i < n; ++i) {
-        const Entry e = rows[i];
-        const int a = agreementOf(e) + agreeing(e, p.pattern, p.compared);
-        if (a >= need_) {
-            out.whole = true;
-            break;
-        }
-        if (a == need_ - 1) {
-            const int s = signIn(e, j);
-            (s < 64 ? out.low : out.high) |= std::uint64_t{s != 0} << (s & 63);
-            if (settle && (out.low & wantLow) == wantLow && (out.high & wantHigh) == wantHigh) {
+    while (i < n && !out.whole) {
+        const std::size_t end = readable(rows, n, i);
+        for (; i < end; ++i) {
+            const Entry e = rows[i];
+            const int a = agreementOf(e) + agreeing(e, p.pattern, p.compared);
+            if (a >= need_) {
                 out.whole = true;
                 break;
+            }
+            if (a == need_ - 1) {
+                const int s = signIn(e, j);
+                (s < 64 ? out.low : out.high) |= std::uint64_t{s != 0} << (s & 63);
+                if (settle && (out.low & wantLow) == wantLow && (out.high & wantHigh) == wantHigh) {
+                    out.whole = true;
+                    break;
+                }
             }
         }
     }
@@ -482,7 +580,7 @@ void Search::pass(const Entry* rows, std::size_t n, int from, int selfAgree) {
 
 void Search::coveredBelow(int d) {
     if (mode_ != Mode::Ball)
-        examined_ = addSaturated(examined_, shape_.below[d]);
+        examined_ = addSaturated(examined_, shape_.below[d] - settledBelow(d));
 }
 
 void Search::listed(const Signs& freeSigns) {
@@ -509,24 +607,25 @@ void Search::uncoveredOne(std::int64_t lastSign) {
     }
 }
 
-// Every outcome below a node of depth d is uncovered.
+// Every outcome below a node of depth d is uncovered; those before the
+// resumed outcome, when the node leads to it, are settled already.
 void Search::uncoveredBelow(int d) {
     const int m = shape_.free;
+    const bool onPath = path_ == d;
+    const std::uint64_t settled = settledBelow(d);
+    Signs s = prefix_;
+    for (int j = d; j < m; ++j)
+        s[j] = onPath ? start_[j] : 1;
     if (mode_ != Mode::List) {
         found_ = true;
-        first_ = prefix_;
-        for (int j = d; j < m; ++j)
-            first_[j] = 1;
+        first_ = s;
         return;
     }
-    const std::uint64_t count = shape_.below[d];
+    const std::uint64_t count = shape_.below[d] - settled;
     uncovered_ = addSaturated(uncovered_, count);
     examined_ = addSaturated(examined_, count);
     if (!lines_)
         return;
-    Signs s = prefix_;
-    for (int j = d; j < m; ++j)
-        s[j] = 1;
     // In walk order until the list is full; the count holds them all.
     std::uint64_t written = 0;
     while (lines_->size() < limit_ && written < count) {

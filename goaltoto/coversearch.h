@@ -26,14 +26,20 @@
 namespace goaltoto::search {
 
 // The columns with more than one sign, in order; a column of range 1 holds
-// sign 1 in every outcome, so a row agrees with it once and for all.
+// sign 1 in every outcome, so a row agrees with it once and for all. Made
+// by shapeOf, which fills every field itself: clearing the whole struct
+// first would take a good share of a check of a small space.
 struct Shape {
-    int free = 0;                                     // free columns, 1..6
-    std::array<int, kColumns> column{};               // the outcome column of each free column
-    std::array<std::int64_t, kColumns> range{};       // its signs 1..range
-    std::array<std::uint64_t, kColumns + 1> below{};  // outcomes under a node of each depth (saturated)
-    std::array<std::int64_t, kColumns> fixedSigns{};  // an outcome's signs in the other columns
-    bool empty = true;                                // no outcome at all
+    int free = 0;                                   // free columns, 1..6
+    std::array<int, kColumns> column;               // the outcome column of each free column
+    std::array<std::int64_t, kColumns> range;       // its signs 1..range
+    std::array<std::uint64_t, kColumns + 1> below;  // outcomes under a node of each depth (saturated)
+    std::array<std::int64_t, kColumns> fixedSigns;  // an outcome's signs in the other columns
+    bool empty = true;                              // no outcome at all
+    // Reading a row, by outcome column: where a free column's sign goes in
+    // the packed row, and the largest sign kept there (-1 for the others).
+    std::array<int, kColumns> shift;
+    std::array<std::int64_t, kColumns> held;
 };
 
 Shape shapeOf(const OutcomeSpace& space);
@@ -49,6 +55,30 @@ Entry entryOf(const RowSigns& row, const Shape& shape);
 // rows: a wheel sorted by its signs would otherwise show the search long
 // runs of rows alike. `ids`, when given, follow their rows.
 void mixOrder(Entry* rows, std::size_t n, std::uint32_t* ids);
+
+// A wheel read only as far as the search reaches into it: a check whose
+// first rows settle every outcome never pays for reading the rest. The
+// rows come in an order of their own, the same for the same wheel: each
+// next row lies a fixed stride (the golden share of the wheel) past the
+// last, so that any run of them is spread over a sorted wheel.
+class LazyRows {
+public:
+    LazyRows(const std::vector<RowSigns>& rows, const Shape& shape);
+    std::size_t size() const { return n_; }
+    const Entry* data() const { return entries_.get(); }
+    // Reads rows until at least `want` of them (at most all) are ready, a
+    // growing chunk at a time; the number ready.
+    std::size_t extend(std::size_t want);
+
+private:
+    const RowSigns* rows_;
+    const Shape& shape_;
+    std::size_t n_;
+    std::unique_ptr<Entry[]> entries_;
+    std::size_t ready_ = 0;
+    std::size_t next_ = 0;  // the wheel position of the next row to read
+    std::size_t stride_ = 1;
+};
 
 // Whether the row covers the outcome with these signs in the free columns.
 bool entryCovers(Entry row, const std::array<std::int64_t, kColumns>& freeSigns, int need);
@@ -86,12 +116,24 @@ public:
     void listInto(std::vector<std::string>* lines, std::size_t limit);
     // Ball mode: the outcomes that matter are those this row covers.
     void around(Entry row) { self_ = row; }
-    // Asked now and then with the work done and the outcomes examined so
-    // far; true makes the search give up.
+    // Asked now and then (with the observer, or after every `lookWork` of
+    // work when given) with the work done and the outcomes examined so far;
+    // true makes the search give up.
     using GiveUp = std::function<bool(std::uint64_t work, std::uint64_t examined)>;
-    void setGiveUp(GiveUp giveUp) { giveUp_ = std::move(giveUp); }
+    void setGiveUp(GiveUp giveUp, std::uint64_t lookWork = 0) {
+        giveUp_ = std::move(giveUp);
+        if (lookWork)
+            lookWork_ = lookWork;
+    }
+
+    // Outcomes before this one (its signs in the free columns, the last of
+    // them 1: the start of a pass) are settled already; the search goes on
+    // from it, and counts those before it among the examined.
+    void resumeAt(const std::array<std::int64_t, kColumns>& freeSigns);
 
     void run(const Entry* rows, std::size_t n);
+    // The rows read as the search reaches them.
+    void run(LazyRows& rows);
 
     std::uint64_t examined() const { return examined_; }
     std::uint64_t uncovered() const { return uncovered_; }
@@ -119,7 +161,17 @@ private:
     Scan scan(const Entry* rows, std::size_t n, int from, std::uint64_t wantLow, std::uint64_t wantHigh, bool settle);
     void sample(const Entry* rows, std::size_t n);
     bool ended() const { return found_ || stopped_ || gaveUp_; }
+    // How far `rows` can be read from row i on: the wheel's own rows as
+    // far as they are read, after reading more of them.
+    std::size_t readable(const Entry* rows, std::size_t n, std::size_t i) {
+        return rows == lazy_.rows && lazy_.source ? lazy_.source->extend(i + 1) : n;
+    }
+    // The first child of a node of depth d that the search enters.
+    std::int64_t firstChild(int d);
+    // The outcomes below a node of depth d that lie before the resumed one.
+    std::uint64_t settledBelow(int d) const;
     void addWork(std::uint64_t w);
+    void root(const Entry* rows, std::size_t n);
     void node(int d, const Entry* rows, std::size_t n, int from, int selfAgree, int most, int least);
     void split(int d, const Entry* rows, std::size_t n, int from, int selfAgree);
     void pass(const Entry* rows, std::size_t n, int from, int selfAgree);
@@ -147,9 +199,18 @@ private:
     std::uint64_t uncovered_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t nextLook_ = 0;
+    std::uint64_t lookWork_;
     bool found_ = false;
     bool stopped_ = false;
     bool gaveUp_ = false;
+    struct {
+        LazyRows* source = nullptr;
+        const Entry* rows = nullptr;
+    } lazy_;
+    // Resuming: the outcome the search goes on from, and the depth of the
+    // node on the way to it that the search is in (-1 once past it).
+    std::array<std::int64_t, kColumns> start_{};
+    int path_ = -1;
 };
 
 }  // namespace goaltoto::search

@@ -364,61 +364,152 @@ TEST(CoverageEngine, AgreesWithThePlainWalkOnRandomWheels) {
 // Larger wheels and odd shapes: wheels that outnumber the outcomes below a
 // node (scanned pass by pass rather than carried down), rows repeated,
 // signs outside their ranges, columns of range 1, a range past every
-// row's sign, and lists cut short. The walk and the chosen method against
-// the plain walk.
-TEST(CoverageEngine, AgreesWithThePlainWalkOnLargerWheels) {
-    std::mt19937 rng(2718);
+// row's sign, and lists cut short; at most 6000 outcomes.
+struct OddWheel {
+    Ranges ranges{};
+    double errors = 0;
+    std::vector<RowSigns> rows;
+    std::size_t limit = 0;  // of the list
+    double outcomes = 1;
+};
+
+OddWheel oddWheel(std::mt19937& rng) {
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const double errorChoices[] = {0, 1, 2, 3, 4, 5, 6, -1, 1.5, 2, 3, 4};
-    int rounds = 0;
-    while (rounds < 120) {
-        Ranges ranges{};
-        for (double& r : ranges) {
+    while (true) {
+        OddWheel w;
+        for (double& r : w.ranges) {
             const int k = pick(0, 9);
             r = k < 3 ? 1 : k < 8 ? pick(2, 6) : k < 9 ? pick(7, 12) : 2.5;
         }
         if (pick(0, 7) == 0)
-            ranges[pick(0, 5)] = 120;
-        double outcomes = 1;
-        for (const double r : ranges)
-            outcomes *= std::floor(r);
-        if (outcomes > 6000)
+            w.ranges[pick(0, 5)] = 120;
+        for (const double r : w.ranges)
+            w.outcomes *= std::floor(r);
+        if (w.outcomes > 6000)
             continue;
-        ++rounds;
-        const double errors = errorChoices[pick(0, 11)];
-        std::vector<RowSigns> rows(static_cast<std::size_t>(pick(0, 3) == 0 ? pick(0, 20) : pick(20, 300)));
-        for (RowSigns& row : rows)
+        w.errors = errorChoices[pick(0, 11)];
+        w.rows.resize(static_cast<std::size_t>(pick(0, 3) == 0 ? pick(0, 20) : pick(20, 300)));
+        for (RowSigns& row : w.rows)
             for (int c = 0; c < kColumns; ++c) {
-                const int top = static_cast<int>(std::clamp(ranges[c], 1.0, 99.0));
+                const int top = static_cast<int>(std::clamp(w.ranges[c], 1.0, 99.0));
                 row[c] = static_cast<std::int16_t>(pick(0, 12) == 0 ? pick(-2, 99) : pick(1, top));
             }
-        for (std::size_t i = 1; i < rows.size(); ++i)
+        for (std::size_t i = 1; i < w.rows.size(); ++i)
             if (pick(0, 10) == 0)
-                rows[i] = rows[static_cast<std::size_t>(pick(0, static_cast<int>(i) - 1))];
-        const std::size_t limit = pick(0, 2) == 0 ? static_cast<std::size_t>(pick(0, 10)) : 1'000'000;
-        const test::PlainCoverage plain = test::plainWalk(rows, ranges, errors, false);
-        const test::PlainCoverage plainQuick = test::plainWalk(rows, ranges, errors, true);
-        const Lines listed(plain.uncovered.begin(), plain.uncovered.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                                                  limit, plain.uncovered.size())));
+                w.rows[i] = w.rows[static_cast<std::size_t>(pick(0, static_cast<int>(i) - 1))];
+        w.limit = pick(0, 2) == 0 ? static_cast<std::size_t>(pick(0, 10)) : 1'000'000;
+        return w;
+    }
+}
+
+Lines firstLines(const Lines& lines, std::size_t limit) {
+    return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(limit, lines.size()))};
+}
+
+// The walk and the chosen method against the plain walk.
+TEST(CoverageEngine, AgreesWithThePlainWalkOnLargerWheels) {
+    std::mt19937 rng(2718);
+    for (int round = 1; round <= 120; ++round) {
+        const OddWheel w = oddWheel(rng);
+        const test::PlainCoverage plain = test::plainWalk(w.rows, w.ranges, w.errors, false);
+        const test::PlainCoverage plainQuick = test::plainWalk(w.rows, w.ranges, w.errors, true);
         for (const CheckMethod method : {CheckMethod::Choose, CheckMethod::Walk}) {
             CheckInput in;
-            in.rows = rows;
-            in.space = outcomeSpace(ranges);
-            in.need = agreementNeeded(errors);
+            in.rows = w.rows;
+            in.space = outcomeSpace(w.ranges);
+            in.need = agreementNeeded(w.errors);
             in.method = method;
-            const std::string where = "round " + std::to_string(rounds) + " " + nameOf(method);
-            const CoverageResult r = coverage(in, limit);
-            EXPECT_EQ(r.uncovered, listed) << where;
+            const std::string where = "round " + std::to_string(round) + " " + nameOf(method);
+            const CoverageResult r = coverage(in, w.limit);
+            EXPECT_EQ(r.uncovered, firstLines(plain.uncovered, w.limit)) << where;
             EXPECT_EQ(r.uncoveredCount, plain.uncovered.size()) << where;
             EXPECT_EQ(r.examined, plain.examined) << where;
             suite::QuietObserver quiet;
             const QuickResult quick = quickCheck(in, quiet);
             EXPECT_EQ(quick.covered, plainQuick.covered) << where;
             EXPECT_EQ(quick.examined, plainQuick.examined) << where;
-            if (rows.size() <= 60 && outcomes <= 2000)
-                EXPECT_EQ(greedyReduce(in, quiet).kept, test::plainReduce(rows, ranges, errors)) << where;
+            if (w.rows.size() <= 60 && w.outcomes <= 2000) {
+                EXPECT_EQ(greedyReduce(in, quiet).kept, test::plainReduce(w.rows, w.ranges, w.errors)) << where;
+            }
         }
     }
+}
+
+// What the observer heard: the progress reports in order.
+class Heard final : public suite::WorkObserver {
+public:
+    void progress(std::int64_t done) override { reports.push_back(done); }
+    std::vector<std::int64_t> reports;
+};
+
+// A check starts with the plain walk, goes on with the walk and may end
+// with the count. Wherever each hands over (the plain walk after any
+// number of looks, the walk after any amount of work), the results are the
+// plain walk's, and the outcomes examined as the observer hears them never
+// go back and end at the last one.
+TEST(CoverageEngine, EveryHandOverAgreesWithThePlainWalk) {
+    std::mt19937 rng(4471);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int counted = 0;
+    int walked = 0;
+    for (int round = 1; round <= 100; ++round) {
+        const OddWheel w = oddWheel(rng);
+        const test::PlainCoverage plain = test::plainWalk(w.rows, w.ranges, w.errors, false);
+        const test::PlainCoverage plainQuick = test::plainWalk(w.rows, w.ranges, w.errors, true);
+        for (int k = 0; k < 6; ++k) {
+            CheckInput in;
+            in.rows = w.rows;
+            in.space = outcomeSpace(w.ranges);
+            in.need = agreementNeeded(w.errors);
+            in.plainLooks = pick(0, 3) == 0 ? 0 : pick(1, 400);
+            if (pick(0, 2) > 0)
+                in.walkWork = pick(0, 3000);
+            const std::string where = "round " + std::to_string(round) + " plain " + std::to_string(*in.plainLooks) +
+                                      " walk " + (in.walkWork ? std::to_string(*in.walkWork) : "-");
+            Heard heard;
+            const CoverageResult r = coverageCheck(in, w.limit, heard);
+            EXPECT_EQ(r.uncovered, firstLines(plain.uncovered, w.limit)) << where;
+            EXPECT_EQ(r.uncoveredCount, plain.uncovered.size()) << where;
+            EXPECT_EQ(r.examined, plain.examined) << where;
+            EXPECT_TRUE(std::is_sorted(heard.reports.begin(), heard.reports.end())) << where;
+            ASSERT_FALSE(heard.reports.empty()) << where;
+            EXPECT_EQ(heard.reports.back(), static_cast<std::int64_t>(plain.examined)) << where;
+            ++(r.method == CheckMethod::Count ? counted : walked);
+
+            Heard heardQuick;
+            const QuickResult quick = quickCheck(in, heardQuick);
+            EXPECT_EQ(quick.covered, plainQuick.covered) << where;
+            EXPECT_EQ(quick.examined, plainQuick.examined) << where;
+            EXPECT_TRUE(std::is_sorted(heardQuick.reports.begin(), heardQuick.reports.end())) << where;
+            ASSERT_FALSE(heardQuick.reports.empty()) << where;
+            EXPECT_LE(heardQuick.reports.back(), static_cast<std::int64_t>(quick.examined)) << where;
+        }
+    }
+    // Both ends are reached: checks the walk ends, and checks the count ends.
+    EXPECT_GT(counted, 100);
+    EXPECT_GT(walked, 100);
+}
+
+// Few errors on a large wheel: the walk hands over to the count once it
+// has examined part of the space. The outcomes examined that the window
+// shows go on from there, up to the whole space.
+TEST(CoverageCheck, ProgressGoesOnAcrossTheHandOverToTheCount) {
+    CheckInput in;
+    in.rows = randomRows(2000, 8, 27);
+    in.space = outcomeSpace({8, 8, 8, 8, 8, 8});
+    in.need = agreementNeeded(1);
+    Heard heard;
+    const CoverageResult r = coverageCheck(in, 100, heard);
+    ASSERT_EQ(nameOf(r.method), "count");
+    EXPECT_EQ(r.examined, in.space.count);
+    ASSERT_FALSE(heard.reports.empty());
+    EXPECT_TRUE(std::is_sorted(heard.reports.begin(), heard.reports.end()));
+    EXPECT_EQ(heard.reports.back(), static_cast<std::int64_t>(in.space.count));
+    // The walk had got somewhere before it handed over.
+    EXPECT_GT(
+        std::count_if(heard.reports.begin(), heard.reports.end(), [&](std::int64_t n) { return n > 0 && n < 32768; }),
+        2);
 }
 
 // Full wheels, sorted as a saved wheel is, trial by trial against the

@@ -268,6 +268,38 @@ TEST_F(Form1Test, CoverageCheckWithEveryOutcomeCovered) {
     EXPECT_EQ(readBytes(folder.file("h.txt")), "Nincs\r\n");
 }
 
+// A large wheel with one error allowed: the check walks part of the space
+// and then counts the rest. The outcomes examined that the window shows on
+// the way only grow, up to the whole space.
+TEST_F(Form1Test, TheExaminedCountOnlyGrowsDuringACheck) {
+    std::mt19937 rng(27);
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) {
+        for (int c = 0; c < 6; ++c)
+            bytes += (c ? " 0" : "0") + std::to_string(std::uniform_int_distribution<int>(1, 8)(rng));
+        bytes += "\r\n";
+    }
+    load(bytes);
+    setRanges({"8", "8", "8", "8", "8", "8"});
+    setErrors("1");
+    label("Label4")->setText(QString());
+    // The window shows the count at every poll, however fast the machine.
+    const ManualClock everyPoll(ManualClock::kEveryPoll);
+    std::vector<long long> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = label("Label4")->text();
+        if (w->busy.isBusy() && !text.isEmpty() && (shown.empty() || shown.back() != text.toLongLong()))
+            shown.push_back(text.toLongLong());
+    });
+    watch.start(0);
+    w->Command3D2_Click();
+    watch.stop();
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GT(shown.size(), 5u);
+    EXPECT_EQ(label("Label4")->text(), "262144");
+}
+
 TEST_F(Form1Test, ChecksOfAnEmptyWheelChangeNothing) {
     list("List2")->addItem(std::string("régi"));
     label("Label4")->setText("régi");
