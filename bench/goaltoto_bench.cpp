@@ -48,127 +48,122 @@ const std::vector<RowSigns>& wheel(std::size_t rows, int signs) {
     return w;
 }
 
-constexpr test::Ranges kWide{16, 16, 16, 16, 16, 16};
-constexpr std::size_t kWideRows = 4000;
+// What the engine and its plain reference are both given: a wheel, the
+// ranges and the allowed errors (and the engine's method).
+struct Case {
+    const std::vector<RowSigns>* rows = nullptr;
+    test::Ranges ranges{};
+    double errors = 0;
+    CheckMethod method = CheckMethod::Choose;
 
-CheckInput wideInput(const benchmark::State& state, CheckMethod method) {
-    CheckInput in;
-    in.rows = wheel(kWideRows, 16);
-    in.space = outcomeSpace(kWide);
-    in.need = agreementNeeded(static_cast<double>(state.range(0)));
-    in.method = method;
-    return in;
-}
-
-void runCheck(benchmark::State& state, CheckMethod method) {
-    const CheckInput in = wideInput(state, method);
-    std::uint64_t uncovered = 0;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        uncovered = coverageCheck(in, 32736, quiet).uncoveredCount;
+    CheckInput input() const {
+        CheckInput in;
+        in.rows = *rows;
+        in.space = outcomeSpace(ranges);
+        in.need = agreementNeeded(errors);
+        in.method = method;
+        return in;
     }
-    state.counters["uncovered"] = static_cast<double>(uncovered);
-}
+};
 
 const char* methodName(CheckMethod m) { return m == CheckMethod::Count ? "count" : "walk"; }
 
-void BM_Check16_Chosen(benchmark::State& state) {
-    runCheck(state, CheckMethod::Choose);
-    const CheckInput in = wideInput(state, CheckMethod::Choose);
-    suite::QuietObserver quiet;
-    state.SetLabel(methodName(coverageCheck(in, 32736, quiet).method));
-}
-BENCHMARK(BM_Check16_Chosen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_Check16_CountOnly(benchmark::State& state) { runCheck(state, CheckMethod::Count); }
-BENCHMARK(BM_Check16_CountOnly)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_Check16_WalkOnly(benchmark::State& state) { runCheck(state, CheckMethod::Walk); }
-BENCHMARK(BM_Check16_WalkOnly)->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_Check16_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = wheel(kWideRows, 16);
-    std::size_t uncovered = 0;
-    for (auto _ : state)
-        uncovered = test::plainWalk(rows, kWide, static_cast<double>(state.range(0)), false).uncovered.size();
-    state.counters["uncovered"] = static_cast<double>(uncovered);
-}
-BENCHMARK(BM_Check16_Plain)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_QuickCheck16_Chosen(benchmark::State& state) {
-    const CheckInput in = wideInput(state, CheckMethod::Choose);
-    bool covered = false;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        covered = quickCheck(in, quiet).covered;
-    }
-    state.counters["covered"] = covered;
-}
-BENCHMARK(BM_QuickCheck16_Chosen)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_QuickCheck16_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = wheel(kWideRows, 16);
-    bool covered = false;
-    for (auto _ : state)
-        covered = test::plainWalk(rows, kWide, static_cast<double>(state.range(0)), true).covered;
-    state.counters["covered"] = covered;
-}
-BENCHMARK(BM_QuickCheck16_Plain)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// ---- 20^6, 800 random rows, 4 allowed errors
-
-constexpr test::Ranges kTwenty{20, 20, 20, 20, 20, 20};
-constexpr std::size_t kTwentyRows = 800;
-constexpr double kTwentyErrors = 4;
-
-CheckInput twentyInput() {
-    CheckInput in;
-    in.rows = wheel(kTwentyRows, 20);
-    in.space = outcomeSpace(kTwenty);
-    in.need = agreementNeeded(kTwentyErrors);
-    return in;
-}
-
-void BM_Check20_Engine(benchmark::State& state) {
-    const CheckInput in = twentyInput();
+// The engine labels its figure with the method it chose.
+void engineCheck(benchmark::State& state, const Case& c) {
+    const CheckInput in = c.input();
     CoverageResult r;
     for (auto _ : state) {
         suite::QuietObserver quiet;
         r = coverageCheck(in, 32736, quiet);
     }
     state.counters["uncovered"] = static_cast<double>(r.uncoveredCount);
-    state.SetLabel(methodName(r.method));
+    if (c.method == CheckMethod::Choose)
+        state.SetLabel(methodName(r.method));
 }
-BENCHMARK(BM_Check20_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_Check20_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = wheel(kTwentyRows, 20);
+void plainCheck(benchmark::State& state, const Case& c) {
     std::size_t uncovered = 0;
     for (auto _ : state)
-        uncovered = test::plainWalk(rows, kTwenty, kTwentyErrors, false).uncovered.size();
+        uncovered = test::plainWalk(*c.rows, c.ranges, c.errors, false).uncovered.size();
     state.counters["uncovered"] = static_cast<double>(uncovered);
 }
-BENCHMARK(BM_Check20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_QuickCheck20_Engine(benchmark::State& state) {
-    const CheckInput in = twentyInput();
+void engineQuickCheck(benchmark::State& state, const Case& c) {
+    const CheckInput in = c.input();
     QuickResult r;
     for (auto _ : state) {
         suite::QuietObserver quiet;
         r = quickCheck(in, quiet);
     }
     state.counters["covered"] = r.covered;
-    state.SetLabel(methodName(r.method));
+    if (c.method == CheckMethod::Choose)
+        state.SetLabel(methodName(r.method));
 }
-BENCHMARK(BM_QuickCheck20_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_QuickCheck20_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = wheel(kTwentyRows, 20);
+void plainQuickCheck(benchmark::State& state, const Case& c) {
     bool covered = false;
     for (auto _ : state)
-        covered = test::plainWalk(rows, kTwenty, kTwentyErrors, true).covered;
+        covered = test::plainWalk(*c.rows, c.ranges, c.errors, true).covered;
     state.counters["covered"] = covered;
 }
+
+void engineReduce(benchmark::State& state, const Case& c) {
+    const CheckInput in = c.input();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        suite::QuietObserver quiet;
+        kept = greedyReduce(in, quiet).kept.size();
+    }
+    state.counters["rows"] = static_cast<double>(c.rows->size());
+    state.counters["kept"] = static_cast<double>(kept);
+}
+
+void plainReduce(benchmark::State& state, const Case& c) {
+    std::size_t kept = 0;
+    for (auto _ : state)
+        kept = test::plainReduce(*c.rows, c.ranges, c.errors).size();
+    state.counters["rows"] = static_cast<double>(c.rows->size());
+    state.counters["kept"] = static_cast<double>(kept);
+}
+
+// ---- 16^6, 4,000 random rows (argument: allowed errors)
+
+Case wide(const benchmark::State& state, CheckMethod method = CheckMethod::Choose) {
+    return {&wheel(4000, 16), {16, 16, 16, 16, 16, 16}, static_cast<double>(state.range(0)), method};
+}
+
+void BM_Check16_Chosen(benchmark::State& state) { engineCheck(state, wide(state)); }
+BENCHMARK(BM_Check16_Chosen)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Check16_CountOnly(benchmark::State& state) { engineCheck(state, wide(state, CheckMethod::Count)); }
+BENCHMARK(BM_Check16_CountOnly)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Check16_WalkOnly(benchmark::State& state) { engineCheck(state, wide(state, CheckMethod::Walk)); }
+BENCHMARK(BM_Check16_WalkOnly)->DenseRange(3, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Check16_Plain(benchmark::State& state) { plainCheck(state, wide(state)); }
+BENCHMARK(BM_Check16_Plain)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_QuickCheck16_Chosen(benchmark::State& state) { engineQuickCheck(state, wide(state)); }
+BENCHMARK(BM_QuickCheck16_Chosen)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_QuickCheck16_Plain(benchmark::State& state) { plainQuickCheck(state, wide(state)); }
+BENCHMARK(BM_QuickCheck16_Plain)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- 20^6, 800 random rows, 4 allowed errors
+
+Case twenty() { return {&wheel(800, 20), {20, 20, 20, 20, 20, 20}, 4}; }
+
+void BM_Check20_Engine(benchmark::State& state) { engineCheck(state, twenty()); }
+BENCHMARK(BM_Check20_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_Check20_Plain(benchmark::State& state) { plainCheck(state, twenty()); }
+BENCHMARK(BM_Check20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_QuickCheck20_Engine(benchmark::State& state) { engineQuickCheck(state, twenty()); }
+BENCHMARK(BM_QuickCheck20_Engine)->Unit(benchmark::kMillisecond);
+
+void BM_QuickCheck20_Plain(benchmark::State& state) { plainQuickCheck(state, twenty()); }
 BENCHMARK(BM_QuickCheck20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- Many rows over a tiny space: 10,000 and 32,736 random rows (the
@@ -176,22 +171,11 @@ BENCHMARK(BM_QuickCheck20_Plain)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 3, 4 (arguments: rows, r, allowed errors). The plain walk finds a cover
 // for most outcomes among the first few rows.
 
-const std::vector<RowSigns>& tinyRows(const benchmark::State& state) {
-    return wheel(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
-}
-
-test::Ranges tinyRanges(const benchmark::State& state) {
-    test::Ranges r{};
-    r.fill(static_cast<double>(state.range(1)));
-    return r;
-}
-
-CheckInput tinyInput(const benchmark::State& state) {
-    CheckInput in;
-    in.rows = tinyRows(state);
-    in.space = outcomeSpace(tinyRanges(state));
-    in.need = agreementNeeded(static_cast<double>(state.range(2)));
-    return in;
+Case tiny(const benchmark::State& state) {
+    test::Ranges ranges{};
+    ranges.fill(static_cast<double>(state.range(1)));
+    return {&wheel(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1))), ranges,
+            static_cast<double>(state.range(2))};
 }
 
 void tinyArgs(benchmark::internal::Benchmark* b) {
@@ -201,48 +185,16 @@ void tinyArgs(benchmark::internal::Benchmark* b) {
                 b->Args({rows, r, errors});
 }
 
-void BM_TinyCheck_Engine(benchmark::State& state) {
-    const CheckInput in = tinyInput(state);
-    CoverageResult r;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        r = coverageCheck(in, 32736, quiet);
-    }
-    state.counters["uncovered"] = static_cast<double>(r.uncoveredCount);
-    state.SetLabel(methodName(r.method));
-}
+void BM_TinyCheck_Engine(benchmark::State& state) { engineCheck(state, tiny(state)); }
 BENCHMARK(BM_TinyCheck_Engine)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
 
-void BM_TinyCheck_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = tinyRows(state);
-    const test::Ranges ranges = tinyRanges(state);
-    std::size_t uncovered = 0;
-    for (auto _ : state)
-        uncovered = test::plainWalk(rows, ranges, static_cast<double>(state.range(2)), false).uncovered.size();
-    state.counters["uncovered"] = static_cast<double>(uncovered);
-}
+void BM_TinyCheck_Plain(benchmark::State& state) { plainCheck(state, tiny(state)); }
 BENCHMARK(BM_TinyCheck_Plain)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
 
-void BM_TinyQuickCheck_Engine(benchmark::State& state) {
-    const CheckInput in = tinyInput(state);
-    QuickResult r;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        r = quickCheck(in, quiet);
-    }
-    state.counters["covered"] = r.covered;
-    state.SetLabel(methodName(r.method));
-}
+void BM_TinyQuickCheck_Engine(benchmark::State& state) { engineQuickCheck(state, tiny(state)); }
 BENCHMARK(BM_TinyQuickCheck_Engine)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
 
-void BM_TinyQuickCheck_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = tinyRows(state);
-    const test::Ranges ranges = tinyRanges(state);
-    bool covered = false;
-    for (auto _ : state)
-        covered = test::plainWalk(rows, ranges, static_cast<double>(state.range(2)), true).covered;
-    state.counters["covered"] = covered;
-}
+void BM_TinyQuickCheck_Plain(benchmark::State& state) { plainQuickCheck(state, tiny(state)); }
 BENCHMARK(BM_TinyQuickCheck_Plain)->Apply(tinyArgs)->Unit(benchmark::kMicrosecond);
 
 // The plain reduction copies the wheel for each trial: 10,000 rows only.
@@ -252,60 +204,35 @@ void tinyReduceArgs(benchmark::internal::Benchmark* b) {
             b->Args({10000, r, errors});
 }
 
-void BM_TinyReduce_Engine(benchmark::State& state) {
-    const CheckInput in = tinyInput(state);
-    std::size_t kept = 0;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        kept = greedyReduce(in, quiet).kept.size();
-    }
-    state.counters["kept"] = static_cast<double>(kept);
-}
+void BM_TinyReduce_Engine(benchmark::State& state) { engineReduce(state, tiny(state)); }
 BENCHMARK(BM_TinyReduce_Engine)->Apply(tinyReduceArgs)->Unit(benchmark::kMillisecond);
 
-void BM_TinyReduce_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = tinyRows(state);
-    const test::Ranges ranges = tinyRanges(state);
-    std::size_t kept = 0;
-    for (auto _ : state)
-        kept = test::plainReduce(rows, ranges, static_cast<double>(state.range(2))).size();
-    state.counters["kept"] = static_cast<double>(kept);
-}
+void BM_TinyReduce_Plain(benchmark::State& state) { plainReduce(state, tiny(state)); }
 BENCHMARK(BM_TinyReduce_Plain)->Apply(tinyReduceArgs)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- The reduction
 
-constexpr test::Ranges kNarrow{4, 4, 4, 4, 4, 4};
-
-void BM_Reduce_Chosen(benchmark::State& state) {
-    CheckInput in;
-    in.rows = wheel(static_cast<std::size_t>(state.range(0)), 4);
-    in.space = outcomeSpace(kNarrow);
-    in.need = agreementNeeded(static_cast<double>(state.range(1)));
-    std::size_t kept = 0;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        kept = greedyReduce(in, quiet).kept.size();
-    }
-    state.counters["kept"] = static_cast<double>(kept);
+// Random rows on ranges 4^6 (arguments: rows, allowed errors).
+Case narrow(const benchmark::State& state) {
+    return {
+        &wheel(static_cast<std::size_t>(state.range(0)), 4), {4, 4, 4, 4, 4, 4}, static_cast<double>(state.range(1))};
 }
+
+void BM_Reduce_Chosen(benchmark::State& state) { engineReduce(state, narrow(state)); }
 BENCHMARK(BM_Reduce_Chosen)->Args({2000, 2})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
-void BM_Reduce_Plain(benchmark::State& state) {
-    const std::vector<RowSigns>& rows = wheel(static_cast<std::size_t>(state.range(0)), 4);
-    std::size_t kept = 0;
-    for (auto _ : state)
-        kept = test::plainReduce(rows, kNarrow, static_cast<double>(state.range(1))).size();
-    state.counters["kept"] = static_cast<double>(kept);
-}
+void BM_Reduce_Plain(benchmark::State& state) { plainReduce(state, narrow(state)); }
 BENCHMARK(BM_Reduce_Plain)->Args({2000, 2})->Args({2000, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every outcome of `signs` in the first columns as a row, in the order a
 // saved wheel lists them; the other columns hold 01, as the loader fills
-// them.
-std::vector<RowSigns> fullWheel(std::vector<int> signs) {
+// them. Made once for each `signs`.
+const std::vector<RowSigns>& fullWheel(std::vector<int> signs) {
     signs.resize(kColumns, 1);
-    std::vector<RowSigns> rows;
+    static std::map<std::vector<int>, std::vector<RowSigns>> made;
+    std::vector<RowSigns>& rows = made[signs];
+    if (!rows.empty())
+        return rows;
     std::array<int, kColumns> o{};
     o.fill(1);
     while (true) {
@@ -322,63 +249,27 @@ std::vector<RowSigns> fullWheel(std::vector<int> signs) {
     }
 }
 
-struct ReduceCase {
-    std::vector<RowSigns> rows;
-    test::Ranges ranges{};
-    double errors = 0;
-};
-
 enum class Shape { Full4, Random4, Full5, Wide3, ThreeColumns };
 
-const ReduceCase& reduceCase(Shape shape) {
-    static std::map<Shape, ReduceCase> made;
-    auto it = made.find(shape);
-    if (it != made.end())
-        return it->second;
-    ReduceCase c;
+Case reduceCase(Shape shape) {
     switch (shape) {
         case Shape::Full4:
-            c = {fullWheel({4, 4, 4, 4, 4, 4}), {4, 4, 4, 4, 4, 4}, 5};
-            break;
+            return {&fullWheel({4, 4, 4, 4, 4, 4}), {4, 4, 4, 4, 4, 4}, 5};
         case Shape::Random4:
-            c = {wheel(2000, 4), {4, 4, 4, 4, 4, 4}, 5};
-            break;
+            return {&wheel(2000, 4), {4, 4, 4, 4, 4, 4}, 5};
         case Shape::Full5:
-            c = {fullWheel({5, 5, 5, 5, 5, 5}), {5, 5, 5, 5, 5, 5}, 5};
-            break;
+            return {&fullWheel({5, 5, 5, 5, 5, 5}), {5, 5, 5, 5, 5, 5}, 5};
         case Shape::Wide3:
-            c = {fullWheel({9, 9, 9}), {99, 99, 99, 1, 1, 1}, 5};
-            break;
+            return {&fullWheel({9, 9, 9}), {99, 99, 99, 1, 1, 1}, 5};
         case Shape::ThreeColumns:
-            c = {fullWheel({20, 20, 20}), {20, 20, 20, 1, 1, 1}, 3};
-            break;
+            return {&fullWheel({20, 20, 20}), {20, 20, 20, 1, 1, 1}, 3};
     }
-    return made.emplace(shape, std::move(c)).first->second;
+    return {};
 }
 
-void BM_ReduceMany_Engine(benchmark::State& state, Shape shape) {
-    const ReduceCase& c = reduceCase(shape);
-    CheckInput in;
-    in.rows = c.rows;
-    in.space = outcomeSpace(c.ranges);
-    in.need = agreementNeeded(c.errors);
-    std::size_t kept = 0;
-    for (auto _ : state) {
-        suite::QuietObserver quiet;
-        kept = greedyReduce(in, quiet).kept.size();
-    }
-    state.counters["rows"] = static_cast<double>(c.rows.size());
-    state.counters["kept"] = static_cast<double>(kept);
-}
+void BM_ReduceMany_Engine(benchmark::State& state, Shape shape) { engineReduce(state, reduceCase(shape)); }
 
-void BM_ReduceMany_Plain(benchmark::State& state, Shape shape) {
-    const ReduceCase& c = reduceCase(shape);
-    std::size_t kept = 0;
-    for (auto _ : state)
-        kept = test::plainReduce(c.rows, c.ranges, c.errors).size();
-    state.counters["rows"] = static_cast<double>(c.rows.size());
-    state.counters["kept"] = static_cast<double>(kept);
-}
+void BM_ReduceMany_Plain(benchmark::State& state, Shape shape) { plainReduce(state, reduceCase(shape)); }
 
 #define REDUCE_MANY(name, shape)                                                         \
     BENCHMARK_CAPTURE(BM_ReduceMany_Engine, name, shape)->Unit(benchmark::kMillisecond); \

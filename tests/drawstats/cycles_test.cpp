@@ -46,11 +46,17 @@ std::vector<int> upTo(int first, int last) {
     return v;
 }
 
-TEST(Cycles, SinglesOfSevenThirtyFive) {
+// Five 7/35 draws that cover every number once, then the first again.
+Lines sevenThirtyFiveLines() {
     Lines lines;
     for (int d = 0; d < 5; ++d)
         lines.push_back(drawLine(d + 1, upTo(d * 7 + 1, d * 7 + 7)));
     lines.push_back(drawLine(6, upTo(1, 7)));
+    return lines;
+}
+
+TEST(Cycles, SinglesOfSevenThirtyFive) {
+    const Lines lines = sevenThirtyFiveLines();
     const CycleResult r = run(lines, rerunMember(suite::Game::Lotto7), 1);
     EXPECT_EQ(r.cycles, (Lines{"  0005  05", "  0006  01", "", "", "  Cikl. db.", "", "  05     1"}));
     const Lines undrawn = rows(r.undrawn);
@@ -64,10 +70,7 @@ TEST(Cycles, SinglesOfSevenThirtyFive) {
 
 // Fitting a list: the oldest cycle rows give way, the length table never.
 TEST(Cycles, FittingAListDropsTheOldestCyclesOnly) {
-    Lines lines;
-    for (int d = 0; d < 5; ++d)
-        lines.push_back(drawLine(d + 1, upTo(d * 7 + 1, d * 7 + 7)));
-    lines.push_back(drawLine(6, upTo(1, 7)));
+    const Lines lines = sevenThirtyFiveLines();
     const CycleResult whole = run(lines, rerunMember(suite::Game::Lotto7), 1);
     ASSERT_EQ(whole.cycleRows, 2U);
     struct Case {

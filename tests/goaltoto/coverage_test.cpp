@@ -15,13 +15,21 @@ namespace {
 using test::Ranges;
 using Lines = std::vector<std::string>;
 
-CheckInput inputOf(const Lines& rows, const Ranges& ranges, double errors) {
+CheckInput inputOfSigns(std::vector<RowSigns> rows, const Ranges& ranges, double errors,
+                        CheckMethod method = CheckMethod::Choose) {
     CheckInput in;
-    for (const std::string& row : rows)
-        in.rows.push_back(rowSigns(row));
+    in.rows = std::move(rows);
     in.space = outcomeSpace(ranges);
     in.need = agreementNeeded(errors);
+    in.method = method;
     return in;
+}
+
+CheckInput inputOf(const Lines& rows, const Ranges& ranges, double errors) {
+    std::vector<RowSigns> signs;
+    for (const std::string& row : rows)
+        signs.push_back(rowSigns(row));
+    return inputOfSigns(std::move(signs), ranges, errors);
 }
 
 CoverageResult coverage(const CheckInput& in, std::size_t limit = 1'000'000) {
@@ -154,11 +162,7 @@ std::vector<RowSigns> fullWheel(const Ranges& ranges) {
 
 TEST(CoverageCheck, ObserverStopsTheCountAndTheWalk) {
     for (const CheckMethod method : kMethods) {
-        CheckInput in;
-        in.rows = randomRows(300, 8, 5);
-        in.space = outcomeSpace({8, 8, 8, 8, 8, 8});
-        in.need = agreementNeeded(2);
-        in.method = method;
+        CheckInput in = inputOfSigns(randomRows(300, 8, 5), {8, 8, 8, 8, 8, 8}, 2, method);
         test::StopAfter stop(1);
         const CoverageResult r = coverageCheck(in, 1000, stop);
         EXPECT_TRUE(r.stopped) << nameOf(method);
@@ -190,10 +194,7 @@ TEST(CheckMethodChoice, TheWalkHandsOverWhereTheCountIsCheaper) {
         {"four errors, 20^6", randomRows(800, 20, 3), {20, 20, 20, 20, 20, 20}, 4, CheckMethod::Walk},
     };
     for (const Case& c : cases) {
-        CheckInput in;
-        in.rows = c.rows;
-        in.space = outcomeSpace(c.ranges);
-        in.need = agreementNeeded(c.errors);
+        CheckInput in = inputOfSigns(c.rows, c.ranges, c.errors);
         const CoverageResult chosen = coverage(in, 100);
         EXPECT_EQ(nameOf(chosen.method), nameOf(c.check)) << c.name;
         if (c.check == CheckMethod::Count) {
@@ -211,10 +212,7 @@ TEST(CheckMethodChoice, TheWalkHandsOverWhereTheCountIsCheaper) {
     const std::pair<double, CheckMethod> reductions[] = {
         {0, CheckMethod::Count}, {1, CheckMethod::Count}, {4, CheckMethod::Walk}, {5, CheckMethod::Walk}};
     for (const auto& [errors, method] : reductions) {
-        CheckInput in;
-        in.rows = fullWheel({3, 3, 3, 3, 3, 3});
-        in.space = outcomeSpace({3, 3, 3, 3, 3, 3});
-        in.need = agreementNeeded(errors);
+        CheckInput in = inputOfSigns(fullWheel({3, 3, 3, 3, 3, 3}), {3, 3, 3, 3, 3, 3}, errors);
         Reduction reduction(in);
         suite::QuietObserver quiet;
         ASSERT_TRUE(reduction.start(quiet));
@@ -325,11 +323,7 @@ TEST(CoverageEngine, AgreesWithThePlainWalkOnRandomWheels) {
         if (plainKept.size() < rows.size())
             ++reducedRounds;
         for (const CheckMethod method : kMethods) {
-            CheckInput in;
-            in.rows = rows;
-            in.space = outcomeSpace(ranges);
-            in.need = agreementNeeded(errors);
-            in.method = method;
+            CheckInput in = inputOfSigns(rows, ranges, errors, method);
             const std::string where = "round " + std::to_string(round) + " " + nameOf(method);
             const CoverageResult r = coverage(in);
             EXPECT_EQ(r.uncovered, plain.uncovered) << where;
@@ -415,11 +409,7 @@ TEST(CoverageEngine, AgreesWithThePlainWalkOnLargerWheels) {
         const test::PlainCoverage plain = test::plainWalk(w.rows, w.ranges, w.errors, false);
         const test::PlainCoverage plainQuick = test::plainWalk(w.rows, w.ranges, w.errors, true);
         for (const CheckMethod method : {CheckMethod::Choose, CheckMethod::Walk}) {
-            CheckInput in;
-            in.rows = w.rows;
-            in.space = outcomeSpace(w.ranges);
-            in.need = agreementNeeded(w.errors);
-            in.method = method;
+            CheckInput in = inputOfSigns(w.rows, w.ranges, w.errors, method);
             const std::string where = "round " + std::to_string(round) + " " + nameOf(method);
             const CoverageResult r = coverage(in, w.limit);
             EXPECT_EQ(r.uncovered, firstLines(plain.uncovered, w.limit)) << where;
@@ -458,10 +448,7 @@ TEST(CoverageEngine, EveryHandOverAgreesWithThePlainWalk) {
         const test::PlainCoverage plain = test::plainWalk(w.rows, w.ranges, w.errors, false);
         const test::PlainCoverage plainQuick = test::plainWalk(w.rows, w.ranges, w.errors, true);
         for (int k = 0; k < 6; ++k) {
-            CheckInput in;
-            in.rows = w.rows;
-            in.space = outcomeSpace(w.ranges);
-            in.need = agreementNeeded(w.errors);
+            CheckInput in = inputOfSigns(w.rows, w.ranges, w.errors);
             in.plainLooks = pick(0, 3) == 0 ? 0 : pick(1, 400);
             if (pick(0, 2) > 0)
                 in.walkWork = pick(0, 3000);
@@ -495,10 +482,7 @@ TEST(CoverageEngine, EveryHandOverAgreesWithThePlainWalk) {
 // has examined part of the space. The outcomes examined that the window
 // shows go on from there, up to the whole space.
 TEST(CoverageCheck, ProgressGoesOnAcrossTheHandOverToTheCount) {
-    CheckInput in;
-    in.rows = randomRows(2000, 8, 27);
-    in.space = outcomeSpace({8, 8, 8, 8, 8, 8});
-    in.need = agreementNeeded(1);
+    CheckInput in = inputOfSigns(randomRows(2000, 8, 27), {8, 8, 8, 8, 8, 8}, 1);
     Heard heard;
     const CoverageResult r = coverageCheck(in, 100, heard);
     ASSERT_EQ(nameOf(r.method), "count");
@@ -523,11 +507,7 @@ TEST(GreedyReduce, FullWheelsTrialByTrial) {
         const std::vector<std::size_t> plainKept = test::plainReduce(rows, ranges, errors, &plainTrials);
         EXPECT_EQ(plainKept.size(), 64u >> errors) << errors << " errors";
         for (const CheckMethod method : kMethods) {
-            CheckInput in;
-            in.rows = rows;
-            in.space = outcomeSpace(ranges);
-            in.need = agreementNeeded(errors);
-            in.method = method;
+            CheckInput in = inputOfSigns(rows, ranges, errors, method);
             const std::string where = std::to_string(errors) + " errors " + nameOf(method);
             suite::QuietObserver quiet;
             Reduction reduction(in);

@@ -26,14 +26,20 @@
 #include "common/ui/widgets.h"
 #include "kenosets/countstore.h"
 #include "kenosets/shared/inputbox.h"
+#include "store_children.h"
 #include "store_fixture.h"
 
 namespace kenosets {
 namespace {
 
 using namespace suite::ui;
+using kenosets::test::childStatus;
 using kenosets::test::drawLine;
 using kenosets::test::firstNumbers;
+using kenosets::test::HeldChild;
+using kenosets::test::Hook;
+using kenosets::test::killAtStep;
+using kenosets::test::pauseAt;
 using suite::ui::test::readBytes;
 using suite::ui::test::writeBytes;
 using Lines = std::vector<std::string>;
@@ -369,35 +375,13 @@ TEST_F(HatosTest, ReadingWaitsForACopyThatDiesAddingDraws) {
     const Lines lines = {drawLine(1, firstNumbers(1)), drawLine(2, firstNumbers(5))};
     history(lines);
     const StoreFiles files(toPath(folder.file("keno5.tx5")), toPath(folder.file("othet.txt")));
-    int up[2];
-    int hold[2];
-    ASSERT_EQ(::pipe(up), 0);
-    ASSERT_EQ(::pipe(hold), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(up[0]);
-        ::close(hold[1]);
-        struct Stop final : StoreFaults {
-            int up, hold;
-            bool proceed(StoreStep s) override {
-                char b = 1;
-                if (s == StoreStep::PatchHalfway && ::write(up, &b, 1) == 1)
-                    (void)!::read(hold, &b, 1);
-                return true;
-            }
-        } stop;
-        stop.up = up[1];
-        stop.hold = hold[0];
+    HeldChild adder([&](const HeldChild::Pause& pause) {
+        Hook stop = pauseAt(StoreStep::PatchHalfway, pause);
         const StoreLock lock(files);
         suite::QuietObserver quiet;
         addDraws(files, lock, ranker(), lines, quiet, {AddWay::Patch, &stop});
-        ::_exit(0);
-    }
-    ::close(up[1]);
-    ::close(hold[0]);
-    char b = 0;
-    const bool halfway = ::read(up[0], &b, 1) == 1;
-    ::close(up[0]);
+    });
+    const bool halfway = adder.paused();
     if (halfway) {
         w->setReadWait([] { return false; });
         w->Command3D3_Click();
@@ -407,10 +391,8 @@ TEST_F(HatosTest, ReadingWaitsForACopyThatDiesAddingDraws) {
         EXPECT_EQ(readBytes(folder.file("legt5s.txt")), "<missing>");
         int asked = 0;
         w->setReadWait([&] {
-            if (asked++ == 0) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
-            }
+            if (asked++ == 0)
+                adder.kill();
             return asked < 5;
         });
         const std::size_t messages = dialogs.messages.size();
@@ -421,8 +403,7 @@ TEST_F(HatosTest, ReadingWaitsForACopyThatDiesAddingDraws) {
         EXPECT_EQ(readBytes(folder.file("legt5s.txt")), " 00   142506\r\n");
         EXPECT_EQ(readBytes(folder.file("othet.txt")), "<missing>");
     }
-    ::close(hold[1]);
-    ::waitpid(pid, nullptr, 0);
+    adder.release();
     ASSERT_TRUE(halfway);
 }
 
@@ -464,24 +445,12 @@ TEST_F(HatosTest, AnAddKilledInPlaceIsReportedUntilARebuild) {
         writeBytes(folder.file("othet.txt"), " 0 \r\n");
         QFile::remove(folder.file("legt5.txt"));
         QFile::remove(folder.file("legt5s.txt"));
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            struct Kill final : StoreFaults {
-                StoreStep at;
-                bool proceed(StoreStep s) override {
-                    if (s == at)
-                        ::raise(SIGKILL);
-                    return true;
-                }
-            } kill;
-            kill.at = t.at;
+        const int status = childStatus([&] {
+            Hook kill = killAtStep(t.at);
             const StoreLock lock(files);
             suite::QuietObserver quiet;
             addDraws(files, lock, ranker(), lines, quiet, {t.way, &kill});
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+        });
         ASSERT_TRUE(WIFSIGNALED(status));
         dialogs.messages.clear();
         start(m);

@@ -21,6 +21,7 @@
 #include "common/core/textfile.h"
 #include "kenosets/countlists.h"
 #include "kenosets/countstore.h"
+#include "store_children.h"
 #include "store_fixture.h"
 
 namespace kenosets {
@@ -29,33 +30,19 @@ namespace {
 using test::drawLine;
 using test::entries;
 using test::fileBytes;
+using test::HeldChild;
+using test::Hook;
+using test::pauseAt;
 using test::putBytes;
 using Names = std::vector<std::string>;
 
 // Runs `body` in a child process; its exit code, or -1 when it was killed.
 int inChild(const std::function<void()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        body();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = test::childStatus(body);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 constexpr int kExited = 42;
-
-// Runs a function before each step; its answer is whether the step goes
-// on (false: it fails as a full disk or a refused write would).
-class Hook final : public StoreFaults {
-public:
-    explicit Hook(std::function<bool(StoreStep)> at) : at_(std::move(at)) {}
-    bool proceed(StoreStep s) override { return at_(s); }
-
-private:
-    std::function<bool(StoreStep)> at_;
-};
 
 // Ends the process just before one step, as a kill -9 or a power cut would.
 Hook exitAt(StoreStep step) {
@@ -79,23 +66,8 @@ Hook killAt(std::size_t n) {
 
 // Runs `body` in a child process; whether it died by SIGKILL.
 bool killedInChild(const std::function<void()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        body();
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = test::childStatus(body);
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
-// Runs `at` at one step and goes on.
-Hook pauseAt(StoreStep step, std::function<void()> at) {
-    return Hook([step, at = std::move(at)](StoreStep s) {
-        if (s == step)
-            at();
-        return true;
-    });
 }
 
 enum class Action { Patch, Rewrite, Rebuild };
@@ -701,27 +673,11 @@ TEST_F(StoreSafety, AReaderWaitsForACopyThatDiesChangingTheStore) {
         SCOPED_TRACE(std::string(name(c.action)) + (c.inPlace ? " in place" : ""));
         prepare(3, 5);
         suite::AtomicFileWriter::refuseTemporaryFiles(c.inPlace);
-        int up[2];
-        int hold[2];
-        ASSERT_EQ(::pipe(up), 0);
-        ASSERT_EQ(::pipe(hold), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(up[0]);
-            ::close(hold[1]);
-            Hook stop = pauseAt(c.at, [&] {
-                char b = 1;
-                (void)!::write(up[1], &b, 1);
-                (void)!::read(hold[0], &b, 1);
-            });
+        HeldChild writer([&](const HeldChild::Pause& pause) {
+            Hook stop = pauseAt(c.at, pause);
             run(c.action, &stop);
-            ::_exit(0);
-        }
-        ::close(up[1]);
-        ::close(hold[0]);
-        char b = 0;
-        const bool halfway = ::read(up[0], &b, 1) == 1;
-        ::close(up[0]);
+        });
+        const bool halfway = writer.paused();
         if (halfway) {
             if (c.action == Action::Patch) {
                 EXPECT_NE(fileBytes(store).substr(0, none.store.size()), none.store);
@@ -729,10 +685,8 @@ TEST_F(StoreSafety, AReaderWaitsForACopyThatDiesChangingTheStore) {
             EXPECT_EQ(StoreReading(files(), [] { return false; }).access(), ReadAccess::InUse);
             int asked = 0;
             const StoreReading reading(files(), [&] {
-                if (asked++ == 0) {
-                    ::kill(pid, SIGKILL);
-                    ::waitpid(pid, nullptr, 0);
-                }
+                if (asked++ == 0)
+                    writer.kill();
                 return asked < 5;
             });
             EXPECT_EQ(reading.access(), c.access);
@@ -741,8 +695,7 @@ TEST_F(StoreSafety, AReaderWaitsForACopyThatDiesChangingTheStore) {
                 EXPECT_TRUE(now() == none);
             }
         }
-        ::close(hold[1]);
-        ::waitpid(pid, nullptr, 0);
+        writer.release();
         suite::AtomicFileWriter::refuseTemporaryFiles(false);
         ASSERT_TRUE(halfway);
     }
